@@ -1,0 +1,1 @@
+#include "pak_list.h"

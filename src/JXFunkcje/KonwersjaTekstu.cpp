@@ -1,0 +1,200 @@
+#include "KonwersjaTekstu.h"
+
+#include <array>
+
+#include "Wyjatki.h"
+
+namespace {
+
+// Bytes 0x80..0xFF of code page 1250. Bytes without a character map to the C1 code of the
+// same value, as the system's own decoder does.
+const char16_t Win1250Gorna[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x0160, 0x2039,
+    0x015A, 0x0164, 0x017D, 0x0179, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
+    0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB,
+    0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
+    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB,
+    0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
+
+// Bytes 0xA0..0xFF of ISO 8859-2 (0x80..0x9F are the C1 codes).
+const char16_t Iso88592Gorna[96] = {
+    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, 0x00A8, 0x0160, 0x015E, 0x0164,
+    0x0179, 0x00AD, 0x017D, 0x017B, 0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7,
+    0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102,
+    0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170,
+    0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3,
+    0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
+
+char16_t ZnakStrony(unsigned char b, unsigned strona) {
+    if (b < 0x80)
+        return b;
+    if (strona == CP_ISO88592)
+        return b < 0xA0 ? b : Iso88592Gorna[b - 0xA0];
+    return Win1250Gorna[b - 0x80];
+}
+
+// Reverse look-up: character to byte of the code page, -1 when it has none.
+int BajtStrony(char16_t c, unsigned strona) {
+    if (c < 0x80)
+        return c;
+    for (int b = 0x80; b < 0x100; ++b)
+        if (ZnakStrony(static_cast<unsigned char>(b), strona) == c)
+            return b;
+    return -1;
+}
+
+void DopiszUTF8(AnsiString& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+// Decodes one UTF-8 sequence at p; answers its length, 0 when it is malformed.
+size_t ZnakUTF8(std::string_view d, size_t p, uint32_t& cp) {
+    unsigned char b = static_cast<unsigned char>(d[p]);
+    size_t dl;
+    uint32_t min;
+    if (b < 0x80) {
+        cp = b;
+        return 1;
+    } else if ((b & 0xE0) == 0xC0) {
+        dl = 2, cp = b & 0x1F, min = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        dl = 3, cp = b & 0x0F, min = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        dl = 4, cp = b & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (p + dl > d.size())
+        return 0;
+    for (size_t i = 1; i < dl; ++i) {
+        unsigned char c = static_cast<unsigned char>(d[p + i]);
+        if ((c & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return dl;
+}
+
+} // namespace
+
+String UTF8NaTekst(std::string_view dane) {
+    String out;
+    out.reserve(dane.size());
+    size_t p = 0;
+    while (p < dane.size()) {
+        uint32_t cp;
+        size_t dl = ZnakUTF8(dane, p, cp);
+        if (dl == 0) {
+            out.push_back(0xFFFD);
+            ++p;
+            continue;
+        }
+        p += dl;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<Char>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<Char>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<Char>(cp));
+        }
+    }
+    return out;
+}
+
+bool JestPoprawnymUTF8(std::string_view dane) {
+    size_t p = 0;
+    while (p < dane.size()) {
+        uint32_t cp;
+        size_t dl = ZnakUTF8(dane, p, cp);
+        if (dl == 0)
+            return false;
+        p += dl;
+    }
+    return true;
+}
+
+AnsiString TekstNaUTF8(StringView tekst) {
+    AnsiString out;
+    out.reserve(tekst.size());
+    for (size_t i = 0; i < tekst.size(); ++i) {
+        uint32_t c = tekst[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < tekst.size() && tekst[i + 1] >= 0xDC00 &&
+            tekst[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (tekst[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD; // a lone surrogate has no UTF-8 form
+        }
+        DopiszUTF8(out, c);
+    }
+    return out;
+}
+
+String AnsiNaTekst(std::string_view dane, unsigned stronaKodowa) {
+    if (stronaKodowa == CP_UTF8_KOD)
+        return UTF8NaTekst(dane);
+    String out;
+    out.reserve(dane.size());
+    for (char b : dane)
+        out.push_back(ZnakStrony(static_cast<unsigned char>(b), stronaKodowa));
+    return out;
+}
+
+String PolskiAnsiNaTekst(std::string_view dane) { return AnsiNaTekst(dane, CP_WIN1250); }
+
+AnsiString TekstNaAnsi(StringView tekst, unsigned stronaKodowa, char znakZastepczy,
+                       bool* uzytoZastepczego) {
+    if (uzytoZastepczego)
+        *uzytoZastepczego = false;
+    if (stronaKodowa == CP_UTF8_KOD)
+        return TekstNaUTF8(tekst);
+    AnsiString out;
+    out.reserve(tekst.size());
+    for (Char c : tekst) {
+        int b = BajtStrony(c, stronaKodowa);
+        if (b < 0) {
+            out.push_back(znakZastepczy);
+            if (uzytoZastepczego)
+                *uzytoZastepczego = true;
+        } else {
+            out.push_back(static_cast<char>(b));
+        }
+    }
+    return out;
+}
+
+AnsiString PolskiAnsi(StringView tekst) {
+    if (tekst.empty())
+        return {};
+    AnsiString out = TekstNaAnsi(tekst, CP_WIN1250, '?', nullptr);
+    if (out.empty())
+        throw JXException(u"PolskiAnsi: błąd konwersji tekstu (dl=0):\r" + String(tekst));
+    return out;
+}
+
+AnsiString AnsiNaUTF8(std::string_view dane, unsigned stronaKodowa) {
+    return TekstNaUTF8(AnsiNaTekst(dane, stronaKodowa));
+}

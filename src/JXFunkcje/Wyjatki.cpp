@@ -1,0 +1,12 @@
+#include "Wyjatki.h"
+
+#include "KonwersjaTekstu.h"
+
+Exception::Exception(String message) : FMessage(std::move(message)), FUtf8(TekstNaUTF8(FMessage)) {}
+
+EAssertionFailed::EAssertionFailed(const String& message, const char* plik, int linia)
+    : Exception(message + u" (" + AsciiNaTekst(plik) + u", " + IntToStr(linia) + u")"), FPlik(plik),
+      FLinia(linia) {}
+
+EReadError::EReadError() : EStreamError(u"Stream read error") {}
+EWriteError::EWriteError() : EStreamError(u"Stream write error") {}
