@@ -1,0 +1,167 @@
+#include "TListaBazowa.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Format.h"
+#include "Wyjatki.h"
+
+const TMetaListy& TListaBazowa::Klasa() {
+    static const TMetaListy k(u"TListaBazowa", &TObiektBazowy::Klasa(), nullptr);
+    return k;
+}
+
+TListaBazowa::~TListaBazowa() noexcept(false) {
+    ZakonczZycie();
+    delete[] FObiekty;
+}
+
+TObiektBazowy* TListaBazowa::GetObiekty(int nr) const {
+    return (nr >= 0 && nr < FIleObiektow) ? FObiekty[nr] : nullptr;
+}
+
+void TListaBazowa::UstawPojemnosc(int pojemnosc) {
+    if (pojemnosc == FPojemnosc)
+        return;
+    TObiektBazowy** nowe = pojemnosc > 0 ? new TObiektBazowy*[static_cast<size_t>(pojemnosc)] : nullptr;
+    if (FIleObiektow > 0)
+        std::memcpy(nowe, FObiekty, sizeof(TObiektBazowy*) * static_cast<size_t>(FIleObiektow));
+    delete[] FObiekty;
+    FObiekty = nowe;
+    FPojemnosc = pojemnosc;
+}
+
+void TListaBazowa::SetPojemnoscListy(int pojemnosc) {
+    JX_ASSERT(pojemnosc >= FIleObiektow, u"Błąd zmiany pojemności listy");
+    UstawPojemnosc(pojemnosc);
+}
+
+// Capacity 0 grows to 4, then 8, 24, 40, ... 136, then by an eighth.
+void TListaBazowa::PowiekszListe() {
+    int przyrost = FPojemnosc < 8 ? 4 : (FPojemnosc <= 128 ? 16 : FPojemnosc / 8);
+    UstawPojemnosc(FPojemnosc + przyrost);
+}
+
+TObiektBazowy* TListaBazowa::WstawWpis(TObiektBazowy* nowy, int gdzie) {
+    if (FIleObiektow == FPojemnosc)
+        PowiekszListe();
+    gdzie = std::clamp(gdzie, 0, FIleObiektow);
+    if (gdzie < FIleObiektow)
+        std::memmove(FObiekty + gdzie + 1, FObiekty + gdzie,
+                     sizeof(TObiektBazowy*) * static_cast<size_t>(FIleObiektow - gdzie));
+    FObiekty[gdzie] = nowy;
+    ++FIleObiektow;
+    return nowy;
+}
+
+TObiektBazowy* TListaBazowa::DodajObiekt(TObiektBazowy* nowy, int gdzie) { return WstawWpis(nowy, gdzie); }
+
+TObiektBazowy* TListaBazowa::DopiszObiekt(TObiektBazowy* nowy, int gdzie) { return DodajObiekt(nowy, gdzie); }
+
+TObiektBazowy* TListaBazowa::WyjmijWpis(int nr, bool zachowajPojemnosc) {
+    TObiektBazowy* o = FObiekty[nr];
+    --FIleObiektow;
+    if (nr < FIleObiektow)
+        std::memmove(FObiekty + nr, FObiekty + nr + 1,
+                     sizeof(TObiektBazowy*) * static_cast<size_t>(FIleObiektow - nr));
+    if (!zachowajPojemnosc && FPojemnosc > 32 && FPojemnosc - FIleObiektow > FPojemnosc / 4)
+        UstawPojemnosc(FIleObiektow + FIleObiektow / 8);
+    return o;
+}
+
+TObiektBazowy* TListaBazowa::UsunObiekt(int nr, bool zwolnij, bool zachowajPojemnosc) {
+    if (nr < 0 || nr >= FIleObiektow)
+        return nullptr;
+    TObiektBazowy* o = WyjmijWpis(nr, zachowajPojemnosc);
+    if (zwolnij) {
+        ZwolnijPole(o);
+        return nullptr;
+    }
+    return o;
+}
+
+TObiektBazowy* TListaBazowa::UsunTenObiekt(TObiektBazowy* obiekt, bool zwolnij) {
+    int nr = ZnajdzObiekt(obiekt);
+    return nr < 0 ? nullptr : UsunObiekt(nr, zwolnij, false);
+}
+
+int TListaBazowa::ZnajdzObiekt(const TObiektBazowy* obiekt) const {
+    for (int i = FIleObiektow - 1; i >= 0; --i)
+        if (FObiekty[i] == obiekt)
+            return i;
+    return -1;
+}
+
+void TListaBazowa::SkrocListe(int nowyRozmiar, bool zachowajPojemnosc) {
+    if (nowyRozmiar < 0)
+        nowyRozmiar = 0;
+    if (nowyRozmiar < FIleObiektow)
+        FIleObiektow = nowyRozmiar;
+    if (!zachowajPojemnosc)
+        UstawPojemnosc(nowyRozmiar);
+}
+
+void TListaBazowa::UsunObiektyNil(bool zachowajPojemnosc) {
+    int j = 0;
+    for (int i = 0; i < FIleObiektow; ++i)
+        if (FObiekty[i])
+            FObiekty[j++] = FObiekty[i];
+    FIleObiektow = j;
+    if (!zachowajPojemnosc)
+        UstawPojemnosc(FIleObiektow);
+}
+
+void TListaBazowa::PrzeniesZListy(TListaBazowa* lista, int nr, int gdzie) {
+    TObiektBazowy* o = lista->UsunObiekt(nr, false, false);
+    if (o)
+        DodajObiekt(o, gdzie);
+}
+
+void TListaBazowa::ZerujDane() {
+    FIleObiektow = 0;
+    UstawPojemnosc(0);
+}
+
+bool TListaBazowa::MaWartoscPola(NrPola nr) const { return nr == -1 && FIleObiektow > 0; }
+
+void TListaBazowa::UstawMaWartosc(NrPola nr, bool ma) {
+    if (nr == -1 && !ma)
+        ZerujDane();
+}
+
+TObiektBazowy* TListaBazowa::ObiektIPole(StringView sciezka, NrPola& nrPola, bool tworz) {
+    nrPola = -1;
+    if (sciezka.empty() || sciezka[0] != u'[')
+        return TObiektBazowy::ObiektIPole(sciezka, nrPola, tworz);
+    size_t zamkniecie = sciezka.find(u']');
+    if (zamkniecie == StringView::npos || zamkniecie < 2 || zamkniecie > 11)
+        return nullptr;
+    long long nr = 0;
+    for (size_t i = 1; i < zamkniecie; ++i) {
+        if (sciezka[i] < u'0' || sciezka[i] > u'9')
+            return nullptr;
+        nr = nr * 10 + (sciezka[i] - u'0');
+    }
+    TObiektBazowy* element = nr < FIleObiektow ? FObiekty[nr] : nullptr;
+    if (!element)
+        return nullptr;
+    StringView reszta = sciezka.substr(zamkniecie + 1);
+    if (!reszta.empty() && reszta[0] == u'.')
+        reszta = reszta.substr(1);
+    if (reszta.empty())
+        return element;
+    return element->ObiektIPole(reszta, nrPola, tworz);
+}
+
+String TListaBazowa::NazwaPotomka(const TObiektBazowy* potomek) const {
+    int nr = ZnajdzObiekt(potomek);
+    return nr < 0 ? String() : Format(u"[%d]", {nr});
+}
+
+bool TEnumListaBazowa::MoveNext() {
+    if (FKtory < FLista->GetIleObiektow() - 1) {
+        ++FKtory;
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,28 @@
+#include "TListaObiektow.h"
+
+#include "Format.h"
+#include "Wyjatki.h"
+
+const TMetaListy& TListaObiektow::Klasa() {
+    static const TMetaListy k(u"TListaObiektow", &TListaZObiektami::Klasa(),
+                              FabrykaKlasy<TListaObiektow>);
+    return k;
+}
+
+TObiektBazowy* TListaObiektow::DodajObiekt(TObiektBazowy* nowy, int gdzie) {
+    TKlasaObiektu typ = TypObiektowListy();
+    if (!nowy) {
+        JX_ASSERT(typ, Format(u"%s.%s: brak klasy elementów", {NazwaKlasy(), u"DodajObiekt"}));
+        nowy = static_cast<TObiektBazowy*>(typ->Utworz(nullptr));
+        nowy->UstawRodzica(this);
+        return WstawWpis(nowy, gdzie);
+    }
+    JX_ASSERT(!typ || nowy->DajKlase() == typ,
+              Format(u"%s.%s: błędna klasa %s", {NazwaKlasy(), u"DodajObiekt", nowy->NazwaKlasy()}));
+    return TListaZObiektami::DodajObiekt(nowy, gdzie);
+}
+
+TObiektBazowy* TListaObiektow::DopiszObiekt(TObiektBazowy*, int) {
+    // A copy needs the copy operations of the framework, which come later.
+    throw JXException(Format(u"%s: Brak implementacji %s", {NazwaKlasy(), u"DopiszObiekt"}));
+}

@@ -1,0 +1,7 @@
+#include "TListaWskObiektow.h"
+
+const TMetaListy& TListaWskObiektow::Klasa() {
+    static const TMetaListy k(u"TListaWskObiektow", &TListaBazowa::Klasa(),
+                              FabrykaKlasy<TListaWskObiektow>);
+    return k;
+}

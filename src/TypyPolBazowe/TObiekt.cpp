@@ -1,0 +1,549 @@
+#include "TObiekt.h"
+
+#include "Format.h"
+#include "TPoleBoolean.h"
+#include "TPoleRefObiektu.h"
+#include "TPoleString.h"
+#include "Wyjatki.h"
+
+namespace {
+
+// Splits a path at its first "." or "[": the head, and the rest ("." dropped, "[" kept).
+void PodzielSciezke(StringView sciezka, StringView& glowa, StringView& reszta) {
+    size_t p = sciezka.find_first_of(u".[");
+    if (p == StringView::npos) {
+        glowa = sciezka;
+        reszta = StringView();
+        return;
+    }
+    glowa = sciezka.substr(0, p);
+    reszta = sciezka[p] == u'.' ? sciezka.substr(p + 1) : sciezka.substr(p);
+}
+
+bool WariantPusty(const TWariant& w) {
+    return w.JestPusty() || w.JestNull() || (w.JestTekstem() && w.DoTekstu().empty());
+}
+
+} // namespace
+
+const TMetaTObiektu& TObiekt::Klasa() {
+    static const TMetaTObiektu k(u"TObiekt", &TObiektBazowy::Klasa(), FabrykaKlasy<TObiekt>);
+    return k;
+}
+
+TObiekt::TObiekt(TObiektBazowy* rodzic) : TObiektBazowy(rodzic) {}
+
+TObiekt::~TObiekt() noexcept(false) { ZakonczZycie(); }
+
+TObiekt* TObiekt::Create(TKlasaTObiekt klasa, const TListaWartosci& ktorePola,
+                         const TListaWartosci& jakieWartosci, TObiektBazowy* rodzic) {
+    return klasa->Create(ktorePola, jakieWartosci, rodzic);
+}
+
+TPole* TObiekt::IstniejacePole(NrPola nr) const {
+    if (nr < 0 || static_cast<size_t>(nr) >= FPola.size())
+        return nullptr;
+    return FPola[static_cast<size_t>(nr)];
+}
+
+bool TObiekt::ZapewnijPole(NrPola nr, TKlasaPola klasaPola, bool tworz) {
+    if (TPole* p = IstniejacePole(nr)) {
+        JX_ASSERT(!klasaPola || p->JestKlasy(klasaPola),
+                  Format(u"%s: pole %d jest typu %s, oczekiwano %s",
+                         {NazwaKlasy(), static_cast<int>(nr), p->NazwaKlasy(), klasaPola->NazwaKlasy()}));
+        return true;
+    }
+    if (!tworz || nr < 0)
+        return false;
+    TKlasaPola klasa = KlasaObiektu()->TypPolaNr(nr);
+    if (!klasa)
+        throw JXException(Format(u"%s: Błędny nr pola = %d w %s",
+                                 {NazwaKlasy(), static_cast<int>(nr), DajSciezke()}));
+    JX_ASSERT(!klasaPola || klasa->DziedziczyPo(klasaPola),
+              Format(u"%s: pole %d jest typu %s, oczekiwano %s",
+                     {NazwaKlasy(), static_cast<int>(nr), klasa->NazwaKlasy(), klasaPola->NazwaKlasy()}));
+    if (static_cast<size_t>(nr) >= FPola.size())
+        FPola.resize(static_cast<size_t>(nr) + 1, nullptr);
+    TPole* pole = klasa->Utworz(nullptr);
+    if (TObiektBazowy* o = pole->JakoObiekt())
+        o->UstawRodzica(this);
+    FPola[static_cast<size_t>(nr)] = pole;
+    PoleUtworzone(nr);
+    return true;
+}
+
+TPole* TObiekt::GetPola(NrPola nr) {
+    TBlokadaObiektu blokada(this);
+    ZapewnijPole(nr, nullptr, true);
+    return IstniejacePole(nr);
+}
+
+TPole* TObiekt::PoleObiektowe(NrPola nr, TKlasaPola klasa) {
+    TBlokadaObiektu blokada(this);
+    return ZapewnijPole(nr, klasa, true) ? IstniejacePole(nr) : nullptr;
+}
+
+int TObiekt::NrTegoPola(const TPole* pole) const {
+    for (int i = OstUzywanePole(); i >= 0; --i)
+        if (FPola[static_cast<size_t>(i)] == pole)
+            return i;
+    return -1;
+}
+
+// Typed accessors ----------------------------------------------------------------------------
+
+String TObiekt::GetTekstPola(NrPola nr) const {
+    TBlokadaObiektu blokada(this);
+    if (!const_cast<TObiekt*>(this)->ZapewnijPole(nr, &TPoleString::Klasa(), false))
+        return String();
+    return static_cast<TPoleString*>(IstniejacePole(nr))->Wartosc;
+}
+
+void TObiekt::SetTekstPola(NrPola nr, const String& wartosc) {
+    TBlokadaObiektu blokada(this);
+    if (wartosc.empty()) {
+        UstawMaWartosc(nr, false);
+        return;
+    }
+    ZapewnijPole(nr, &TPoleString::Klasa(), true);
+    static_cast<TPoleString*>(IstniejacePole(nr))->Wartosc = wartosc;
+    UstawMaWartosc(nr, true);
+    PoleZmienione(nr);
+}
+
+bool TObiekt::GetLogicznePola(NrPola nr) const {
+    TBlokadaObiektu blokada(this);
+    if (!const_cast<TObiekt*>(this)->ZapewnijPole(nr, &TPoleBoolean::Klasa(), false))
+        return false;
+    return static_cast<TPoleBoolean*>(IstniejacePole(nr))->Wartosc;
+}
+
+void TObiekt::SetLogicznePola(NrPola nr, int wartosc) {
+    if (wartosc != 0 && wartosc != 1)
+        throw JXException(Format(u"błędna wartość boolean = %d", {wartosc}));
+    TBlokadaObiektu blokada(this);
+    ZapewnijPole(nr, &TPoleBoolean::Klasa(), true);
+    static_cast<TPoleBoolean*>(IstniejacePole(nr))->Wartosc = wartosc == 1;
+    UstawMaWartosc(nr, true);
+    PoleZmienione(nr);
+}
+
+TObiektBazowy* TObiekt::GetObiektPola(NrPola nr) const {
+    TBlokadaObiektu blokada(this);
+    if (!const_cast<TObiekt*>(this)->ZapewnijPole(nr, &TPoleWskObiektu::Klasa(), false))
+        return nullptr;
+    return static_cast<TPoleWskObiektu*>(IstniejacePole(nr))->Wartosc();
+}
+
+void TObiekt::SetObiektPola(NrPola nr, TObiektBazowy* obiekt) {
+    TBlokadaObiektu blokada(this);
+    if (!obiekt) {
+        UstawMaWartosc(nr, false);
+        return;
+    }
+    ZapewnijPole(nr, &TPoleWskObiektu::Klasa(), true);
+    static_cast<TPoleWskObiektu*>(IstniejacePole(nr))->UstawWartosc(obiekt);
+    UstawMaWartosc(nr, true);
+    PoleZmienione(nr);
+}
+
+TObiektBazowy* TObiekt::GetRefPola(NrPola nr) const {
+    TBlokadaObiektu blokada(this);
+    if (!const_cast<TObiekt*>(this)->ZapewnijPole(nr, &TPoleRefObiektu::Klasa(), false))
+        return nullptr;
+    return static_cast<TPoleRefObiektu*>(IstniejacePole(nr))->Wartosc();
+}
+
+void TObiekt::SetRefPola(NrPola nr, TObiektBazowy* obiekt) {
+    TBlokadaObiektu blokada(this);
+    if (!obiekt) {
+        UstawMaWartosc(nr, false);
+        return;
+    }
+    ZapewnijPole(nr, &TPoleRefObiektu::Klasa(), true);
+    static_cast<TPoleRefObiektu*>(IstniejacePole(nr))->UstawWartosc(obiekt);
+    UstawMaWartosc(nr, true);
+    PoleZmienione(nr);
+}
+
+// Generic access ------------------------------------------------------------------------------
+
+String TObiekt::GetTekstowo(NrPola nr) const {
+    TBlokadaObiektu blokada(this);
+    TPole* p = IstniejacePole(nr);
+    return (p && MaWartoscPola(nr)) ? p->GetJakoString() : String();
+}
+
+void TObiekt::SetTekstowo(NrPola nr, const String& wartosc) {
+    TBlokadaObiektu blokada(this);
+    if (wartosc.empty()) {
+        UstawMaWartosc(nr, false);
+    } else if (TKlasaPola klasa = KlasaObiektu()->TypPolaNr(nr)) {
+        ZapewnijPole(nr, klasa, true);
+        IstniejacePole(nr)->SetJakoString(wartosc);
+        UstawMaWartosc(nr, true);
+    }
+    PoleZmienione(nr);
+}
+
+TWariant TObiekt::GetVariantowo(NrPola nr) const {
+    TBlokadaObiektu blokada(this);
+    TPole* p = IstniejacePole(nr);
+    return (p && MaWartoscPola(nr)) ? p->GetJakoVariant() : TWariant();
+}
+
+void TObiekt::SetVariantowo(NrPola nr, const TWariant& wartosc) {
+    TBlokadaObiektu blokada(this);
+    if (WariantPusty(wartosc)) {
+        UstawMaWartosc(nr, false);
+    } else if (TKlasaPola klasa = KlasaObiektu()->TypPolaNr(nr)) {
+        ZapewnijPole(nr, klasa, true);
+        IstniejacePole(nr)->SetJakoVariant(wartosc);
+        UstawMaWartosc(nr, true);
+    }
+    PoleZmienione(nr);
+}
+
+AnsiString TObiekt::GetTekstowoAnsi(NrPola nr) const {
+    TBlokadaObiektu blokada(this);
+    TPole* p = IstniejacePole(nr);
+    return (p && MaWartoscPola(nr)) ? p->GetJakoJXAnsiString() : AnsiString();
+}
+
+void TObiekt::SetTekstowoAnsi(NrPola nr, const AnsiString& wartosc) {
+    TBlokadaObiektu blokada(this);
+    if (wartosc.empty()) {
+        UstawMaWartosc(nr, false);
+    } else if (TKlasaPola klasa = KlasaObiektu()->TypPolaNr(nr)) {
+        ZapewnijPole(nr, klasa, true);
+        IstniejacePole(nr)->SetJakoJXAnsiString(wartosc);
+        UstawMaWartosc(nr, true);
+    }
+    PoleZmienione(nr);
+}
+
+// Value bits ----------------------------------------------------------------------------------
+
+bool TObiekt::Bit(NrPola nr) const {
+    size_t bajt = static_cast<size_t>(nr) / 8;
+    return bajt < FMaWartosc.size() && (FMaWartosc[bajt] >> (nr % 8)) & 1;
+}
+
+bool TObiekt::GetMaWartosc(NrPola nr) const {
+    TBlokadaObiektu blokada(this);
+    return MaWartoscPola(nr);
+}
+
+void TObiekt::SetMaWartosc(NrPola nr, bool ma) {
+    TBlokadaObiektu blokada(this);
+    UstawMaWartosc(nr, ma);
+}
+
+bool TObiekt::SaJakiesDane(NrPola nr) const {
+    TBlokadaObiektu blokada(this);
+    return SaDaneWPolu(nr);
+}
+
+bool TObiekt::MaWartoscPola(NrPola nr) const {
+    if (nr == -1) {
+        for (uint8_t b : FMaWartosc)
+            if (b)
+                return true;
+        for (TPole* p : FPola)
+            if (p && p->JakoObiekt() && p->JakoObiekt()->MaWartoscPola(-1))
+                return true;
+        return false;
+    }
+    TPole* p = IstniejacePole(nr);
+    if (!p)
+        return false;
+    if (const TObiektBazowy* o = p->JakoObiekt())
+        return o->MaWartoscPola(-1);
+    return Bit(nr);
+}
+
+void TObiekt::UstawMaWartosc(NrPola nr, bool ma) {
+    if (nr < 0) {
+        if (nr == -1 && !ma)
+            ZerujDane();
+        return;
+    }
+    size_t bajt = static_cast<size_t>(nr) / 8;
+    uint8_t maska = static_cast<uint8_t>(1u << (nr % 8));
+    TPole* p = IstniejacePole(nr);
+    if (!ma) {
+        if (bajt < FMaWartosc.size())
+            FMaWartosc[bajt] &= static_cast<uint8_t>(~maska);
+        if (p)
+            p->ZerujDane();
+    } else if (!(p && p->JakoObiekt())) {
+        if (bajt >= FMaWartosc.size())
+            FMaWartosc.resize(bajt + 1, 0);
+        FMaWartosc[bajt] |= maska;
+    }
+}
+
+bool TObiekt::PoleZapisywane(NrPola) const { return true; }
+
+bool TObiekt::SaDaneWPolu(NrPola nr) const {
+    if (nr == -1) {
+        for (int i = 0; i <= OstUzywanePole(); ++i)
+            if (PoleZapisywane(static_cast<NrPola>(i)) && SaDaneWPolu(static_cast<NrPola>(i)))
+                return true;
+        return false;
+    }
+    TPole* p = IstniejacePole(nr);
+    if (!p || !PoleZapisywane(nr))
+        return false;
+    if (const TObiektBazowy* o = p->JakoObiekt())
+        return o->SaDaneWPolu(-1);
+    return Bit(nr);
+}
+
+// Look-up by name -----------------------------------------------------------------------------
+
+bool TObiekt::PoleWgNazwy(StringView nazwa, NrPola& nr, bool tworz) {
+    nr = KlasaObiektu()->NrPolaONazwie(nazwa);
+    return ZapewnijPole(nr, nullptr, tworz);
+}
+
+bool TObiekt::PoleWgPoprzNazwy(StringView nazwa, NrPola& nr, bool tworz) {
+    nr = KlasaObiektu()->NrPolaOPoprzNazwie(nazwa);
+    return ZapewnijPole(nr, nullptr, tworz);
+}
+
+bool TObiekt::PoleWgAliasuXML(StringView nazwa, bool& poprzedniaNazwa, bool tworz, NrPola& nr) {
+    poprzedniaNazwa = false;
+    TKlasaTObiekt k = KlasaObiektu();
+    nr = k->NrPolaOAliasieXML(nazwa, this);
+    if (nr < 0)
+        nr = k->NrPolaONazwie(nazwa);
+    if (nr < 0) {
+        size_t dwukropek = nazwa.find(u':');
+        String lokalna(dwukropek == StringView::npos ? nazwa : nazwa.substr(dwukropek + 1));
+        for (Char& c : lokalna)
+            if (c == u'-')
+                c = u'_';
+        nr = k->NrPolaONazwie(lokalna);
+        if (nr < 0) {
+            nr = k->NrPolaOPoprzNazwie(lokalna);
+            if (nr >= 0)
+                poprzedniaNazwa = true;
+        }
+    }
+    if (nr < 0)
+        return false;
+    return ZapewnijPole(nr, nullptr, tworz);
+}
+
+// Paths ---------------------------------------------------------------------------------------
+
+TObiektBazowy* TObiekt::ObiektIPole(StringView sciezka, NrPola& nrPola, bool tworz) {
+    TBlokadaObiektu blokada(this);
+    nrPola = -1;
+    if (SameText(sciezka, u"Self") || (!sciezka.empty() && sciezka[0] == u'^'))
+        return TObiektBazowy::ObiektIPole(sciezka, nrPola, tworz);
+    StringView glowa, reszta;
+    PodzielSciezke(sciezka, glowa, reszta);
+    NrPola nr;
+    if (!PoleWgNazwy(glowa, nr, tworz) || !(tworz || MaWartoscPola(nr)))
+        return nullptr;
+    TPole* pole = IstniejacePole(nr);
+    TObiektBazowy* cel = pole->JakoObiekt();
+    if (!cel && pole->JestKlasy(&TPoleWskObiektu::Klasa())) {
+        cel = static_cast<TPoleWskObiektu*>(pole)->Wartosc();
+        if (!cel)
+            return nullptr;
+    }
+    if (!cel) {
+        nrPola = nr;
+        return this;
+    }
+    if (reszta.empty())
+        return cel;
+    return cel->ObiektIPole(reszta, nrPola, tworz);
+}
+
+String TObiekt::GetTekstowoWgSciezki(StringView sciezka) {
+    TBlokadaObiektu blokada(this);
+    NrPola nr;
+    TObiektBazowy* o = ObiektIPole(sciezka, nr, false);
+    if (!o)
+        return DajTrescWgSciezki(sciezka, true, false).DoTekstu();
+    if (nr >= 0)
+        if (TObiekt* t = dynamic_cast<TObiekt*>(o))
+            return t->GetTekstowo(nr);
+    return o->GetJakoString();
+}
+
+TWariant TObiekt::GetVariantowoWgSciezki(StringView sciezka) {
+    TBlokadaObiektu blokada(this);
+    return DajTrescWgSciezki(sciezka, false, false);
+}
+
+void TObiekt::SetTekstowoWgSciezki(StringView sciezka, const String& tresc) {
+    SetVariantowoWgSciezki(sciezka, TWariant(tresc));
+}
+
+void TObiekt::SetVariantowoWgSciezki(StringView sciezka, const TWariant& wartosc) {
+    TBlokadaObiektu blokada(this);
+    NrPola nr;
+    if (TObiektBazowy* o = ObiektIPole(sciezka, nr, true)) {
+        TObiekt* t = dynamic_cast<TObiekt*>(o);
+        if (nr >= 0 && t)
+            t->SetVariantowo(nr, wartosc);
+        else
+            o->SetJakoVariant(wartosc);
+        return;
+    }
+    StringView glowa, reszta;
+    PodzielSciezke(sciezka, glowa, reszta);
+    NrPola nrGlowy;
+    if (!reszta.empty() && PoleWgNazwy(glowa, nrGlowy, true))
+        if (TObiekt* dalej = dynamic_cast<TObiekt*>(IstniejacePole(nrGlowy)->JakoObiekt())) {
+            dalej->SetVariantowoWgSciezki(reszta, wartosc);
+            return;
+        }
+    throw JXException(Format(u"%s: Błędna ścieżka : %s", {u"VWS", sciezka}));
+}
+
+TWariant TObiekt::DajTrescWgSciezki(StringView sciezka, bool preferujTekst, bool sprawdzSciezke) {
+    TBlokadaObiektu blokada(this);
+    auto nic = [&]() { return preferujTekst ? TWariant(String()) : TWariant::Null(); };
+    if (!sciezka.empty() && sciezka[0] == u'^') {
+        TObiekt* rodzic = dynamic_cast<TObiekt*>(Rodzic());
+        if (!rodzic)
+            return sprawdzSciezke ? TWariant() : nic();
+        return rodzic->DajTrescWgSciezki(sciezka.substr(1), preferujTekst, sprawdzSciezke);
+    }
+    NrPola nr;
+    if (TObiektBazowy* o = ObiektIPole(sciezka, nr, false)) {
+        TObiekt* t = dynamic_cast<TObiekt*>(o);
+        TWariant w = (nr >= 0 && t) ? t->GetVariantowo(nr) : o->GetJakoVariant();
+        return preferujTekst ? TWariant(w.DoTekstu()) : w;
+    }
+    StringView glowa, reszta;
+    PodzielSciezke(sciezka, glowa, reszta);
+    NrPola nrGlowy = KlasaObiektu()->NrPolaONazwie(glowa);
+    if (nrGlowy >= 0) {
+        TPole* pole = IstniejacePole(nrGlowy);
+        if (!pole) // described by the class but holding nothing yet
+            return sprawdzSciezke ? TWariant() : nic();
+        if (TObiekt* dalej = dynamic_cast<TObiekt*>(pole->JakoObiekt()))
+            if (!reszta.empty())
+                return dalej->DajTrescWgSciezki(reszta, preferujTekst, sprawdzSciezke);
+        if (!pole->JakoObiekt() || reszta.empty())
+            return preferujTekst ? TWariant(String()) : TWariant();
+    }
+    // A path that leads nowhere.
+    return sprawdzSciezke ? TWariant::Null() : nic();
+}
+
+// Initial values, zeroing ---------------------------------------------------------------------
+
+void TObiekt::WpiszDane(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci) {
+    TBlokadaObiektu blokada(this);
+    for (size_t i = 0; i < ktorePola.size(); ++i) {
+        const TWartoscOznaczona& klucz = ktorePola[i];
+        TObiekt* cel = this;
+        NrPola nr = -1;
+        if (klucz.Rodzaj == vtInteger) {
+            nr = static_cast<NrPola>(klucz.Calkowita);
+        } else if (klucz.Rodzaj == vtUnicodeString || klucz.Rodzaj == vtAnsiString ||
+                   klucz.Rodzaj == vtWideString) {
+            String sciezka = klucz.JakoTekst();
+            cel = dynamic_cast<TObiekt*>(ObiektIPole(sciezka, nr, true));
+            if (!cel || nr < 0)
+                throw JXException(Format(u"%s: Błędne podpole = \"%s\"", {u"WD", sciezka}));
+        } else {
+            throw JXException(Format(u"%s: Błędny typ indeksu", {u"WD"}));
+        }
+        if (i >= jakieWartosci.size())
+            break;
+        const TWartoscOznaczona& w = jakieWartosci[i];
+        switch (w.Rodzaj) {
+        case vtInteger:
+        case vtInt64:
+            cel->SetVariantowo(nr, TWariant(static_cast<int64_t>(w.Calkowita)));
+            break;
+        case vtBoolean:
+            cel->SetVariantowo(nr, TWariant(w.Calkowita != 0));
+            break;
+        case vtExtended:
+            cel->SetVariantowo(nr, TWariant(w.Zmienna));
+            break;
+        case vtCurrency:
+            cel->SetVariantowo(nr, TWariant::Waluta(w.Calkowita));
+            break;
+        case vtChar:
+        case vtString:
+        case vtAnsiString:
+            cel->SetVariantowo(nr, TWariant::Tekst8(w.Tekst8));
+            break;
+        case vtPChar:
+        case vtWideChar:
+        case vtPWideChar:
+        case vtWideString:
+        case vtUnicodeString:
+            cel->SetVariantowo(nr, TWariant(w.JakoTekst()));
+            break;
+        case vtVariant:
+            cel->SetVariantowo(nr, w.Wariant);
+            break;
+        case vtPointer:
+            if (w.Wskaznik)
+                throw JXException(Format(u"Błąd inicjalizacji w %s:\rźródło danych jest typu %s",
+                                         {NazwaKlasy(), u"Pointer"}));
+            cel->SetMaWartosc(nr, false);
+            break;
+        case vtObject: {
+            TObiektBazowy* o = w.Obiekt;
+            TKlasaPola klasaPola = cel->KlasaObiektu()->TypPolaNr(nr);
+            if (!o || !klasaPola)
+                throw JXException(
+                    Format(u"Błąd inicjalizacji w %s:\rpróba wpisania wartości typu %s do pola %s",
+                           {NazwaKlasy(), o ? o->NazwaKlasy() : String(u"nil"),
+                            cel->KlasaObiektu()->NazwaPolaNr(nr)}));
+            if (klasaPola == &TPoleWskObiektu::Klasa())
+                cel->SetObiektPola(nr, o);
+            else if (klasaPola == &TPoleRefObiektu::Klasa())
+                cel->SetRefPola(nr, o);
+            else
+                // Copying an object's data into a sub-object comes with the copy operations.
+                throw JXException(Format(u"%s: Brak implementacji %s", {NazwaKlasy(), u"KopiujDane"}));
+            break;
+        }
+        default:
+            throw JXException(Format(u"%s: Błędny typ wartości %d", {u"WD", static_cast<int>(w.Rodzaj)}));
+        }
+    }
+}
+
+TObiekt* TObiekt::Inicjuj(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci) {
+    TBlokadaObiektu blokada(this);
+    ZwolnijPola();
+    // Bits of freed fields would otherwise outlive them.
+    FMaWartosc.clear();
+    WpiszDane(ktorePola, jakieWartosci);
+    return this;
+}
+
+void TObiekt::ZwolnijPola() {
+    for (int i = OstUzywanePole(); i >= 0; --i) {
+        TPole* p = FPola[static_cast<size_t>(i)];
+        FPola[static_cast<size_t>(i)] = nullptr;
+        ZwolnijPole(p);
+    }
+}
+
+void TObiekt::ZerujDane() {
+    TBlokadaObiektu blokada(this);
+    ZwolnijPola();
+    FPola.clear();
+    FMaWartosc.clear();
+}
+
+String TObiekt::NazwaPotomka(const TObiektBazowy* potomek) const {
+    int nr = NrTegoPola(potomek);
+    return nr < 0 ? String() : KlasaObiektu()->NazwaPolaNr(static_cast<NrPola>(nr));
+}

@@ -1,0 +1,85 @@
+#pragma once
+// An object whose data live in numbered fields. The class describes the fields (name, field
+// class, XML name); field objects are made on first write and owned by the object, and a bit
+// per plain field says whether it holds a value.
+#include <vector>
+
+#include "TObiektBazowy.h"
+#include "TWartoscOznaczona.h"
+
+class TObiekt : public TObiektBazowy {
+    JX_KLASA(TMetaTObiektu)
+public:
+    explicit TObiekt(TObiektBazowy* rodzic = nullptr);
+    ~TObiekt() noexcept(false) override;
+
+    TKlasaTObiekt KlasaObiektu() const { return static_cast<TKlasaTObiekt>(DajKlase()); }
+    // The virtual constructor with initial values, on a class reference.
+    static TObiekt* Create(TKlasaTObiekt klasa, const TListaWartosci& ktorePola,
+                           const TListaWartosci& jakieWartosci, TObiektBazowy* rodzic = nullptr);
+
+    // The single gate to a field: true when it exists (or was made, with tworz).
+    bool ZapewnijPole(NrPola nr, TKlasaPola klasaPola, bool tworz);
+    TPole* GetPola(NrPola nr);
+    // The field object when it exists, else nil; never creates.
+    TPole* IstniejacePole(NrPola nr) const;
+    int OstUzywanePole() const { return static_cast<int>(FPola.size()) - 1; }
+    int NrTegoPola(const TPole* pole) const;
+
+    String GetTekstPola(NrPola nr) const;
+    void SetTekstPola(NrPola nr, const String& wartosc);
+    bool GetLogicznePola(NrPola nr) const;
+    // A value whose byte is neither 0 nor 1 is refused.
+    void SetLogicznePola(NrPola nr, int wartosc);
+    TObiektBazowy* GetObiektPola(NrPola nr) const;
+    void SetObiektPola(NrPola nr, TObiektBazowy* obiekt);
+    TObiektBazowy* GetRefPola(NrPola nr) const;
+    void SetRefPola(NrPola nr, TObiektBazowy* obiekt);
+
+    // Generic text and tagged-value access (empty when the field holds no value).
+    String GetTekstowo(NrPola nr) const;
+    void SetTekstowo(NrPola nr, const String& wartosc);
+    TWariant GetVariantowo(NrPola nr) const;
+    void SetVariantowo(NrPola nr, const TWariant& wartosc);
+    AnsiString GetTekstowoAnsi(NrPola nr) const;
+    void SetTekstowoAnsi(NrPola nr, const AnsiString& wartosc);
+
+    bool GetMaWartosc(NrPola nr) const;
+    void SetMaWartosc(NrPola nr, bool ma);
+    bool SaJakiesDane(NrPola nr) const;
+    bool MaWartoscPola(NrPola nr) const override;
+    void UstawMaWartosc(NrPola nr, bool ma) override;
+    bool SaDaneWPolu(NrPola nr) const override;
+    // Whether a field is written in the stored forms.
+    virtual bool PoleZapisywane(NrPola nr) const;
+
+    bool PoleWgNazwy(StringView nazwa, NrPola& nr, bool tworz);
+    bool PoleWgPoprzNazwy(StringView nazwa, NrPola& nr, bool tworz);
+    bool PoleWgAliasuXML(StringView nazwa, bool& poprzedniaNazwa, bool tworz, NrPola& nr);
+
+    TObiektBazowy* ObiektIPole(StringView sciezka, NrPola& nrPola, bool tworz) override;
+    String GetTekstowoWgSciezki(StringView sciezka);
+    TWariant GetVariantowoWgSciezki(StringView sciezka);
+    void SetTekstowoWgSciezki(StringView sciezka, const String& tresc);
+    void SetVariantowoWgSciezki(StringView sciezka, const TWariant& wartosc);
+    // A path's value: text when preferujTekst; null (or, with sprawdzSciezke, empty) when the
+    // path leads nowhere.
+    TWariant DajTrescWgSciezki(StringView sciezka, bool preferujTekst, bool sprawdzSciezke);
+
+    void WpiszDane(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci);
+    TObiekt* Inicjuj(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci);
+    void ZerujDane() override;
+    String NazwaPotomka(const TObiektBazowy* potomek) const override;
+
+protected:
+    virtual void PoleUtworzone(NrPola) {}
+    virtual void PoleZmienione(NrPola) {}
+    // A typed getter of an object-valued field: made on first read.
+    TPole* PoleObiektowe(NrPola nr, TKlasaPola klasa);
+
+private:
+    void ZwolnijPola();
+    bool Bit(NrPola nr) const;
+    std::vector<TPole*> FPola;
+    std::vector<uint8_t> FMaWartosc;
+};

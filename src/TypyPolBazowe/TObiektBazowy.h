@@ -1,0 +1,77 @@
+#pragma once
+// An object that can itself be the value of a field: it has a parent (never owning) and the set
+// of fields and objects that point at it, so that they can be told when it dies.
+#include <vector>
+
+#include "TPole.h"
+
+class TObiektBazowy : public TPole {
+    JX_KLASA(TMetaObiektu)
+public:
+    // The object is recorded in the given parent's back-references.
+    explicit TObiektBazowy(TObiektBazowy* rodzicRzekomy = nullptr);
+    ~TObiektBazowy() noexcept(false) override;
+    // Frees the object: references released and data zeroed while it is whole, then deleted.
+    void Zwolnij();
+
+    TObiektBazowy* JakoObiekt() override { return this; }
+    TObiektBazowy* Rodzic() const { return FRodzic; }
+    // Sets the parent without touching any back-reference set (owners use this).
+    void UstawRodzica(TObiektBazowy* rodzic) { FRodzic = rodzic; }
+
+    void DodajRef(TPole* pole);
+    void UsunRef(TPole* pole);
+    bool MaRefOd(const TPole* pole) const;
+    bool MaJakiesRef() const { return !FListaRef.empty(); }
+    void ZerujRefDo(TObiektBazowy* obiekt) override;
+
+    virtual void ZablokujObiekt() {}
+    virtual void OdblokujObiekt() {}
+
+    virtual bool MaWartoscPola(NrPola nr) const = 0;
+    virtual void UstawMaWartosc(NrPola nr, bool ma) = 0;
+    virtual bool SaDaneWPolu(NrPola nr) const { return MaWartoscPola(nr); }
+    void ZerujDane() override {}
+
+    // Resolves a path to the object holding the addressed field and that field's number
+    // (-1 when the path names an object). Here: "Self" and "^"; objects add their fields.
+    virtual TObiektBazowy* ObiektIPole(StringView sciezka, NrPola& nrPola, bool tworz);
+    // The object's path from its root, for messages.
+    String DajSciezke() const;
+    // The path component under which this object holds the given child ("" when it does not).
+    virtual String NazwaPotomka(const TObiektBazowy* potomek) const;
+
+    TWariant GetJakoVariant() const override;
+    void SetJakoVariant(const TWariant& wartosc) override;
+    String GetJakoString() const override;
+    void SetJakoString(const String& wartosc) override;
+
+protected:
+    // Hooks at the end of construction and during destruction.
+    virtual void PoUtworzeniu() {}
+    virtual void PrzedZwolnieniem() {}
+    // The destruction sequence; every class that overrides ZerujDane calls it in its destructor
+    // so that its own ZerujDane still runs. Runs once.
+    void ZakonczZycie();
+
+private:
+    void ZwolnijReferencje();
+    TObiektBazowy* FRodzic;
+    std::vector<TPole*> FListaRef; // sorted by pointer value
+    bool FZakonczony = false;
+};
+
+// Brackets work on an object with its lock.
+class TBlokadaObiektu {
+public:
+    explicit TBlokadaObiektu(const TObiektBazowy* obiekt)
+        : FObiekt(const_cast<TObiektBazowy*>(obiekt)) {
+        FObiekt->ZablokujObiekt();
+    }
+    ~TBlokadaObiektu() { FObiekt->OdblokujObiekt(); }
+    TBlokadaObiektu(const TBlokadaObiektu&) = delete;
+    TBlokadaObiektu& operator=(const TBlokadaObiektu&) = delete;
+
+private:
+    TObiektBazowy* FObiekt;
+};

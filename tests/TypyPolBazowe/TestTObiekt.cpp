@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "KlasyTestowe.h"
+#include "Pomoc.h"
+#include "TObiektTS.h"
+#include "TPoleString.h"
+#include "Wyjatki.h"
+
+namespace {
+template <class T> std::unique_ptr<T> Nowy() { return std::make_unique<T>(); }
+
+template <class F> String Komunikat(F f) {
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return u"(nic)";
+}
+} // namespace
+
+TEST(TObiekt, FreshObjectReadsEmptyAndCreatesNothing) {
+    auto o = Nowy<TTestowy>();
+    EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), u"");
+    EXPECT_FALSE(o->GetLogicznePola(TTestowy::Flaga));
+    EXPECT_EQ(o->GetObiektPola(TTestowy::Wsk), nullptr);
+    EXPECT_EQ(o->GetTekstowo(TTestowy::Tekst), u"");
+    EXPECT_FALSE(o->GetMaWartosc(-1));
+    EXPECT_EQ(o->OstUzywanePole(), -1);
+}
+
+TEST(TObiekt, EmptyTextClearsTheFieldAndCreatesNothing) {
+    auto o = Nowy<TTestowy>();
+    o->SetTekstPola(TTestowy::Tekst, u"");
+    EXPECT_EQ(o->OstUzywanePole(), -1);
+    o->SetTekstPola(TTestowy::Tekst, u"abc");
+    EXPECT_TRUE(o->GetMaWartosc(TTestowy::Tekst));
+    o->SetTekstPola(TTestowy::Tekst, u"");
+    EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), u"");
+    EXPECT_FALSE(o->GetMaWartosc(TTestowy::Tekst));
+}
+
+TEST(TObiekt, BooleanFalseIsAValueAndOtherBytesAreRefused) {
+    auto o = Nowy<TTestowy>();
+    o->SetLogicznePola(TTestowy::Flaga, false);
+    EXPECT_TRUE(o->GetMaWartosc(TTestowy::Flaga));
+    EXPECT_EQ(o->GetTekstowo(TTestowy::Flaga), u"N");
+    EXPECT_EQ(Komunikat([&] { o->SetLogicznePola(TTestowy::Flaga, 2); }), u"błędna wartość boolean = 2");
+    EXPECT_FALSE(o->GetLogicznePola(TTestowy::Flaga));
+}
+
+TEST(TObiekt, FieldArrayGrowsToTheWrittenNumberAndUndescribedNumbersAreRefused) {
+    auto o = Nowy<TTestowy>();
+    o->SetTekstowo(TTestowy::Ref, String()); // empty text creates nothing
+    EXPECT_EQ(o->OstUzywanePole(), -1);
+    o->GetPola(TTestowy::Ref);
+    EXPECT_EQ(o->OstUzywanePole(), 3);
+    EXPECT_EQ(Komunikat([&] { o->GetPola(9); }), u"TTestowy: Błędny nr pola = 9 w TTestowy");
+    EXPECT_EQ(o->OstUzywanePole(), 3);
+}
+
+TEST(TObiekt, TypedGetterOnAFieldOfAnotherClassIsAnAssertion) {
+    auto o = Nowy<TTestowy>();
+    o->SetLogicznePola(TTestowy::Flaga, true);
+    EXPECT_THROW(o->GetTekstPola(TTestowy::Flaga), EAssertionFailed);
+}
+
+TEST(TObiekt, ClassLevelFunctionsFallThroughToTheBase) {
+    TKlasaTObiekt k = &TTestowyPochodny::Klasa();
+    EXPECT_EQ(k->NazwaPolaNr(-1), u"TestowyPochodny");
+    EXPECT_EQ(k->NazwaPolaNr(-2), u"");
+    EXPECT_EQ(k->NazwaPolaNr(6), u"Dodatkowe");
+    EXPECT_EQ(k->NazwaPolaNr(1), u"Flaga");
+    EXPECT_EQ(k->NazwaPolaNr(7), u"");
+    EXPECT_EQ(k->NrPolaONazwie(u"fLAGA"), 1);
+    EXPECT_EQ(k->NrPolaONazwie(u"brak"), -1);
+    EXPECT_EQ(k->AliasXMLPolaNr(0, nullptr), u"Napis");
+    EXPECT_EQ(k->AliasXMLPolaNr(1, nullptr), u"Flaga");
+    EXPECT_EQ(k->NrPolaOAliasieXML(u"NAPIS", nullptr), 0);
+    EXPECT_EQ(k->RozmPolaNr(0), 100);
+    EXPECT_EQ(k->RozmPolaNr(-1), 6);
+    EXPECT_TRUE(k->DziedziczyPo(&TObiekt::Klasa()));
+    EXPECT_FALSE(TTestowy::Klasa().DziedziczyPo(k));
+    std::unique_ptr<TObiekt> o(TObiekt::Create(k, {6, u"Tekst"}, {u"x", u"y"}));
+    EXPECT_EQ(o->NazwaKlasy(), u"TTestowyPochodny");
+    EXPECT_EQ(o->GetTekstPola(6), u"x");
+    EXPECT_EQ(o->GetTekstPola(0), u"y");
+}
+
+TEST(TObiekt, GenericTextAndVariantAccess) {
+    auto o = Nowy<TTestowy>();
+    o->SetTekstowo(TTestowy::Flaga, u"tak");
+    EXPECT_TRUE(o->GetLogicznePola(TTestowy::Flaga));
+    o->SetVariantowo(TTestowy::Tekst, TWariant(static_cast<int32_t>(42)));
+    EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), u"42");
+    o->SetVariantowo(TTestowy::Tekst, TWariant::Null());
+    EXPECT_FALSE(o->GetMaWartosc(TTestowy::Tekst));
+    EXPECT_THROW(o->SetTekstowo(TTestowy::Flaga, u"x"), EConvertError);
+    o->SetTekstowoAnsi(TTestowy::Tekst, "\xBF\xF3\xB3w");
+    EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), u"żółw");
+}
+
+TEST(TObiekt, CountedReferenceIsClearedWhenTheTargetDies) {
+    auto o = Nowy<TTestowy>();
+    auto* cel = new TTestowy();
+    o->SetRefPola(TTestowy::Ref, cel);
+    EXPECT_TRUE(cel->MaJakiesRef());
+    EXPECT_EQ(o->GetRefPola(TTestowy::Ref), cel);
+    cel->Zwolnij();
+    EXPECT_EQ(o->GetRefPola(TTestowy::Ref), nullptr);
+    // and the other way: a freed field leaves no registration behind
+    auto cel2 = Nowy<TTestowy>();
+    o->SetRefPola(TTestowy::Ref, cel2.get());
+    o->SetRefPola(TTestowy::Ref, nullptr);
+    EXPECT_FALSE(cel2->MaJakiesRef());
+    o->SetRefPola(TTestowy::Ref, cel2.get());
+    o->ZerujDane();
+    EXPECT_FALSE(cel2->MaJakiesRef());
+}
+
+TEST(TObiekt, FreeingAParentClearsItsChildrensParent) {
+    auto* rodzic = new TTestowy();
+    auto dziecko = std::make_unique<TTestowy>(rodzic);
+    EXPECT_EQ(dziecko->Rodzic(), rodzic);
+    EXPECT_TRUE(rodzic->MaRefOd(dziecko.get()));
+    rodzic->Zwolnij();
+    EXPECT_EQ(dziecko->Rodzic(), nullptr);
+}
+
+TEST(TObiekt, SubObjectsAreCreatedOnFirstReadAndOwned) {
+    auto o = Nowy<TTestowy>();
+    TTestowy* pod = o->GetPod();
+    ASSERT_NE(pod, nullptr);
+    EXPECT_EQ(pod->Rodzic(), o.get());
+    EXPECT_FALSE(o->GetMaWartosc(TTestowy::Pod));
+    pod->SetTekstPola(TTestowy::Tekst, u"w środku");
+    EXPECT_TRUE(o->GetMaWartosc(TTestowy::Pod));
+    EXPECT_TRUE(o->GetMaWartosc(-1));
+    o->SetMaWartosc(TTestowy::Pod, false); // zeroes the sub-object
+    EXPECT_EQ(pod->GetTekstPola(TTestowy::Tekst), u"");
+    EXPECT_EQ(Komunikat([&] { pod->GetPod()->GetPola(8); }), u"TTestowy: Błędny nr pola = 8 w TTestowy.Pod.Pod");
+}
+
+TEST(TObiekt, PathsResolveSelfParentFieldsAndListElements) {
+    auto o = Nowy<TTestowy>();
+    NrPola nr = 7;
+    EXPECT_EQ(o->ObiektIPole(u"self", nr, false), o.get());
+    EXPECT_EQ(nr, -1);
+    EXPECT_EQ(o->ObiektIPole(u"^", nr, false), nullptr);
+    EXPECT_EQ(o->ObiektIPole(u"Tekst", nr, false), nullptr); // holds no value yet
+    EXPECT_EQ(o->ObiektIPole(u"Tekst", nr, true), o.get());
+    EXPECT_EQ(nr, TTestowy::Tekst);
+    o->SetVariantowoWgSciezki(u"Pod.Pod.Tekst", TWariant(u"głęboko"));
+    EXPECT_EQ(o->GetPod()->GetPod()->GetTekstPola(TTestowy::Tekst), u"głęboko");
+    EXPECT_EQ(o->GetTekstowoWgSciezki(u"pod.pod.tekst"), u"głęboko");
+    TTestowy* pod = o->GetPod();
+    EXPECT_EQ(pod->ObiektIPole(u"^", nr, false), o.get());
+    EXPECT_EQ(pod->ObiektIPole(u"^Pod.Pod.Tekst", nr, false), pod->GetPod());
+    EXPECT_EQ(nr, TTestowy::Tekst);
+
+    TListaTestowych* lista = o->GetLista();
+    lista->DodajElement()->SetTekstPola(TTestowy::Tekst, u"zero");
+    lista->DodajElement()->SetTekstPola(TTestowy::Tekst, u"jeden");
+    EXPECT_EQ(o->GetTekstowoWgSciezki(u"Lista[1].Tekst"), u"jeden");
+    EXPECT_EQ(o->ObiektIPole(u"Lista[2].Tekst", nr, false), nullptr);
+    EXPECT_EQ(o->GetTekstowoWgSciezki(u"Brak.Czegos"), u"");
+    EXPECT_TRUE(o->DajTrescWgSciezki(u"Brak", false, false).JestNull());
+    EXPECT_EQ(Komunikat([&] { o->SetVariantowoWgSciezki(u"Brak.Czegos", TWariant(u"x")); }),
+              u"VWS: Błędna ścieżka : Brak.Czegos");
+}
+
+TEST(TObiekt, WpiszDaneTakesNumbersAndPathsAndRefusesOtherKeys) {
+    auto o = Nowy<TTestowy>();
+    auto cel = Nowy<TTestowy>();
+    o->WpiszDane({TTestowy::Tekst, TTestowy::Flaga, u"Pod.Tekst", TTestowy::Wsk},
+                 {u"abc", true, u"pod", static_cast<TObiektBazowy*>(cel.get())});
+    EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), u"abc");
+    EXPECT_TRUE(o->GetLogicznePola(TTestowy::Flaga));
+    EXPECT_EQ(o->GetPod()->GetTekstPola(TTestowy::Tekst), u"pod");
+    EXPECT_EQ(o->GetObiektPola(TTestowy::Wsk), cel.get());
+    o->WpiszDane({TTestowy::Wsk}, {nullptr});
+    EXPECT_EQ(o->GetObiektPola(TTestowy::Wsk), nullptr);
+
+    int x = 0;
+    EXPECT_EQ(Komunikat([&] { o->WpiszDane({1.5}, {u"x"}); }), u"WD: Błędny typ indeksu");
+    EXPECT_EQ(Komunikat([&] { o->WpiszDane({u"Nie.Ma"}, {u"x"}); }), u"WD: Błędne podpole = \"Nie.Ma\"");
+    EXPECT_EQ(Komunikat([&] { o->WpiszDane({0}, {TWartoscOznaczona::Wskazanie(&x)}); }),
+              u"Błąd inicjalizacji w TTestowy:\rźródło danych jest typu Pointer");
+    // Values written before a failing pair stay written.
+    EXPECT_THROW(o->WpiszDane({TTestowy::Tekst, TTestowy::Flaga}, {u"nowy", u"zle"}), EConvertError);
+    EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), u"nowy");
+    o->Inicjuj({TTestowy::Flaga}, {false});
+    EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), u"");
+    EXPECT_FALSE(o->GetMaWartosc(TTestowy::Tekst));
+    EXPECT_TRUE(o->GetMaWartosc(TTestowy::Flaga));
+}
+
+TEST(TObiekt, ThreadSafeObjectSerialisesAccess) {
+    class TTS : public TObiektTS {
+    public:
+        TTS() {}
+        TKlasaPola DajKlase() const override { return &TTestowy::Klasa(); }
+    };
+    TTS o;
+    auto pisz = [&o](int ile) {
+        for (int i = 0; i < ile; ++i) {
+            TBlokadaObiektu blokada(&o);
+            String t = o.GetTekstPola(TTestowy::Tekst);
+            o.SetTekstPola(TTestowy::Tekst, t + u"x");
+        }
+    };
+    std::thread a(pisz, 500), b(pisz, 500);
+    a.join();
+    b.join();
+    EXPECT_EQ(o.GetTekstPola(TTestowy::Tekst).size(), 1000u);
+}
