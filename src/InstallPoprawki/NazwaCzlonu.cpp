@@ -1,0 +1,77 @@
+#include "NazwaCzlonu.h"
+
+namespace {
+
+bool CzyNazwaUrzadzenia(StringView nazwa) {
+    // Windows ignores the extension and trailing spaces: "nul .txt" is NUL as well.
+    StringView rdzen = nazwa.substr(0, nazwa.find(u'.'));
+    while (!rdzen.empty() && rdzen.back() == u' ')
+        rdzen.remove_suffix(1);
+    String r = UpperCaseAscii(rdzen);
+    if (r == u"CON" || r == u"PRN" || r == u"AUX" || r == u"NUL" || r == u"CONIN$" ||
+        r == u"CONOUT$")
+        return true;
+    if (r.size() == 4 && (r.starts_with(u"COM") || r.starts_with(u"LPT"))) {
+        Char c = r[3];
+        return (c >= u'1' && c <= u'9') || c == u'\u00B9' || c == u'\u00B2' || c == u'\u00B3';
+    }
+    return false;
+}
+
+} // namespace
+
+TOcenaNazwy OcenNazweCzlonu(StringView p_Nazwa) {
+    if (p_Nazwa.empty())
+        return TOcenaNazwy::onPusta;
+    bool tylkoKropki = true;
+    for (Char c : p_Nazwa) {
+        if (c < 32)
+            return TOcenaNazwy::onZnakSterujacy;
+        if (c != u'.' && c != u' ')
+            tylkoKropki = false;
+    }
+    for (Char c : p_Nazwa)
+        if (c == u'\\' || c == u'/')
+            return TOcenaNazwy::onSeparator;
+    if (p_Nazwa.find(u':') != StringView::npos)
+        return TOcenaNazwy::onDwukropek;
+    // Windows drops trailing dots and spaces: "..", ". ." and "..." all leave no file name.
+    if (tylkoKropki)
+        return TOcenaNazwy::onKropki;
+    if (CzyNazwaUrzadzenia(p_Nazwa))
+        return TOcenaNazwy::onUrzadzenie;
+    return TOcenaNazwy::onBezpieczna;
+}
+
+String PowodNiebezpiecznejNazwy(TOcenaNazwy p_Ocena, bool p_English) {
+    switch (p_Ocena) {
+    case TOcenaNazwy::onBezpieczna:
+        return String();
+    case TOcenaNazwy::onPusta:
+        return p_English ? u"the name is empty" : u"nazwa jest pusta";
+    case TOcenaNazwy::onZnakSterujacy:
+        return p_English ? u"it holds a control character" : u"zawiera znak sterujący";
+    case TOcenaNazwy::onSeparator:
+        return p_English ? u"it holds a path separator" : u"zawiera separator ścieżki";
+    case TOcenaNazwy::onDwukropek:
+        return p_English ? u"it holds a drive or \":\"" : u"zawiera dysk lub \":\"";
+    case TOcenaNazwy::onKropki:
+        return p_English ? u"it names the folder or its parent (\".\", \"..\")"
+                         : u"wskazuje folder lub folder nadrzędny (\".\", \"..\")";
+    case TOcenaNazwy::onUrzadzenie:
+        return p_English ? u"it is a device name" : u"jest nazwą urządzenia";
+    }
+    return String();
+}
+
+String OpisNiebezpiecznejNazwy(StringView p_Nazwa, const String& p_Archiwum, TOcenaNazwy p_Ocena,
+                               bool p_English) {
+    // A line end inside the name would split the log line.
+    String nazwa(p_Nazwa);
+    for (Char& c : nazwa)
+        if (c < 32)
+            c = u'?';
+    return (p_English ? u"Unsafe file name " : u"Niebezpieczna nazwa pliku ") + nazwa +
+           (p_English ? u" in " : u" w ") + p_Archiwum + u": " +
+           PowodNiebezpiecznejNazwy(p_Ocena, p_English);
+}
