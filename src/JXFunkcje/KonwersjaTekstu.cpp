@@ -198,3 +198,41 @@ AnsiString PolskiAnsi(StringView tekst) {
 AnsiString AnsiNaUTF8(std::string_view dane, unsigned stronaKodowa) {
     return TekstNaUTF8(AnsiNaTekst(dane, stronaKodowa));
 }
+
+namespace {
+
+struct TabliceRekodowania {
+    unsigned char naIso[256];
+    unsigned char naWin[256];
+};
+
+// Identity first, then the 18 letters; built once, under a process-wide lock.
+const TabliceRekodowania& Tablice() {
+    static const TabliceRekodowania t = [] {
+        TabliceRekodowania r;
+        for (int i = 0; i < 256; ++i)
+            r.naIso[i] = r.naWin[i] = static_cast<unsigned char>(i);
+        const unsigned char win[18] = {0xB9, 0xE6, 0xEA, 0xB3, 0xF1, 0xF3, 0x9C, 0x9F, 0xBF,
+                                       0xA5, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0x8C, 0x8F, 0xAF};
+        const unsigned char iso[18] = {0xB1, 0xE6, 0xEA, 0xB3, 0xF1, 0xF3, 0xB6, 0xBC, 0xBF,
+                                       0xA1, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0xA6, 0xAC, 0xAF};
+        for (int i = 0; i < 18; ++i) {
+            r.naIso[win[i]] = iso[i];
+            r.naWin[iso[i]] = win[i];
+        }
+        return r;
+    }();
+    return t;
+}
+
+AnsiString Rekoduj(std::string_view dane, const unsigned char* tablica) {
+    AnsiString w(dane);
+    for (char& c : w)
+        c = static_cast<char>(tablica[static_cast<unsigned char>(c)]);
+    return w;
+}
+
+} // namespace
+
+AnsiString Win1250NaISO88592(std::string_view dane) { return Rekoduj(dane, Tablice().naIso); }
+AnsiString ISO88592NaWin1250(std::string_view dane) { return Rekoduj(dane, Tablice().naWin); }

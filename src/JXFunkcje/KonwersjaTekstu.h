@@ -21,3 +21,8 @@ AnsiString TekstNaAnsi(StringView tekst, unsigned stronaKodowa, char znakZastepc
 // UTF-16 to code page 1250, unknown characters as "?".
 AnsiString PolskiAnsi(StringView tekst);
 AnsiString AnsiNaUTF8(std::string_view dane, unsigned stronaKodowa);
+
+// Byte-wise re-coding of the 18 Polish letters between code page 1250 and ISO 8859-2; every
+// other byte is copied unchanged.
+AnsiString Win1250NaISO88592(std::string_view dane);
+AnsiString ISO88592NaWin1250(std::string_view dane);

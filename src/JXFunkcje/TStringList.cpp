@@ -39,19 +39,19 @@ void TStringList::PutString(int i, const String& s) {
     FLinie[static_cast<size_t>(i)].tekst = s;
 }
 
-void* TStringList::Objects(int i) const {
+TObject* TStringList::Objects(int i) const {
     SprawdzIndeks(i);
     return FLinie[static_cast<size_t>(i)].obiekt;
 }
 
-void TStringList::PutObject(int i, void* obj) {
+void TStringList::PutObject(int i, TObject* obj) {
     SprawdzIndeks(i);
     FLinie[static_cast<size_t>(i)].obiekt = obj;
 }
 
 int TStringList::Add(const String& s) { return AddObject(s, nullptr); }
 
-int TStringList::AddObject(const String& s, void* obj) {
+int TStringList::AddObject(const String& s, TObject* obj) {
     int i = Count();
     if (FSorted) {
         if (Find(s, i)) {
@@ -67,7 +67,7 @@ int TStringList::AddObject(const String& s, void* obj) {
 
 void TStringList::Insert(int i, const String& s) { InsertObject(i, s, nullptr); }
 
-void TStringList::InsertObject(int i, const String& s, void* obj) {
+void TStringList::InsertObject(int i, const String& s, TObject* obj) {
     if (FSorted)
         throw EStreamError(u"Operation not allowed on sorted list");
     if (i < 0 || i > Count())
@@ -198,7 +198,7 @@ void TStringList::SetValue(const String& nazwa, const String& wartosc) {
     if (i < 0) {
         Add(nazwa + u"=" + wartosc);
     } else if (FSorted) {
-        void* obj = Objects(i);
+        TObject* obj = Objects(i);
         Delete(i);
         AddObject(nazwa + u"=" + wartosc, obj);
     } else {

@@ -3,6 +3,8 @@
 // refused, compared with or without letter case, with an optional object per line.
 #include <vector>
 
+#include "TObject.h"
+
 #include "Tekst.h"
 
 enum class TDuplicates { dupIgnore, dupAccept, dupError };
@@ -16,14 +18,14 @@ public:
     const String& operator[](int i) const { return Strings(i); }
     const String& Strings(int i) const;
     void PutString(int i, const String& s);
-    void* Objects(int i) const;
-    void PutObject(int i, void* obj);
+    TObject* Objects(int i) const;
+    void PutObject(int i, TObject* obj);
 
     // Answers the line's index; in a sorted list ignoring duplicates, the existing line's.
     int Add(const String& s);
-    int AddObject(const String& s, void* obj);
+    int AddObject(const String& s, TObject* obj);
     void Insert(int i, const String& s);
-    void InsertObject(int i, const String& s, void* obj);
+    void InsertObject(int i, const String& s, TObject* obj);
     void Delete(int i);
     void Clear();
     // Appends every line of another list.
@@ -61,7 +63,7 @@ public:
 private:
     struct Linia {
         String tekst;
-        void* obiekt = nullptr;
+        TObject* obiekt = nullptr;
     };
     void SprawdzIndeks(int i) const;
     std::vector<Linia> FLinie;

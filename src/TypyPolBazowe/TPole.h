@@ -2,9 +2,10 @@
 // The abstract field: one value of one type, converted to and from text, 8-bit text and the
 // tagged value. Field objects are owned by their object and never freed through references.
 #include "Klasy.h"
+#include "TObject.h"
 #include "TWariant.h"
 
-class TPole {
+class TPole : public TObject {
 public:
     static const TMetaPola& Klasa();
     virtual TKlasaPola DajKlase() const { return &Klasa(); }
@@ -13,7 +14,7 @@ public:
     TPole(const TPole&) = delete;
     TPole& operator=(const TPole&) = delete;
     // Destruction of objects can raise (their references and data are released first).
-    virtual ~TPole() noexcept(false) = default;
+    ~TPole() noexcept(false) override = default;
 
     const String& NazwaKlasy() const { return DajKlase()->NazwaKlasy(); }
     bool JestKlasy(TKlasaPola klasa) const { return DajKlase()->DziedziczyPo(klasa); }

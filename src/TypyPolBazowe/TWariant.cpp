@@ -1,12 +1,10 @@
 #include "TWariant.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "Format.h"
 #include "KonwersjaTekstu.h"
+#include "Liczby.h"
 #include "Wyjatki.h"
 
 namespace {
@@ -14,44 +12,6 @@ namespace {
 [[noreturn]] void BladKonwersji(TTypWariantu z, TTypWariantu na) {
     throw EConvertError(Format(u"Could not convert variant of type (%s) into type (%s)",
                                {NazwaTypuWariantu(z), NazwaTypuWariantu(na)}));
-}
-
-// Decimal integer text with optional sign and surrounding blanks.
-bool TekstNaInt64(const String& t, int64_t& w) {
-    String s = Trim(t);
-    if (s.empty())
-        return false;
-    size_t i = 0;
-    bool minus = false;
-    if (s[0] == u'-' || s[0] == u'+') {
-        minus = s[0] == u'-';
-        i = 1;
-    }
-    if (i >= s.size())
-        return false;
-    uint64_t v = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < u'0' || s[i] > u'9')
-            return false;
-        uint64_t d = static_cast<uint64_t>(s[i] - u'0');
-        if (v > (UINT64_MAX - d) / 10)
-            return false;
-        v = v * 10 + d;
-    }
-    if (minus ? v > 9223372036854775808ULL : v > 9223372036854775807ULL)
-        return false;
-    w = minus ? static_cast<int64_t>(0ULL - v) : static_cast<int64_t>(v);
-    return true;
-}
-
-bool TekstNaDouble(const String& t, double& w) {
-    std::string s = TekstNaAscii(Trim(t));
-    if (s.empty() || s.find_first_not_of("0123456789+-.eE") != std::string::npos)
-        return false;
-    char* koniec = nullptr;
-    errno = 0;
-    w = std::strtod(s.c_str(), &koniec);
-    return koniec && *koniec == 0 && errno != ERANGE;
 }
 
 } // namespace
@@ -79,15 +39,7 @@ String NazwaTypuWariantu(TTypWariantu typ) {
     return u"Unknown";
 }
 
-String LiczbaNaTekst(double v) {
-    char bufor[40];
-    for (int precyzja = 15; precyzja <= 17; ++precyzja) {
-        std::snprintf(bufor, sizeof bufor, "%.*g", precyzja, v);
-        if (std::strtod(bufor, nullptr) == v)
-            break;
-    }
-    return AsciiNaTekst(bufor);
-}
+String LiczbaNaTekst(double v) { return FloatToStr(v); }
 
 TWariant TWariant::Null() {
     TWariant w;
@@ -198,10 +150,10 @@ int64_t TWariant::DoInt64() const {
     case varString:
     case varUString: {
         int64_t w;
-        if (TekstNaInt64(DoTekstu(), w))
+        if (TryStrToInt64(DoTekstu(), w))
             return w;
         double d;
-        if (TekstNaDouble(DoTekstu(), d) && std::fabs(d) < 9.2e18)
+        if (TryStrToFloat(DoTekstu(), d) && std::fabs(d) < 9.2e18)
             return std::llrint(d);
         BladKonwersji(FTyp, varInt64);
     }
@@ -234,7 +186,7 @@ double TWariant::DoDouble() const {
     case varString:
     case varUString: {
         double d;
-        if (TekstNaDouble(DoTekstu(), d))
+        if (TryStrToFloat(DoTekstu(), d))
             return d;
         BladKonwersji(FTyp, varDouble);
     }
@@ -257,7 +209,7 @@ bool TWariant::DoBoolean() const {
         if (SameText(t, u"False"))
             return false;
         int64_t w;
-        if (TekstNaInt64(t, w))
+        if (TryStrToInt64(t, w))
             return w != 0;
         BladKonwersji(FTyp, varBoolean);
     }
