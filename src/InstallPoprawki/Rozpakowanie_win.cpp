@@ -1,0 +1,246 @@
+#include "Rozpakowanie_win.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "CzytnikPak.h"
+#include "InflacjaCzlonu.h"
+#include "KonwersjaTekstu.h"
+#include "NazwaCzlonu.h"
+#include "StrumienPliku_win.h"
+#include "WinTekst_win.h"
+
+namespace {
+
+// Creates a folder with all its missing parents; failures show up later, when files are made.
+void UtworzFoldery(const String& folder) {
+    String sciezka = folder;
+    while (!sciezka.empty() && (sciezka.back() == u'\\' || sciezka.back() == u'/'))
+        sciezka.pop_back();
+    if (sciezka.empty() || CreateDirectoryW(W(sciezka), nullptr) ||
+        GetLastError() == ERROR_ALREADY_EXISTS)
+        return;
+    size_t p = sciezka.find_last_of(u"\\/");
+    if (p == String::npos || p == 0 || sciezka[p - 1] == u':')
+        return; // a drive's root is there or nowhere
+    UtworzFoldery(sciezka.substr(0, p));
+    CreateDirectoryW(W(sciezka), nullptr);
+}
+
+bool CzyPlikIstnieje(const String& plik) {
+    DWORD a = GetFileAttributesW(W(plik));
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+String KomunikatWyjatku(const std::exception& e) {
+    if (auto* nasz = dynamic_cast<const Exception*>(&e))
+        return nasz->Message();
+    return UTF8NaTekst(e.what());
+}
+
+struct TDaneZnalezionego {
+    uint64_t Rozmiar = 0;
+    uint32_t Stempel = 0;
+    bool StempelZnany = false;
+};
+
+// A directory search that admits only plain files and those with the archive attribute (and
+// read-only ones): hidden and system files are not found.
+bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW(W(plik), &fd);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    const DWORD wykluczone = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
+    bool jest = false;
+    do {
+        if ((fd.dwFileAttributes & wykluczone) == 0) {
+            jest = true;
+            break;
+        }
+    } while (FindNextFileW(h, &fd));
+    FindClose(h);
+    if (!jest)
+        return false;
+    dane.Rozmiar = (static_cast<uint64_t>(fd.nFileSizeHigh) << 32) | fd.nFileSizeLow;
+    FILETIME lokalny;
+    WORD data = 0, czas = 0;
+    dane.StempelZnany = FileTimeToLocalFileTime(&fd.ftLastWriteTime, &lokalny) &&
+                        FileTimeToDosDateTime(&lokalny, &data, &czas);
+    dane.Stempel = (static_cast<uint32_t>(data) << 16) | czas;
+    return true;
+}
+
+bool CzyWykonywalny(const String& cel) {
+    String duze = UpperCaseAscii(cel);
+    return ZawieraTekst(duze, u".EXE") || ZawieraTekst(duze, u".DLL");
+}
+
+} // namespace
+
+String NazwaCzlonu(TFormatPak p_Format, const AnsiString& p_Nazwa) {
+    if (p_Format == TFormatPak::fpBiezacy)
+        return UTF8NaTekst(p_Nazwa);
+    if (p_Nazwa.empty())
+        return String();
+    int dl = MultiByteToWideChar(CP_ACP, 0, p_Nazwa.data(), static_cast<int>(p_Nazwa.size()), nullptr, 0);
+    String nazwa(static_cast<size_t>(std::max(dl, 0)), u'\0');
+    if (dl > 0)
+        MultiByteToWideChar(CP_ACP, 0, p_Nazwa.data(), static_cast<int>(p_Nazwa.size()), W(nazwa), dl);
+    return nazwa;
+}
+
+bool PlikiRozne(const String& p_Plik1, const String& p_Plik2) {
+    TDaneZnalezionego a, b;
+    if (!ZnajdzPlik(p_Plik1, a) || !ZnajdzPlik(p_Plik2, b))
+        return true;
+    return a.Rozmiar != b.Rozmiar || !a.StempelZnany || !b.StempelZnany || a.Stempel != b.Stempel;
+}
+
+void UstawDateDos(const String& p_Plik, int32_t p_DataDos, const String& p_PlikDocelowy,
+                  String& p_Log, bool p_English) {
+    TUchwytPliku plik(CreateFileW(W(p_Plik), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!plik.CzyOtwarty()) {
+        p_Log += (p_English ? u"Cannot change file date " : u"Nie można zmienić daty pliku ") +
+                 p_PlikDocelowy + CR;
+        return;
+    }
+    uint32_t stempel = static_cast<uint32_t>(p_DataDos);
+    FILETIME lokalny, utc;
+    if (DosDateTimeToFileTime(static_cast<WORD>(stempel >> 16), static_cast<WORD>(stempel & 0xFFFF),
+                              &lokalny) &&
+        LocalFileTimeToFileTime(&lokalny, &utc))
+        SetFileTime(plik.Uchwyt(), nullptr, nullptr, &utc);
+}
+
+bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, String& p_Log,
+                 bool p_English) {
+    const String& folder = p_FolderDocelowy;
+    if (p_English)
+        p_Log += u" Source " + p_Archiwum + CR + u" into folder " + folder + CR;
+    else
+        p_Log += u" Źródłowy " + p_Archiwum + CR + u" do folderu " + folder + CR;
+
+    // Members of any size go through this one buffer; its pages are touched only as used.
+    std::unique_ptr<char[]> bufor(new char[RozmiarBuforaRozpakowania]);
+    TZrodloPliku archiwum(p_Archiwum);
+    UtworzFoldery(folder + u"StareWersje");
+
+    TSpisPak spis = CzytajSpisPak(archiwum);
+    if (spis.Blad != TBladPak::bpBrak) {
+        p_Log += OpisUszkodzeniaPak(spis, p_Archiwum, p_English);
+        // The two marker texts have no line end of their own.
+        if (spis.Blad != TBladPak::bpBrakID1 && spis.Blad != TBladPak::bpBrakID2)
+            p_Log += CR;
+        return false;
+    }
+
+    const String tmp = folder + u"Rozpak.tmp";
+    int64_t pozycja = spis.PoczatekDanych;
+    bool blad = false;
+    for (int k = 0; k < spis.IleCzlonow(); ++k) {
+        TOpisPliku opis = spis.Czlon(k);
+        if (!CzyDaneWArchiwum(spis, pozycja, opis)) {
+            // Every later member starts beyond the end as well.
+            spis.Blad = TBladPak::bpDanePozaPlikiem;
+            spis.NrPliku = k;
+            p_Log += OpisUszkodzeniaPak(spis, p_Archiwum, p_English) + CR;
+            blad = true;
+            break;
+        }
+        String nazwa = NazwaCzlonu(spis.Format, opis.NazwaPliku);
+        TOcenaNazwy ocena = OcenNazweCzlonu(nazwa);
+        if (ocena != TOcenaNazwy::onBezpieczna) {
+            p_Log += OpisNiebezpiecznejNazwy(nazwa, p_Archiwum, ocena, p_English) + CR;
+            blad = true;
+            pozycja += opis.RozmiarSpak;
+            continue;
+        }
+        const String cel = folder + nazwa;
+        const bool wykonywalny = CzyWykonywalny(cel);
+        int64_t zostalo = opis.RozmiarPliku;
+        if (wykonywalny) {
+            if (p_English)
+                p_Log += u"\rStarted creating the file: " + tmp + CR + u"(finally " + cel + u")\r";
+            else
+                p_Log += u"\rZaczęto tworzyć plik: " + tmp + CR + u"(docelowo " + cel + u")\r";
+        }
+
+        std::optional<TUjsciePliku> plikTmp;
+        try {
+            plikTmp.emplace(tmp);
+        } catch (const std::exception& e) {
+            if (p_English)
+                p_Log += u"Error: " + KomunikatWyjatku(e) + CR + u"Cannot create temporary file " +
+                         tmp + CR + u"Check access to the folder " + folder + CR;
+            else
+                p_Log += u"Błąd: " + KomunikatWyjatku(e) + CR +
+                         u"Nie można utworzyć pliku tymczasowego " + tmp + CR +
+                         u"Sprawdź prawa dostępu do katalogu " + folder + CR;
+            return false;
+        }
+
+        archiwum.UstawPozycje(pozycja);
+        try {
+            TInflacjaCzlonu inflacja(archiwum);
+            int64_t porcja = std::min<int64_t>(zostalo, RozmiarBuforaRozpakowania);
+            size_t n;
+            do {
+                if (porcja > zostalo)
+                    porcja = zostalo;
+                n = inflacja.Czytaj(bufor.get(), static_cast<size_t>(porcja));
+                if (n > 0)
+                    plikTmp->Zapisz(bufor.get(), n);
+                zostalo -= static_cast<int64_t>(n);
+            } while (n != 0 && zostalo != 0);
+            if (zostalo > 0) {
+                p_Log += (p_English ? u"Damaged file " : u"Uszkodzony plik ") + p_Archiwum + CR;
+                blad = true;
+            }
+        } catch (const std::exception& e) {
+            p_Log += (p_English ? u"Problem unzipping the file nr " : u"Problem z rozpakowaniem pliku nr ") +
+                     IntToStr(k) + CR + p_Archiwum + u": " + KomunikatWyjatku(e) + CR;
+            blad = true;
+        }
+        plikTmp.reset();
+
+        // The next member starts where the table says, however much the decompressor read.
+        pozycja += opis.RozmiarSpak;
+        UstawDateDos(tmp, opis.DataPliku, cel, p_Log, p_English);
+
+        if (!blad && PlikiRozne(tmp, cel)) {
+            if (CzyPlikIstnieje(cel) &&
+                !MoveFileExW(W(cel), W(folder + u"StareWersje\\" + nazwa), MOVEFILE_REPLACE_EXISTING)) {
+                String opisBledu = OpisBleduSystemu(GetLastError());
+                if (p_English)
+                    p_Log += u"Cannot delete file " + cel + CR + u"Check that it is not being used!" +
+                             CR + u"Result GetLastError " + opisBledu;
+                else
+                    p_Log += u"Nie można usunąć pliku " + cel + CR +
+                             u"Sprawdź, czy nie jest on właśnie używany!" + CR +
+                             u"Wynik GetLastError " + opisBledu;
+                return false;
+            }
+            if (!MoveFileW(W(tmp), W(cel))) {
+                if (p_English)
+                    p_Log += u"Cannot rename file " + tmp + CR + u"on " + cel + CR;
+                else
+                    p_Log += u"Nie można zmienić nazwy pliku " + tmp + CR + u"na " + cel + CR;
+                return false;
+            }
+            if (wykonywalny)
+                p_Log += (p_English ? u"File created: " : u"Utworzono plik: ") + cel + CR;
+        } else {
+            if (wykonywalny) {
+                if (p_English)
+                    p_Log += u"\rFile " + cel + u" was already earlier \r";
+                else
+                    p_Log += u"\rPlik " + cel + u" był już wcześniej\r";
+            }
+            DeleteFileW(W(tmp));
+        }
+    }
+    return !blad;
+}

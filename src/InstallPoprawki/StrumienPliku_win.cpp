@@ -1,0 +1,91 @@
+#include "StrumienPliku_win.h"
+
+#include <algorithm>
+
+#include "Format.h"
+#include "Wyjatki.h"
+
+namespace {
+
+const DWORD MaksPorcja = 0x40000000;
+
+[[noreturn]] void BladOtwarcia(const Char* wzorzec, const String& plik) {
+    DWORD kod = GetLastError();
+    throw EOSError(kod, Format(wzorzec, {plik, OpisBleduSystemu(kod)}));
+}
+
+void UstawWskaznik(HANDLE h, int64_t pozycja) {
+    LARGE_INTEGER p;
+    p.QuadPart = pozycja;
+    SetFilePointerEx(h, p, nullptr, FILE_BEGIN);
+}
+
+} // namespace
+
+void TUchwytPliku::Zamknij() {
+    if (FUchwyt != INVALID_HANDLE_VALUE)
+        CloseHandle(FUchwyt);
+    FUchwyt = INVALID_HANDLE_VALUE;
+}
+
+TZrodloPliku::TZrodloPliku(const String& p_Plik)
+    : FPlik(CreateFileW(W(p_Plik), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                        FILE_FLAG_SEQUENTIAL_SCAN, nullptr)) {
+    if (!FPlik.CzyOtwarty())
+        BladOtwarcia(u"Cannot open file \"%s\". %s", p_Plik);
+    LARGE_INTEGER rozmiar;
+    if (!GetFileSizeEx(FPlik.Uchwyt(), &rozmiar))
+        BladOtwarcia(u"Cannot open file \"%s\". %s", p_Plik);
+    FRozmiar = rozmiar.QuadPart;
+}
+
+void TZrodloPliku::UstawPozycje(int64_t p_Pozycja) {
+    JX_ASSERT(p_Pozycja >= 0, u"TZrodloPliku: ujemna pozycja");
+    FPozycja = p_Pozycja;
+    if (FPozycja < FRozmiar)
+        UstawWskaznik(FPlik.Uchwyt(), FPozycja);
+}
+
+size_t TZrodloPliku::Czytaj(void* p_Bufor, size_t p_Ile) {
+    if (FPozycja >= FRozmiar)
+        return 0;
+    size_t ile = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(p_Ile), FRozmiar - FPozycja));
+    size_t razem = 0;
+    while (razem < ile) {
+        DWORD chce = static_cast<DWORD>(std::min<size_t>(ile - razem, MaksPorcja));
+        DWORD przeczytano = 0;
+        if (!ReadFile(FPlik.Uchwyt(), static_cast<char*>(p_Bufor) + razem, chce, &przeczytano, nullptr))
+            throw EReadError();
+        if (przeczytano == 0)
+            break; // the file shrank since it was opened
+        razem += przeczytano;
+    }
+    FPozycja += static_cast<int64_t>(razem);
+    return razem;
+}
+
+TUjsciePliku::TUjsciePliku(const String& p_Plik)
+    : FPlik(CreateFileW(W(p_Plik), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                        FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    if (!FPlik.CzyOtwarty())
+        BladOtwarcia(u"Cannot create file \"%s\". %s", p_Plik);
+}
+
+void TUjsciePliku::Zapisz(const void* p_Dane, size_t p_Ile) {
+    size_t razem = 0;
+    while (razem < p_Ile) {
+        DWORD chce = static_cast<DWORD>(std::min<size_t>(p_Ile - razem, MaksPorcja));
+        DWORD zapisano = 0;
+        if (!WriteFile(FPlik.Uchwyt(), static_cast<const char*>(p_Dane) + razem, chce, &zapisano, nullptr) ||
+            zapisano != chce)
+            throw EWriteError();
+        razem += zapisano;
+    }
+    FPozycja += static_cast<int64_t>(razem);
+}
+
+void TUjsciePliku::UstawPozycje(int64_t p_Pozycja) {
+    JX_ASSERT(p_Pozycja >= 0, u"TUjsciePliku: ujemna pozycja");
+    FPozycja = p_Pozycja;
+    UstawWskaznik(FPlik.Uchwyt(), FPozycja);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Files as byte sources and sinks for the archive reader, writer and unpacker.
+#include "UjscieBajtow.h"
+#include "WinTekst_win.h"
+#include "ZrodloBajtow.h"
+
+class TUchwytPliku {
+public:
+    TUchwytPliku() = default;
+    explicit TUchwytPliku(HANDLE h) : FUchwyt(h) {}
+    ~TUchwytPliku() { Zamknij(); }
+    TUchwytPliku(const TUchwytPliku&) = delete;
+    TUchwytPliku& operator=(const TUchwytPliku&) = delete;
+    HANDLE Uchwyt() const { return FUchwyt; }
+    bool CzyOtwarty() const { return FUchwyt != INVALID_HANDLE_VALUE; }
+    void Zamknij();
+
+private:
+    HANDLE FUchwyt = INVALID_HANDLE_VALUE;
+};
+
+// Reads a file whose size is taken when it is opened; nothing past that size is read.
+class TZrodloPliku : public IZrodloBajtow {
+public:
+    // Raises EOSError "Cannot open file "%s". %s".
+    explicit TZrodloPliku(const String& p_Plik);
+    int64_t Rozmiar() const override { return FRozmiar; }
+    int64_t Pozycja() const override { return FPozycja; }
+    void UstawPozycje(int64_t p_Pozycja) override;
+    // Raises EReadError.
+    size_t Czytaj(void* p_Bufor, size_t p_Ile) override;
+    HANDLE Uchwyt() const { return FPlik.Uchwyt(); }
+
+private:
+    TUchwytPliku FPlik;
+    int64_t FRozmiar = 0;
+    int64_t FPozycja = 0;
+};
+
+// Creates a file, replacing one of that name.
+class TUjsciePliku : public IUjscieBajtow {
+public:
+    // Raises EOSError "Cannot create file "%s". %s".
+    explicit TUjsciePliku(const String& p_Plik);
+    // Raises EWriteError.
+    void Zapisz(const void* p_Dane, size_t p_Ile) override;
+    int64_t Pozycja() const override { return FPozycja; }
+    void UstawPozycje(int64_t p_Pozycja) override;
+    void Zamknij() { FPlik.Zamknij(); }
+
+private:
+    TUchwytPliku FPlik;
+    int64_t FPozycja = 0;
+};

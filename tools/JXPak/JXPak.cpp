@@ -1,0 +1,237 @@
+// JXPak: makes, lists, tests and unpacks package archives from the command line, on the same
+// reader, writer and unpacker as the installer.
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "CzytnikPak.h"
+#include "DataCzas.h"
+#include "Format.h"
+#include "InflacjaCzlonu.h"
+#include "Konsola.h"
+#include "KonwersjaTekstu.h"
+#include "NazwaCzlonu.h"
+#include "PisarzPak.h"
+#include "Rozpakowanie_win.h"
+#include "StrumienPliku_win.h"
+#include "TStringList.h"
+#include "WinTekst_win.h"
+#include "Wyjatki.h"
+
+namespace {
+
+const int KodPrawda = 0, KodFalsz = 1, KodBlad = 2;
+
+const char16_t* const Uzycie = u"Usage:\r\n"
+                               u"  JXPak create [--old] ARCHIVE FILE...\r\n"
+                               u"  JXPak list ARCHIVE\r\n"
+                               u"  JXPak test ARCHIVE\r\n"
+                               u"  JXPak unpack [--en] ARCHIVE FOLDER";
+
+// A command line that fits no command.
+struct TZleWywolanie {};
+
+String KomunikatWyjatku(const std::exception& e) {
+    if (auto* nasz = dynamic_cast<const Exception*>(&e))
+        return nasz->Message();
+    return UTF8NaTekst(e.what());
+}
+
+String NazwaZeSciezki(const String& sciezka) {
+    size_t p = sciezka.find_last_of(u"\\/");
+    return p == String::npos ? sciezka : sciezka.substr(p + 1);
+}
+
+// The file's last-write time as a DOS stamp in local time; times before 1980 become 1980.
+int32_t StempelPliku(HANDLE plik) {
+    FILETIME utc, lokalny;
+    WORD data = 0, czas = 0;
+    if (GetFileTime(plik, nullptr, nullptr, &utc) && FileTimeToLocalFileTime(&utc, &lokalny) &&
+        FileTimeToDosDateTime(&lokalny, &data, &czas))
+        return static_cast<int32_t>((static_cast<uint32_t>(data) << 16) | czas);
+    return DataCzasNaStempelDos(EncodeDate(1980, 1, 1));
+}
+
+AnsiString NazwaWFormacie(TFormatPak format, const String& nazwa) {
+    if (format == TFormatPak::fpBiezacy)
+        return TekstNaUTF8(nazwa);
+    BOOL zastepczy = FALSE;
+    bool utf8 = GetACP() == CP_UTF8; // neither flags nor the default-character test apply there
+    DWORD flagi = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    int dl = WideCharToMultiByte(CP_ACP, flagi, W(nazwa), static_cast<int>(nazwa.size()), nullptr, 0,
+                                 nullptr, utf8 ? nullptr : &zastepczy);
+    AnsiString out(static_cast<size_t>(dl > 0 ? dl : 0), '\0');
+    if (dl > 0)
+        WideCharToMultiByte(CP_ACP, flagi, W(nazwa), static_cast<int>(nazwa.size()), out.data(), dl,
+                            nullptr, utf8 ? nullptr : &zastepczy);
+    if (zastepczy)
+        throw JXException(u"File name " + nazwa + u" cannot be written in the ANSI code page " +
+                          IntToStr(GetACP()));
+    if (out.size() > MaksDlugoscNazwy_old)
+        throw JXException(Format(u"File name %s has %d bytes; the old format holds at most %d",
+                                 {nazwa, static_cast<int>(out.size()), MaksDlugoscNazwy_old}));
+    return out;
+}
+
+int Utworz(std::vector<String> arg) {
+    TFormatPak format = TFormatPak::fpBiezacy;
+    if (!arg.empty() && arg[0] == u"--old") {
+        format = TFormatPak::fpStary;
+        arg.erase(arg.begin());
+    }
+    if (arg.size() < 2)
+        throw TZleWywolanie{};
+    const String& archiwum = arg[0];
+    std::vector<std::unique_ptr<TZrodloPliku>> pliki;
+    std::vector<TCzlonDoZapisu> czlony;
+    for (size_t i = 1; i < arg.size(); ++i) {
+        pliki.push_back(std::make_unique<TZrodloPliku>(arg[i]));
+        czlony.push_back({NazwaWFormacie(format, NazwaZeSciezki(arg[i])), StempelPliku(pliki.back()->Uchwyt()),
+                          pliki.back().get()});
+    }
+    TUjsciePliku ujscie(archiwum);
+    try {
+        ZapiszPak(ujscie, format, czlony, Z_BEST_COMPRESSION);
+    } catch (...) {
+        // No half-written archive is left behind.
+        ujscie.Zamknij();
+        DeleteFileW(W(archiwum));
+        throw;
+    }
+    return KodPrawda;
+}
+
+String OpisStempla(int32_t stempel) {
+    if (!CzyPoprawnyStempelDos(stempel))
+        return Format(u"(stamp 0x%.8X)", {static_cast<unsigned>(stempel)});
+    return DataCzasNaTekst(StempelDosNaDateCzas(stempel));
+}
+
+int Listuj(const std::vector<String>& arg) {
+    if (arg.size() != 1)
+        throw TZleWywolanie{};
+    TZrodloPliku zrodlo(arg[0]);
+    TSpisPak spis = CzytajSpisPak(zrodlo);
+    if (spis.Blad != TBladPak::bpBrak) {
+        WypiszBlad(OpisUszkodzeniaPak(spis, arg[0], true));
+        return KodFalsz;
+    }
+    std::vector<String> nazwy;
+    size_t szerokosc = 0;
+    for (int k = 0; k < spis.IleCzlonow(); ++k) {
+        nazwy.push_back(NazwaCzlonu(spis.Format, spis.Czlon(k).NazwaPliku));
+        szerokosc = std::max(szerokosc, nazwy.back().size());
+    }
+    for (int k = 0; k < spis.IleCzlonow(); ++k) {
+        TOpisPliku opis = spis.Czlon(k);
+        String nazwa = nazwy[static_cast<size_t>(k)];
+        nazwa.resize(szerokosc, u' ');
+        WypiszLinie(Format(u"%s  %s  %12d  %12d", {nazwa, OpisStempla(opis.DataPliku), opis.RozmiarPliku, opis.RozmiarSpak}));
+    }
+    return KodPrawda;
+}
+
+String OcenaCzlonu(IZrodloBajtow& zrodlo, const TSpisPak& spis, int64_t poczatek, const TOpisPliku& opis,
+                   const String& nazwa) {
+    if (!CzyDaneWArchiwum(spis, poczatek, opis))
+        return u"its data reach beyond the end of the archive";
+    TOcenaNazwy ocena = OcenNazweCzlonu(nazwa);
+    if (ocena != TOcenaNazwy::onBezpieczna)
+        return u"unsafe name: " + PowodNiebezpiecznejNazwy(ocena, true);
+    TWynikSprawdzenia w = SprawdzCzlon(zrodlo, poczatek, opis);
+    switch (w.Stan) {
+    case TStanCzlonu::scZdrowy:
+        return String();
+    case TStanCzlonu::scKrotszy:
+        return Format(u"inflates to %d bytes, not %d", {static_cast<long long>(w.Rozpakowano), opis.RozmiarPliku});
+    case TStanCzlonu::scDluzszy:
+        return Format(u"inflates to more than %d bytes", {opis.RozmiarPliku});
+    case TStanCzlonu::scUrwany:
+        return u"its stream does not end";
+    case TStanCzlonu::scBlad:
+        return w.Komunikat;
+    }
+    return String();
+}
+
+int Testuj(const std::vector<String>& arg) {
+    if (arg.size() != 1)
+        throw TZleWywolanie{};
+    TZrodloPliku zrodlo(arg[0]);
+    TSpisPak spis = CzytajSpisPak(zrodlo);
+    if (spis.Blad != TBladPak::bpBrak) {
+        WypiszLinie(OpisUszkodzeniaPak(spis, arg[0], true));
+        return KodFalsz;
+    }
+    int uszkodzone = 0;
+    int64_t poczatek = spis.PoczatekDanych;
+    for (int k = 0; k < spis.IleCzlonow(); ++k) {
+        TOpisPliku opis = spis.Czlon(k);
+        String nazwa = NazwaCzlonu(spis.Format, opis.NazwaPliku);
+        String blad = OcenaCzlonu(zrodlo, spis, poczatek, opis, nazwa);
+        WypiszLinie(nazwa + u": " + (blad.empty() ? u"OK" : blad));
+        if (!blad.empty())
+            ++uszkodzone;
+        poczatek += opis.RozmiarSpak;
+    }
+    if (uszkodzone == 0)
+        WypiszLinie(Format(u"%d files, all sound", {spis.IleCzlonow()}));
+    else
+        WypiszLinie(Format(u"%d files, %d damaged", {spis.IleCzlonow(), uszkodzone}));
+    return uszkodzone == 0 ? KodPrawda : KodFalsz;
+}
+
+void WypiszLog(const String& log) {
+    for (const String& linia : PodzielNaLinie(log))
+        WypiszLinie(linia);
+}
+
+int Rozpakuj(std::vector<String> arg) {
+    bool english = false;
+    if (!arg.empty() && arg[0] == u"--en") {
+        english = true;
+        arg.erase(arg.begin());
+    }
+    if (arg.size() != 2)
+        throw TZleWywolanie{};
+    String log;
+    bool wynik;
+    try {
+        wynik = RozpakujPak(arg[0], ZSeparatorem(arg[1]), log, english);
+    } catch (const std::exception& e) {
+        WypiszLog(log);
+        WypiszBlad(KomunikatWyjatku(e));
+        return KodBlad;
+    }
+    WypiszLog(log);
+    return wynik ? KodPrawda : KodFalsz;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    std::vector<String> arg;
+    for (int i = 2; i < argc; ++i)
+        arg.push_back(ZW(argv[i]));
+    String polecenie = argc > 1 ? ZW(argv[1]) : String();
+    try {
+        if (polecenie == u"create")
+            return Utworz(arg);
+        if (polecenie == u"list")
+            return Listuj(arg);
+        if (polecenie == u"test")
+            return Testuj(arg);
+        if (polecenie == u"unpack")
+            return Rozpakuj(arg);
+        throw TZleWywolanie{};
+    } catch (const TZleWywolanie&) {
+        WypiszBlad(Uzycie);
+        return KodBlad;
+    } catch (const std::exception& e) {
+        WypiszBlad(KomunikatWyjatku(e));
+        return KodBlad;
+    }
+}
