@@ -24,7 +24,7 @@ void TListaBazowa::UstawPojemnosc(int pojemnosc) {
     if (pojemnosc == FPojemnosc)
         return;
     TObiektBazowy** nowe = pojemnosc > 0 ? new TObiektBazowy*[static_cast<size_t>(pojemnosc)] : nullptr;
-    if (FIleObiektow > 0)
+    if (nowe && FIleObiektow > 0)
         std::memcpy(nowe, FObiekty, sizeof(TObiektBazowy*) * static_cast<size_t>(FIleObiektow));
     delete[] FObiekty;
     FObiekty = nowe;
