@@ -2,6 +2,7 @@
 // An ordered list of objects with an explicit capacity. Lists are objects themselves, so a
 // list can be the value of a field. This base owns nothing.
 #include <climits>
+#include <utility>
 
 #include "TObiektBazowy.h"
 
@@ -39,6 +40,11 @@ public:
     void UstawMaWartosc(NrPola nr, bool ma) override;
     TObiektBazowy* ObiektIPole(StringView sciezka, NrPola& nrPola, bool tworz) override;
     String NazwaPotomka(const TObiektBazowy* potomek) const override;
+
+    // Replaces an entry in place, without the owning rules (the copier repoints pointer lists).
+    void UstawWpis(int nr, TObiektBazowy* obiekt) { FObiekty[nr] = obiekt; }
+    // Exchanges two entries; no checks, no change of ownership.
+    void ZamienObiekty(int poz1, int poz2) { std::swap(FObiekty[poz1], FObiekty[poz2]); }
 
     // Range-for over the entries, and the same from the end.
     TObiektBazowy* const* begin() const { return FObiekty; }

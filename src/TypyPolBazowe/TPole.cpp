@@ -1,7 +1,12 @@
 #include "TPole.h"
 
 #include "KonwersjaTekstu.h"
+#include "Format.h"
+#include "PorownanieWartosci.h"
+#include "TKopierDanych.h"
 #include "TObiektBazowy.h"
+#include "TPorownywaczDanych.h"
+#include "Wyjatki.h"
 
 const TMetaPola& TPole::Klasa() {
     static const TMetaPola k(u"TPole", nullptr, nullptr);
@@ -22,3 +27,41 @@ void ZwolnijPole(TPole* pole) {
     else
         delete pole;
 }
+
+int TPole::Porownaj(const TPole* p_Pole, TPorownywaczDanych* p_Porownywacz) const {
+    JX_ASSERT(p_Pole, Format(u"Błąd porównania w %s.%s:\rbrak danych do porównania", {NazwaKlasy(), u"Porownaj"}));
+    JX_ASSERT(p_Pole->JestKlasy(DajKlase()),
+              Format(u"Błąd porównania w %s.%s:\rporównywane dane są typu %s",
+                     {NazwaKlasy(), u"Porownaj", p_Pole->NazwaKlasy()}));
+    return PorownajZ(*p_Pole, p_Porownywacz);
+}
+
+int TPole::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const {
+    TRozmiarLiter rl = p_Porownywacz ? p_Porownywacz->RozmLiter : rlRozmLiterNiewazny;
+    int locale = p_Porownywacz ? p_Porownywacz->LocaleID : 0;
+    int w = PorownajWarianty(GetJakoVariant(), p_Pole.GetJakoVariant(), rl, locale);
+    return w < 0 ? -1 : (w > 0 ? 1 : 0);
+}
+
+int TPole::PorownajZCecha(const TWartoscOznaczona& p_Cecha, TRozmiarLiter p_RozmLiter, int p_LocaleID) const {
+    return PorownajWariantZCecha(GetJakoVariant(), p_Cecha, p_RozmLiter, p_LocaleID);
+}
+
+bool TPole::MoznaKopiowacZ(const TPole& p_Pole, const TKopierDanych* p_Kopier) const {
+    if (p_Kopier && p_Kopier->Tryb == tkdPolaPrzodka)
+        return true;
+    return JestKlasy(p_Pole.DajKlase()) || p_Pole.JestKlasy(DajKlase());
+}
+
+void TPole::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier) {
+    JX_ASSERT(p_Pole, Format(u"Błąd kopiowania w %s:\rbrak danych do skopiowania", {NazwaKlasy()}));
+    if (p_Pole == this)
+        return;
+    JX_ASSERT(MoznaKopiowacZ(*p_Pole, p_Kopier),
+              Format(u"Błąd kopiowania w %s:\rźródło danych jest typu %s", {NazwaKlasy(), p_Pole->NazwaKlasy()}));
+    if (p_Kopier)
+        p_Kopier->KopiowanoDane(p_Pole, this);
+    PrzepiszDane(*p_Pole, p_Kopier);
+}
+
+void TPole::PrzepiszDane(const TPole& p_Pole, TKopierDanych*) { SetJakoVariant(p_Pole.GetJakoVariant()); }

@@ -4,6 +4,11 @@
 #include "Klasy.h"
 #include "TObject.h"
 #include "TWariant.h"
+#include "TWartoscOznaczona.h"
+#include "Wyliczenia.h"
+
+class TPorownywaczDanych;
+class TKopierDanych;
 
 class TPole : public TObject {
 public:
@@ -32,6 +37,25 @@ public:
     virtual AnsiString GetJakoJXAnsiString() const;
     virtual void SetJakoJXAnsiString(const AnsiString& wartosc);
     virtual void ZerujDane() = 0;
+
+    // -1, 0 or 1 against another field of this class or a descendant; refused (assertion) for
+    // a missing or unrelated partner. Without a comparer: locale 0, case ignored.
+    int Porownaj(const TPole* p_Pole, TPorownywaczDanych* p_Porownywacz) const;
+    // The value (as a variant) against a feature of the open argument lists.
+    virtual int PorownajZCecha(const TWartoscOznaczona& p_Cecha, TRozmiarLiter p_RozmLiter,
+                               int p_LocaleID) const;
+    // Takes the other field's value, after the compatibility check; the copier records the pair.
+    void KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier);
+    // Whether the field holds the zero value of its kind (fields without one answer false).
+    virtual bool MaDefWartosc() const { return false; }
+
+protected:
+    // The comparison proper, once the partner is known to fit.
+    virtual int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const;
+    // Whether the value of that field may be copied here (the classes' compatibility).
+    virtual bool MoznaKopiowacZ(const TPole& p_Pole, const TKopierDanych* p_Kopier) const;
+    // The copy proper; plain fields take the other's variant.
+    virtual void PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier);
 };
 
 // Frees a field or object the way its owner does.

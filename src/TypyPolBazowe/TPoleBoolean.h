@@ -13,6 +13,7 @@ public:
     String GetJakoString() const override { return Wartosc ? u"T" : u"N"; }
     void SetJakoString(const String& wartosc) override { Wartosc = TekstNaLogiczne(wartosc); }
     void ZerujDane() override { Wartosc = false; }
+    bool MaDefWartosc() const override { return !Wartosc; }
 
     // "T"/"N", "1"/"0", true/yes/tak, false/no/nie (any case), else a decimal integer.
     static bool TekstNaLogiczne(const String& tekst);

@@ -1,6 +1,16 @@
 #include "TPoleString.h"
 
+#include "PorownanieTekstow.h"
+#include "TPorownywaczDanych.h"
+
 const TMetaPola& TPoleString::Klasa() {
     static const TMetaPola k(u"TPoleString", &TPole::Klasa(), FabrykaKlasy<TPoleString>);
     return k;
+}
+
+int TPoleString::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const {
+    TRozmiarLiter rl = p_Porownywacz ? p_Porownywacz->RozmLiter : rlRozmLiterNiewazny;
+    int locale = p_Porownywacz ? p_Porownywacz->LocaleID : 0;
+    int w = PorownajTeksty(Wartosc, static_cast<const TPoleString&>(p_Pole).Wartosc, rl, locale);
+    return w < 0 ? -1 : (w > 0 ? 1 : 0);
 }

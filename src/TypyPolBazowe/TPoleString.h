@@ -13,4 +13,9 @@ public:
     String GetJakoString() const override { return Wartosc; }
     void SetJakoString(const String& wartosc) override { Wartosc = wartosc; }
     void ZerujDane() override { Wartosc.clear(); }
+    bool MaDefWartosc() const override { return Wartosc.empty(); }
+
+protected:
+    int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
+    void PrzepiszDane(const TPole& p_Pole, TKopierDanych*) override { Wartosc = p_Pole.GetJakoString(); }
 };

@@ -3,7 +3,10 @@
 #include <cstdint>
 
 #include "Format.h"
+#include "PorownanieTekstow.h"
+#include "TKopierDanych.h"
 #include "TObiektBazowy.h"
+#include "TPorownywaczDanych.h"
 #include "Wyjatki.h"
 
 const TMetaPola& TPoleWskObiektu::Klasa() {
@@ -32,3 +35,31 @@ void TPoleWskObiektu::SetJakoVariant(const TWariant& wartosc) {
 }
 
 void TPoleWskObiektu::SetJakoString(const String& wartosc) { SetJakoVariant(TWariant(wartosc)); }
+
+int TPoleWskObiektu::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const {
+    const TObiektBazowy* inny = static_cast<const TPoleWskObiektu&>(p_Pole).FWartosc;
+    if (p_Porownywacz && p_Porownywacz->TrybPorownRef == tprIgnorujRef)
+        return 0;
+    if (p_Porownywacz && p_Porownywacz->TrybPorownRef == tprRefJakoSciezki) {
+        String a = FWartosc ? FWartosc->DajSciezke() : String();
+        String b = inny ? inny->DajSciezke() : String();
+        int w = PorownajTeksty(a, b, rlRozmLiterWazny, 127);
+        return w < 0 ? -1 : (w > 0 ? 1 : 0);
+    }
+    if (FWartosc == inny)
+        return 0;
+    if (!FWartosc || !inny)
+        return FWartosc ? 1 : -1;
+    if (p_Porownywacz) {
+        if (p_Porownywacz->SaPorownywane(this, &p_Pole))
+            return 0;
+        p_Porownywacz->Porownuje(this, &p_Pole);
+    }
+    return FWartosc->Porownaj(inny, p_Porownywacz);
+}
+
+void TPoleWskObiektu::PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) {
+    UstawWartosc(static_cast<const TPoleWskObiektu&>(p_Pole).FWartosc);
+    if (p_Kopier)
+        p_Kopier->ZapamietajWskazanie(this);
+}

@@ -18,5 +18,8 @@ public:
     void ZerujDane() override { UstawWartosc(nullptr); }
 
 protected:
+    int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
+    // The pointer is copied as it stands; the copier repoints it at a copy afterwards.
+    void PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) override;
     TObiektBazowy* FWartosc = nullptr;
 };

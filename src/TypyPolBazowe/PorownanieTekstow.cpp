@@ -1,0 +1,82 @@
+#include "PorownanieTekstow.h"
+
+#include "KonwersjaTekstu.h"
+
+namespace {
+
+int Znak(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+Char JakoWin1250(Char c) {
+    if (c >= 128 && c <= 255)
+        return PolskiAnsiNaTekst(std::string(1, static_cast<char>(c)))[0];
+    return c;
+}
+
+int PorownajKodami(StringView a, StringView b, bool ignorujWielkosc) {
+    size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        Char ca = JakoWin1250(a[i]), cb = JakoWin1250(b[i]);
+        if (ignorujWielkosc) {
+            if (ca >= u'a' && ca <= u'z')
+                ca = static_cast<Char>(ca - 32);
+            if (cb >= u'a' && cb <= u'z')
+                cb = static_cast<Char>(cb - 32);
+        }
+        if (ca != cb)
+            return Znak(ca, cb);
+    }
+    return Znak(static_cast<int>(a.size()), static_cast<int>(b.size()));
+}
+
+int PorownajNatywnie(StringView a, StringView b, bool ignorujWielkosc, int) {
+    if (ignorujWielkosc)
+        return CompareTextNoCase(a, b);
+    return PorownajKodami(a, b, false);
+}
+
+TPorownanieSystemowe PorownanieSystemowe = PorownajNatywnie;
+
+} // namespace
+
+void UstawPorownanieSystemowe(TPorownanieSystemowe funkcja) {
+    PorownanieSystemowe = funkcja ? funkcja : PorownajNatywnie;
+}
+
+int PorownajTeksty(StringView a, StringView b, TRozmiarLiter rozmLiter, int localeID) {
+    bool ignoruj = rozmLiter == rlRozmLiterNiewazny;
+    if (localeID == 0 || localeID == 4096)
+        return PorownajKodami(a, b, ignoruj);
+    if (localeID == 127) {
+        size_t n = a.size() < b.size() ? a.size() : b.size();
+        for (size_t i = 0; i < n; ++i) {
+            Char ca = a[i], cb = b[i];
+            if (ignoruj) {
+                if (ca >= u'a' && ca <= u'z')
+                    ca = static_cast<Char>(ca - 32);
+                if (cb >= u'a' && cb <= u'z')
+                    cb = static_cast<Char>(cb - 32);
+            }
+            if (ca != cb)
+                return Znak(ca, cb);
+        }
+        return Znak(static_cast<int>(a.size()), static_cast<int>(b.size()));
+    }
+    int w = PorownanieSystemowe(a, b, ignoruj, localeID);
+    return Znak(w, 0);
+}
+
+int PorownajTeksty8(std::string_view a, std::string_view b, TRozmiarLiter rozmLiter) {
+    size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        int ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+        if (rozmLiter == rlRozmLiterNiewazny) {
+            if (ca >= 'a' && ca <= 'z')
+                ca -= 32;
+            if (cb >= 'a' && cb <= 'z')
+                cb -= 32;
+        }
+        if (ca != cb)
+            return Znak(ca, cb);
+    }
+    return Znak(static_cast<int>(a.size()), static_cast<int>(b.size()));
+}

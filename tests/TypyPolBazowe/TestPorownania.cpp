@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "KlasyTestowe.h"
+#include "Pomoc.h"
+#include "PorownanieTekstow.h"
+#include "PorownanieWartosci.h"
+#include "TKopierDanych.h"
+#include "TPoleBoolean.h"
+#include "TPoleString.h"
+#include "TPoleWskObiektu.h"
+#include "TPorownywaczDanych.h"
+#include "Wyjatki.h"
+
+TEST(Porownania, TextsByLocale) {
+    EXPECT_EQ(PorownajTeksty(u"abc", u"ABC", rlRozmLiterNiewazny, 0), 0);
+    EXPECT_GT(PorownajTeksty(u"abc", u"ABC", rlRozmLiterWazny, 0), 0);
+    EXPECT_GT(PorownajTeksty(u"ą", u"z", rlRozmLiterNiewazny, 0), 0); // by code point
+    EXPECT_NE(PorownajTeksty(u"ą", u"Ą", rlRozmLiterNiewazny, 4096), 0); // only a..z raised
+    EXPECT_LT(PorownajTeksty(u"ab", u"abc", rlRozmLiterNiewazny, 0), 0);
+    // A character 128..255 counts as the code page 1250 character of that byte (0xB9 is ą).
+    EXPECT_EQ(PorownajTeksty(u"\u00B9", u"ą", rlRozmLiterWazny, 0), 0);
+    EXPECT_EQ(PorownajTeksty(u"abc", u"ABC", rlRozmLiterNiewazny, 127), 0);
+    EXPECT_EQ(PorownajTeksty8("abc", "ABC", rlRozmLiterNiewazny), 0);
+    EXPECT_LT(PorownajTeksty8("ABC", "abc", rlRozmLiterWazny), 0);
+}
+
+TEST(Porownania, FeaturesByTheirKind) {
+    EXPECT_EQ(PorownajWariantZCecha(TWariant(static_cast<int32_t>(5)), 5, rlRozmLiterWazny, 0), 0);
+    EXPECT_LT(PorownajWariantZCecha(TWariant(false), true, rlRozmLiterWazny, 0), 0);
+    EXPECT_EQ(PorownajWariantZCecha(TWariant(u"Abc"), u"aBC", rlRozmLiterNiewazny, 4096), 0);
+    EXPECT_EQ(PorownajWariantZCecha(TWariant(), 0, rlRozmLiterWazny, 0), 0);
+    EXPECT_EQ(PorownajWariantZCecha(TWariant(), u"", rlRozmLiterWazny, 0), 0);
+    EXPECT_EQ(PorownajWariantZCecha(TWariant(), false, rlRozmLiterWazny, 0), 0);
+    TWartoscOznaczona klasa;
+    klasa.Rodzaj = vtClass;
+    try {
+        PorownajWariantZCecha(TWariant(), klasa, rlRozmLiterWazny, 0);
+        FAIL();
+    } catch (const JXException& e) {
+        EXPECT_EQ(e.Message(), u"błędny typ parametru: 8");
+    }
+}
+
+TEST(Porownania, FieldsCompareOnlyWithTheirOwnKind) {
+    TPoleString a, b;
+    a.Wartosc = u"abc";
+    b.Wartosc = u"ABD";
+    EXPECT_EQ(a.Porownaj(&b, nullptr), -1);
+    TPorownywaczDanych wazne(nullptr, rpWszystkiePola, rlRozmLiterWazny, 0, tprRefJakoWskazn);
+    EXPECT_EQ(a.Porownaj(&b, &wazne), 1);
+    TPoleBoolean l;
+    try {
+        a.Porownaj(&l, nullptr);
+        FAIL();
+    } catch (const EAssertionFailed& e) {
+        EXPECT_EQ(e.Message().find(u"Błąd porównania w TPoleString.Porownaj:\rporównywane dane są typu TPoleBoolean"), 0u);
+    }
+    try {
+        a.Porownaj(nullptr, nullptr);
+        FAIL();
+    } catch (const EAssertionFailed& e) {
+        EXPECT_EQ(e.Message().find(u"Błąd porównania w TPoleString.Porownaj:\rbrak danych do porównania"), 0u);
+    }
+    EXPECT_TRUE(TPoleString().MaDefWartosc());
+    EXPECT_FALSE(a.MaDefWartosc());
+}
+
+TEST(Porownania, PointerFieldsCopyAndAreRepointedByTheCopier) {
+    TTestowy x, kopiaX;
+    TPoleWskObiektu zrodlo, cel;
+    zrodlo.UstawWartosc(&x);
+    TKopierDanych kopier;
+    kopier.KopiowanoDane(&x, &kopiaX);
+    cel.KopiujDane(&zrodlo, &kopier);
+    EXPECT_EQ(cel.Wartosc(), &x);
+    kopier.PrzepnijReferencje();
+    EXPECT_EQ(cel.Wartosc(), &kopiaX);
+    TPoleString s;
+    EXPECT_THROW(s.KopiujDane(&zrodlo, nullptr), EAssertionFailed);
+    TPorownywaczDanych ignoruj(nullptr, rpWszystkiePola, rlRozmLiterWazny, 0, tprIgnorujRef);
+    EXPECT_EQ(zrodlo.Porownaj(&cel, &ignoruj), 0);
+}
