@@ -10,6 +10,7 @@
 #include "NazwaCzlonu.h"
 #include "StrumienPliku_win.h"
 #include "WinTekst_win.h"
+#include "InflacjaWTle_win.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
     else
         p_Log += u" Źródłowy " + p_Archiwum + CR + u" do folderu " + folder + CR;
 
-    // Members of any size go through this one buffer; its pages are touched only as used.
-    std::unique_ptr<char[]> bufor(new char[RozmiarBuforaRozpakowania]);
+    std::unique_ptr<char[]> bufor(new char[IlePorcjiRozpakowania * RozmiarPorcjiRozpakowania]);
     TZrodloPliku archiwum(p_Archiwum);
     UtworzFoldery(folder + u"StareWersje");
 
@@ -137,30 +137,47 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         return false;
     }
 
-    const String tmp = folder + u"Rozpak.tmp";
+    // Which members are unpacked, and where each one's data start: the decompressor runs ahead
+    // through exactly these.
+    struct TCzlon {
+        TOpisPliku Opis;
+        String Nazwa;
+        TOcenaNazwy Ocena;
+    };
+    std::vector<TCzlon> czlony;
+    std::vector<TZadanieInflacji> zadania;
+    int nrPozaPlikiem = -1;
     int64_t pozycja = spis.PoczatekDanych;
-    bool blad = false;
     for (int k = 0; k < spis.IleCzlonow(); ++k) {
-        TOpisPliku opis = spis.Czlon(k);
-        if (!CzyDaneWArchiwum(spis, pozycja, opis)) {
-            // Every later member starts beyond the end as well.
-            spis.Blad = TBladPak::bpDanePozaPlikiem;
-            spis.NrPliku = k;
-            p_Log += OpisUszkodzeniaPak(spis, p_Archiwum, p_English) + CR;
-            blad = true;
+        TCzlon c{spis.Czlon(k), String(), TOcenaNazwy::onBezpieczna};
+        if (!CzyDaneWArchiwum(spis, pozycja, c.Opis)) {
+            nrPozaPlikiem = k; // every later member starts beyond the end as well
             break;
         }
-        String nazwa = NazwaCzlonu(spis.Format, opis.NazwaPliku);
-        TOcenaNazwy ocena = OcenNazweCzlonu(nazwa);
-        if (ocena != TOcenaNazwy::onBezpieczna) {
-            p_Log += OpisNiebezpiecznejNazwy(nazwa, p_Archiwum, ocena, p_English) + CR;
+        c.Nazwa = NazwaCzlonu(spis.Format, c.Opis.NazwaPliku);
+        c.Ocena = OcenNazweCzlonu(c.Nazwa);
+        if (c.Ocena == TOcenaNazwy::onBezpieczna)
+            zadania.push_back({k, pozycja, c.Opis.RozmiarPliku});
+        // The next member starts where the table says, however much the decompressor read.
+        pozycja += c.Opis.RozmiarSpak;
+        czlony.push_back(std::move(c));
+    }
+    TInflacjaWTle inflacja(archiwum, bufor.get(), IlePorcjiRozpakowania * RozmiarPorcjiRozpakowania,
+                           RozmiarPorcjiRozpakowania,
+                           std::move(zadania));
+
+    const String tmp = folder + u"Rozpak.tmp";
+    bool blad = false;
+    for (int k = 0; k < static_cast<int>(czlony.size()); ++k) {
+        const TCzlon& c = czlony[static_cast<size_t>(k)];
+        if (c.Ocena != TOcenaNazwy::onBezpieczna) {
+            p_Log += OpisNiebezpiecznejNazwy(c.Nazwa, p_Archiwum, c.Ocena, p_English) + CR;
             blad = true;
-            pozycja += opis.RozmiarSpak;
             continue;
         }
-        const String cel = folder + nazwa;
+        const String cel = folder + c.Nazwa;
         const bool wykonywalny = CzyWykonywalny(cel);
-        int64_t zostalo = opis.RozmiarPliku;
+        int64_t zostalo = c.Opis.RozmiarPliku;
         if (wykonywalny) {
             if (p_English)
                 p_Log += u"\rStarted creating the file: " + tmp + CR + u"(finally " + cel + u")\r";
@@ -182,17 +199,14 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
             return false;
         }
 
-        archiwum.UstawPozycje(pozycja);
         try {
-            TInflacjaCzlonu inflacja(archiwum);
-            int64_t porcja = std::min<int64_t>(zostalo, RozmiarBuforaRozpakowania);
             size_t n;
             do {
-                if (porcja > zostalo)
-                    porcja = zostalo;
-                n = inflacja.Czytaj(bufor.get(), static_cast<size_t>(porcja));
+                const char* dane;
+                n = inflacja.Czytaj(k, dane);
                 if (n > 0)
-                    plikTmp->Zapisz(bufor.get(), n);
+                    plikTmp->Zapisz(dane, n);
+                inflacja.Zwolnij();
                 zostalo -= static_cast<int64_t>(n);
             } while (n != 0 && zostalo != 0);
             if (zostalo > 0) {
@@ -204,15 +218,14 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                      IntToStr(k) + CR + p_Archiwum + u": " + KomunikatWyjatku(e) + CR;
             blad = true;
         }
+        inflacja.Porzuc(k);
         plikTmp.reset();
 
-        // The next member starts where the table says, however much the decompressor read.
-        pozycja += opis.RozmiarSpak;
-        UstawDateDos(tmp, opis.DataPliku, cel, p_Log, p_English);
+        UstawDateDos(tmp, c.Opis.DataPliku, cel, p_Log, p_English);
 
         if (!blad && PlikiRozne(tmp, cel)) {
             if (CzyPlikIstnieje(cel) &&
-                !MoveFileExW(W(cel), W(folder + u"StareWersje\\" + nazwa), MOVEFILE_REPLACE_EXISTING)) {
+                !MoveFileExW(W(cel), W(folder + u"StareWersje\\" + c.Nazwa), MOVEFILE_REPLACE_EXISTING)) {
                 String opisBledu = OpisBleduSystemu(GetLastError());
                 if (p_English)
                     p_Log += u"Cannot delete file " + cel + CR + u"Check that it is not being used!" +
@@ -241,6 +254,12 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
             }
             DeleteFileW(W(tmp));
         }
+    }
+    if (nrPozaPlikiem >= 0) {
+        spis.Blad = TBladPak::bpDanePozaPlikiem;
+        spis.NrPliku = nrPozaPlikiem;
+        p_Log += OpisUszkodzeniaPak(spis, p_Archiwum, p_English) + CR;
+        blad = true;
     }
     return !blad;
 }

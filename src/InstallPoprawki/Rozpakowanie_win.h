@@ -7,7 +7,11 @@
 #include "Tekst.h"
 #include "pak_list.h"
 
-const size_t RozmiarBuforaRozpakowania = 6291456;
+// The work buffer: pieces of a member in a ring, inflated ahead on a second thread while the
+// previous ones are written. A member of any size passes through it, so memory stays flat; the
+// pieces are small so that they are still in the cache when written.
+const size_t RozmiarPorcjiRozpakowania = 262144;
+const size_t IlePorcjiRozpakowania = 4;
 
 // p_FolderDocelowy ends with a path separator. Appends to p_Log (never clears it); true when
 // every member was handled and none failed to decompress. Raises when the archive cannot be

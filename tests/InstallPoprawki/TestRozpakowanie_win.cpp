@@ -104,7 +104,8 @@ TEST_P(Rozpakowanie, ReplacedFilesEndInStareWersje) {
 
 TEST_P(Rozpakowanie, MemberBiggerThanTheBufferIsWrittenInPieces) {
     TPakTestowy pak;
-    std::string duzy = DaneLosowe(RozmiarBuforaRozpakowania * 2 + 12345, 8);
+    // Bigger than the whole ring and than the largest piece the original buffer allowed (6 MiB).
+    std::string duzy = DaneLosowe(13000000, 8);
     pak.Czlony = {{"Duzy.bin", duzy}};
     ASSERT_TRUE(Rozpakuj(pak));
     EXPECT_TRUE(CzytajPlik(F + u"Duzy.bin") == duzy);
