@@ -1,0 +1,14 @@
+#pragma once
+// Files and folders: deleting by a mask, the Windows folder, creating a folder path.
+#include "Tekst.h"
+
+// Deletes every file of the folder that matches the mask, to the recycle bin when asked; true
+// when every deletion succeeded or nothing matched. Raises "empty path" for a blank folder.
+bool UsunPlikiWgMaski(const String& folder, const String& maska, bool doKosza);
+
+// The system-wide Windows folder, with a trailing separator.
+String FolderWindows();
+
+bool CzyFolderIstnieje(const String& folder);
+// Creates the folder with every missing parent; true when it exists afterwards.
+bool UtworzFolderZRodzicami(const String& folder);

@@ -1,0 +1,94 @@
+#pragma once
+// Running the programs that the Windows tests start: found beside the test program, their
+// output (UTF-8) captured, the wait bounded.
+#include <windows.h>
+
+#include <string>
+
+#include "KonwersjaTekstu.h"
+#include "WinTekst_win.h"
+
+struct TWynikProcesu {
+    DWORD kod = 0xFFFFFFFF;
+    std::string wyjscie; // standard output and error together
+};
+
+// The folder of the running test program, with a trailing separator.
+inline String FolderProgramowTestow() {
+    wchar_t bufor[MAX_PATH];
+    DWORD dl = GetModuleFileNameW(nullptr, bufor, MAX_PATH);
+    String sciezka = ZW(bufor, dl);
+    return sciezka.substr(0, sciezka.find_last_of(u'\\') + 1);
+}
+
+// A command-line argument in double quotes; backslashes before the closing quote are doubled
+// so the quote stays a quote.
+inline String Cudzyslow(const String& arg) {
+    String wynik = u"\"" + arg;
+    for (size_t i = arg.size(); i > 0 && arg[i - 1] == u'\\'; --i)
+        wynik.push_back(u'\\');
+    return wynik + u"\"";
+}
+
+inline TWynikProcesu UruchomIPrzechwyc(const String& program, const String& argumenty,
+                                       DWORD limitMs = 120000) {
+    TWynikProcesu wynik;
+    SECURITY_ATTRIBUTES sa = {sizeof(sa), nullptr, TRUE};
+    HANDLE czytaj = nullptr, pisz = nullptr;
+    if (!CreatePipe(&czytaj, &pisz, &sa, 0))
+        return wynik;
+    SetHandleInformation(czytaj, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW si = {};
+    si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = pisz;
+    si.hStdError = pisz;
+    PROCESS_INFORMATION pi = {};
+    String linia = Cudzyslow(program) + u" " + argumenty;
+    const BOOL ok = CreateProcessW(W(program), W(linia), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                   &si, &pi);
+    CloseHandle(pisz);
+    if (!ok) {
+        CloseHandle(czytaj);
+        wynik.wyjscie = "<cannot start " + TekstNaUTF8(program) + ">";
+        return wynik;
+    }
+    CloseHandle(pi.hThread);
+    const ULONGLONG koniec = GetTickCount64() + limitMs;
+    char bufor[4096];
+    for (;;) {
+        DWORD dostepne = 0;
+        if (!PeekNamedPipe(czytaj, nullptr, 0, nullptr, &dostepne, nullptr))
+            break; // every writer has closed the pipe
+        if (dostepne > 0) {
+            DWORD n = 0;
+            if (!ReadFile(czytaj, bufor, sizeof bufor, &n, nullptr))
+                break;
+            wynik.wyjscie.append(bufor, n);
+            continue;
+        }
+        if (GetTickCount64() > koniec) {
+            TerminateProcess(pi.hProcess, 0xDEAD);
+            wynik.wyjscie += "<time-out>";
+            break;
+        }
+        WaitForSingleObject(pi.hProcess, 10);
+    }
+    WaitForSingleObject(pi.hProcess, 10000);
+    GetExitCodeProcess(pi.hProcess, &wynik.kod);
+    CloseHandle(pi.hProcess);
+    CloseHandle(czytaj);
+    return wynik;
+}
+
+// The text after "KLUCZ: " up to the line feed, as printed by the helper programs.
+inline String PoleWyjscia(const std::string& wyjscie, const std::string& klucz) {
+    const std::string znacznik = klucz + ": ";
+    size_t p = wyjscie.find(znacznik);
+    if (p == std::string::npos)
+        return u"<no " + UTF8NaTekst(klucz) + u">";
+    p += znacznik.size();
+    size_t k = wyjscie.find('\n', p);
+    return UTF8NaTekst(wyjscie.substr(p, k == std::string::npos ? std::string::npos : k - p));
+}

@@ -1,0 +1,245 @@
+// The patch builder: a copy of the installer with the patch's files as its payload.
+//   JXBudujPoprawke --program CODE --version VERSION --stub INSTALLER.exe --out SETUP.exe FOLDER
+// Exit 0 when the output was made, 2 when the input is refused (nothing is written), 1 when
+// making it failed (nothing is left behind).
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "KluczPoprawki.h"
+#include "Konsola_win.h"
+#include "KonwersjaTekstu.h"
+#include "NazwyPlikowPoprawki.h"
+#include "OperacjePakRozpak.h"
+#include "StrefaCzasowa_win.h"
+#include "WinTekst_win.h"
+
+using OperacjePakRozpak::TOpisPliku;
+
+namespace {
+
+const int KodOdmowy = 2;
+const int KodBledu = 1;
+
+// The input is refused before anything is written.
+struct TOdmowa {
+    String komunikat;
+    bool pokazUzycie = false;
+};
+// Making the output failed.
+struct TBlad {
+    String komunikat;
+};
+
+const Char* const Uzycie =
+    u"Usage: JXBudujPoprawke --program CODE --version VERSION --stub INSTALLER.exe "
+    u"--out SETUP.exe FOLDER\r\n";
+
+struct TArgumenty {
+    String program, wersja, stub, wyjscie, folder;
+};
+
+TArgumenty CzytajArgumenty(int argc, wchar_t** argv) {
+    TArgumenty a;
+    bool maProgram = false, maWersje = false;
+    for (int i = 1; i < argc; ++i) {
+        const String arg = ZW(argv[i]);
+        String* cel = nullptr;
+        if (arg == u"--program") {
+            cel = &a.program;
+            maProgram = true;
+        } else if (arg == u"--version") {
+            cel = &a.wersja;
+            maWersje = true;
+        } else if (arg == u"--stub") {
+            cel = &a.stub;
+        } else if (arg == u"--out") {
+            cel = &a.wyjscie;
+        }
+        if (cel) {
+            if (++i >= argc)
+                throw TOdmowa{arg + u" needs a value", true};
+            *cel = ZW(argv[i]);
+        } else if (arg.starts_with(u"--") || !a.folder.empty()) {
+            throw TOdmowa{u"Unexpected argument: " + arg, true};
+        } else {
+            a.folder = arg;
+        }
+    }
+    if (!maProgram || !maWersje || a.stub.empty() || a.wyjscie.empty() || a.folder.empty())
+        throw TOdmowa{u"Missing arguments", true};
+    return a;
+}
+
+void SprawdzDlugosc(const String& co, const String& tekst, size_t najwyzej) {
+    const String blad = BladDlugosciUTF8(co, tekst, najwyzej);
+    if (!blad.empty())
+        throw TOdmowa{blad};
+}
+
+std::vector<uint8_t> CzytajPlik(const String& sciezka, FILETIME* zapis) {
+    HANDLE h = CreateFileW(W(sciezka), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        throw TOdmowa{u"Cannot read " + sciezka + u": " + OpisBleduSystemu(GetLastError())};
+    std::unique_ptr<void, decltype(&CloseHandle)> zamknij(h, &CloseHandle);
+    LARGE_INTEGER wielkosc;
+    if (!GetFileSizeEx(h, &wielkosc) || (zapis && !GetFileTime(h, nullptr, nullptr, zapis)))
+        throw TOdmowa{u"Cannot read " + sciezka + u": " + OpisBleduSystemu(GetLastError())};
+    // A resource's size is a 32-bit number, and the whole installer must stay loadable.
+    if (wielkosc.QuadPart >= 0x7FFFFFFF)
+        throw TOdmowa{sciezka + u" is too big for a resource"};
+    std::vector<uint8_t> dane(static_cast<size_t>(wielkosc.QuadPart));
+    DWORD przeczytano = 0;
+    if (!dane.empty() &&
+        (!ReadFile(h, dane.data(), static_cast<DWORD>(dane.size()), &przeczytano, nullptr) ||
+         przeczytano != dane.size()))
+        throw TOdmowa{u"Cannot read " + sciezka + u": " + OpisBleduSystemu(GetLastError())};
+    return dane;
+}
+
+struct TPlikWejsciowy {
+    String nazwa;
+    TOpisPliku opis;
+    std::vector<uint8_t> zamaskowane;
+};
+
+std::vector<TPlikWejsciowy> CzytajFolder(const String& folder, const TStrefaCzasowa& strefa) {
+    const String katalog = ZSeparatorem(folder);
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW(W(katalog + u"*"), &fd);
+    if (h == INVALID_HANDLE_VALUE)
+        throw TOdmowa{u"Cannot read the folder " + folder + u": " +
+                      OpisBleduSystemu(GetLastError())};
+    std::vector<String> nazwy;
+    do {
+        const String nazwa = ZW(fd.cFileName);
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (nazwa != u"." && nazwa != u"..")
+                WypiszNaKonsole(u"Skipped: " + nazwa + u" is a folder; a patch holds files only\r\n",
+                                true);
+            continue;
+        }
+        nazwy.push_back(nazwa);
+    } while (FindNextFileW(h, &fd));
+    FindClose(h);
+    // The same folder gives the same payload, whatever order the file system lists it in.
+    std::sort(nazwy.begin(), nazwy.end(),
+              [](const String& x, const String& y) { return CompareTextNoCase(x, y) < 0; });
+
+    const String blad = BladNazwPlikowPoprawki(nazwy);
+    if (!blad.empty())
+        throw TOdmowa{u"The folder " + folder + u": " + blad};
+
+    std::vector<TPlikWejsciowy> pliki;
+    for (const String& nazwa : nazwy) {
+        TPlikWejsciowy p;
+        p.nazwa = nazwa;
+        FILETIME zapis;
+        p.zamaskowane = CzytajPlik(katalog + nazwa, &zapis);
+        const AnsiString nazwaUTF8 = TekstNaUTF8(nazwa);
+        p.opis.DlNazwy = static_cast<int32_t>(nazwaUTF8.size());
+        std::memcpy(p.opis.Nazwa, nazwaUTF8.data(), nazwaUTF8.size());
+        // The installer reads the date as local time of the machine it runs on.
+        p.opis.Data = CzasUTCNaLokalny(FileTimeNaDataCzas(zapis), strefa);
+        p.opis.wielkosc = static_cast<int64_t>(p.zamaskowane.size());
+        MaskujBufor(p.zamaskowane.data(), static_cast<uint32_t>(p.zamaskowane.size()));
+        pliki.push_back(std::move(p));
+    }
+    return pliki;
+}
+
+void DodajZasob(HANDLE aktualizacja, const String& nazwa, std::vector<uint8_t>& dane) {
+    if (!UpdateResourceW(aktualizacja, MAKEINTRESOURCEW(10) /* RT_RCDATA */, W(nazwa),
+                         MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), dane.data(),
+                         static_cast<DWORD>(dane.size())))
+        throw TBlad{u"Cannot add the resource " + nazwa + u": " + OpisBleduSystemu(GetLastError())};
+}
+
+void ZapiszDoPliku(const String& sciezka, const std::vector<uint8_t>& dane) {
+    HANDLE h = CreateFileW(W(sciezka), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        throw TBlad{u"Cannot create " + sciezka + u": " + OpisBleduSystemu(GetLastError())};
+    DWORD zapisano = 0;
+    const bool ok = WriteFile(h, dane.data(), static_cast<DWORD>(dane.size()), &zapisano, nullptr) &&
+                    zapisano == dane.size();
+    const DWORD kod = GetLastError();
+    CloseHandle(h);
+    if (!ok)
+        throw TBlad{u"Cannot write " + sciezka + u": " + OpisBleduSystemu(kod)};
+}
+
+// The payload goes into a copy beside the output, which takes the output's place only whole.
+void Buduj(const TArgumenty& a, const std::vector<uint8_t>& stub,
+           std::vector<TPlikWejsciowy>& pliki) {
+    std::vector<uint8_t> wersja(WielkoscRekorduWersji);
+    ZapiszRekordWersji(TekstNaUTF8(a.wersja), TekstNaUTF8(a.program), wersja.data());
+    std::vector<uint8_t> tabela(pliki.size() * WielkoscOpisuPliku);
+    for (size_t i = 0; i < pliki.size(); ++i)
+        ZapiszOpisPliku(pliki[i].opis, tabela.data() + i * WielkoscOpisuPliku);
+    MaskujBufor(tabela.data(), static_cast<uint32_t>(tabela.size()));
+
+    const String robocza = a.wyjscie + u".tmp";
+    try {
+        ZapiszDoPliku(robocza, stub);
+        HANDLE akt = BeginUpdateResourceW(W(robocza), FALSE);
+        if (!akt)
+            throw TOdmowa{u"The stub " + a.stub + u" is not a Windows program: " +
+                          OpisBleduSystemu(GetLastError())};
+        try {
+            DodajZasob(akt, u"JXVER", wersja);
+            DodajZasob(akt, u"INFOFILE", tabela);
+            // An empty file needs no resource (and a resource cannot be empty): the installer
+            // writes nothing for it.
+            for (TPlikWejsciowy& p : pliki)
+                if (!p.zamaskowane.empty())
+                    DodajZasob(akt, p.nazwa, p.zamaskowane);
+        } catch (...) {
+            EndUpdateResourceW(akt, TRUE);
+            throw;
+        }
+        if (!EndUpdateResourceW(akt, FALSE))
+            throw TBlad{u"Cannot write the resources of " + robocza + u": " +
+                        OpisBleduSystemu(GetLastError())};
+        if (!MoveFileExW(W(robocza), W(a.wyjscie), MOVEFILE_REPLACE_EXISTING))
+            throw TBlad{u"Cannot replace " + a.wyjscie + u": " + OpisBleduSystemu(GetLastError())};
+    } catch (...) {
+        DeleteFileW(W(robocza));
+        throw;
+    }
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    try {
+        const TArgumenty a = CzytajArgumenty(argc, argv);
+        SprawdzDlugosc(u"The program code", a.program, SzerokoscProgramu);
+        SprawdzDlugosc(u"The version", a.wersja, SzerokoscWersji);
+        const std::vector<uint8_t> stub = CzytajPlik(a.stub, nullptr);
+        TStrefaCzasowa strefa;
+        DWORD kod;
+        if (!DajStrefeCzasowaSystemu(strefa, kod))
+            throw TBlad{u"Cannot read the time zone: " + OpisBleduSystemu(kod)};
+        std::vector<TPlikWejsciowy> pliki = CzytajFolder(a.folder, strefa);
+        Buduj(a, stub, pliki);
+        WypiszNaKonsole(a.wyjscie + u": " + UIntToStr(pliki.size()) + u" files, program " +
+                        a.program + u", version " + a.wersja + u"\r\n");
+        return 0;
+    } catch (const TOdmowa& o) {
+        WypiszNaKonsole(u"JXBudujPoprawke: " + o.komunikat + u"\r\n" + (o.pokazUzycie ? Uzycie : u""),
+                        true);
+        return KodOdmowy;
+    } catch (const TBlad& b) {
+        WypiszNaKonsole(u"JXBudujPoprawke: " + b.komunikat + u"\r\n", true);
+        return KodBledu;
+    } catch (const std::exception& e) {
+        WypiszNaKonsole(u"JXBudujPoprawke: " + UTF8NaTekst(e.what()) + u"\r\n", true);
+        return KodBledu;
+    }
+}
