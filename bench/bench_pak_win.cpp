@@ -1,6 +1,7 @@
 // Package archives under Wine: RozpakujPak against the raw zlib inflate of the same members in
 // memory (a ratio within one run), and the peak working set while a 1 GiB member is unpacked.
 #include <windows.h>
+// psapi.h needs windows.h first
 #include <psapi.h>
 
 #include <algorithm>
@@ -86,11 +87,12 @@ std::string Binarny(const std::string& obraz, size_t rozmiar, TLosowe& los) {
 
 // Text: the mix of prose, records and SQL that a business program's patch carries.
 std::string Tekstowy(size_t rozmiar, TLosowe& los) {
-    static const char* const slowa[] = {"faktura", "kontrahent", "magazyn", "dokument", "pozycja", "netto",
-                                        "brutto", "VAT", "termin", "zapłata", "przelew", "Kowalski",
-                                        "Nowak", "invoice", "customer", "warehouse", "order", "amount",
-                                        "zażółć", "gęślą", "jaźń", "SELECT", "FROM", "WHERE", "Id",
-                                        "Nazwa", "Data", "Kwota", "Opis", "Status"};
+    static const char* const slowa[] = {
+        "faktura", "kontrahent", "magazyn",  "dokument",  "pozycja", "netto",
+        "brutto",  "VAT",        "termin",   "zapłata",   "przelew", "Kowalski",
+        "Nowak",   "invoice",    "customer", "warehouse", "order",   "amount",
+        "zażółć",  "gęślą",      "jaźń",     "SELECT",    "FROM",    "WHERE",
+        "Id",      "Nazwa",      "Data",     "Kwota",     "Opis",    "Status"};
     const size_t ileSlow = sizeof slowa / sizeof slowa[0];
     std::string out;
     out.reserve(rozmiar + 200);
@@ -105,8 +107,9 @@ std::string Tekstowy(size_t rozmiar, TLosowe& los) {
             break;
         case 1:
             std::snprintf(liczba, sizeof liczba, "%u;%s;%u.%02u;2024-%02u-%02u;",
-                          los.Nastepna() % 100000, slowa[los.Nastepna() % ileSlow], los.Nastepna() % 10000,
-                          los.Nastepna() % 100, 1 + los.Nastepna() % 12, 1 + los.Nastepna() % 28);
+                          los.Nastepna() % 100000, slowa[los.Nastepna() % ileSlow],
+                          los.Nastepna() % 10000, los.Nastepna() % 100, 1 + los.Nastepna() % 12,
+                          1 + los.Nastepna() % 28);
             out += liczba;
             break;
         default:
@@ -144,7 +147,8 @@ public:
     size_t Czytaj(void* bufor, size_t ile) override {
         static const char wzor[] = "0123456789;faktura;kontrahent;magazyn;2024-03-15;\r\n";
         const size_t dl = sizeof wzor - 1;
-        size_t n = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(ile), FRozmiar - FPozycja));
+        size_t n =
+            static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(ile), FRozmiar - FPozycja));
         char* out = static_cast<char*>(bufor);
         for (size_t i = 0; i < n; ++i)
             out[i] = wzor[static_cast<size_t>((FPozycja + static_cast<int64_t>(i)) % dl)];
@@ -172,10 +176,11 @@ int RozpakujDuzy(const String& archiwum, const String& folder) {
     bool wynik = RozpakujPak(archiwum, folder, log, true);
     double czas = Teraz() - t0;
     PROCESS_MEMORY_COUNTERS po = Pamiec();
-    std::printf("1 GiB member: unpacked %s in %.2f s; peak working set %.1f MiB (goal under 16 MiB), "
-                "working set before unpacking %.1f MiB\n",
-                wynik ? "soundly" : "WITH ERRORS", czas, static_cast<double>(po.PeakWorkingSetSize) / MiB,
-                static_cast<double>(przed.WorkingSetSize) / MiB);
+    std::printf(
+        "1 GiB member: unpacked %s in %.2f s; peak working set %.1f MiB (goal under 16 MiB), "
+        "working set before unpacking %.1f MiB\n",
+        wynik ? "soundly" : "WITH ERRORS", czas, static_cast<double>(po.PeakWorkingSetSize) / MiB,
+        static_cast<double>(przed.WorkingSetSize) / MiB);
     return wynik ? 0 : 1;
 }
 
@@ -223,7 +228,8 @@ int Pomiar() {
         rozmiar = std::min(rozmiar, 60000000 - razem);
         bool binarny = k % 2 == 0;
         dane.push_back(binarny ? Binarny(obraz, rozmiar, los) : Tekstowy(rozmiar, los));
-        nazwy.push_back((binarny ? u"Modul" : u"Dane") + IntToStr(k) + (binarny ? u".dll" : u".txt"));
+        nazwy.push_back((binarny ? u"Modul" : u"Dane") + IntToStr(k) +
+                        (binarny ? u".dll" : u".txt"));
         razem += rozmiar;
     }
     std::vector<TZrodloPamieci> zrodla;
@@ -243,12 +249,14 @@ int Pomiar() {
     std::vector<std::string_view> strumienie;
     int64_t p = spis.PoczatekDanych;
     for (int k = 0; k < spis.IleCzlonow(); ++k) {
-        strumienie.push_back(std::string_view(pak.Dane()).substr(static_cast<size_t>(p),
-                                                                   static_cast<size_t>(spis.Czlon(k).RozmiarSpak)));
+        strumienie.push_back(
+            std::string_view(pak.Dane())
+                .substr(static_cast<size_t>(p), static_cast<size_t>(spis.Czlon(k).RozmiarSpak)));
         p += spis.Czlon(k).RozmiarSpak;
     }
-    std::printf("Members: %zu (binaries and texts), %.1f MB unpacked, %.1f MB packed (zlib level 9)\n",
-                dane.size(), static_cast<double>(razem) / MB, static_cast<double>(pak.Dane().size()) / MB);
+    std::printf(
+        "Members: %zu (binaries and texts), %.1f MB unpacked, %.1f MB packed (zlib level 9)\n",
+        dane.size(), static_cast<double>(razem) / MB, static_cast<double>(pak.Dane().size()) / MB);
 
     const int powtorzenia = 5;
     std::vector<unsigned char> wyjscie(5000000);
@@ -257,7 +265,8 @@ int Pomiar() {
         double t0 = Teraz();
         for (size_t k = 0; k < strumienie.size(); ++k) {
             uLongf dl = static_cast<uLongf>(wyjscie.size());
-            if (uncompress(wyjscie.data(), &dl, reinterpret_cast<const Bytef*>(strumienie[k].data()),
+            if (uncompress(wyjscie.data(), &dl,
+                           reinterpret_cast<const Bytef*>(strumienie[k].data()),
                            static_cast<uLong>(strumienie[k].size())) != Z_OK ||
                 dl != dane[k].size()) {
                 std::printf("raw inflate failed at member %zu\n", k);
@@ -284,7 +293,8 @@ int Pomiar() {
     double raw = static_cast<double>(razem) / MB / najlepszyRaw;
     double rozpakowanie = static_cast<double>(razem) / MB / najlepszyPak;
     std::printf("Raw inflate in memory:          %7.1f MB/s (best of %d)\n", raw, powtorzenia);
-    std::printf("RozpakujPak into empty folder:  %7.1f MB/s (best of %d)\n", rozpakowanie, powtorzenia);
+    std::printf("RozpakujPak into empty folder:  %7.1f MB/s (best of %d)\n", rozpakowanie,
+                powtorzenia);
     std::printf("Unpack / raw inflate:           %7.2f (goal 0.8 or more)\n", rozpakowanie / raw);
     std::fflush(stdout);
 
@@ -293,7 +303,8 @@ int Pomiar() {
     {
         TZrodloPowtarzane gigabajt(int64_t{1} << 30);
         TUjsciePliku ujscie(duzy);
-        ZapiszPak(ujscie, TFormatPak::fpBiezacy, {{"Duzy.dat", 0x58AF5000, &gigabajt}}, Z_BEST_SPEED);
+        ZapiszPak(ujscie, TFormatPak::fpBiezacy, {{"Duzy.dat", 0x58AF5000, &gigabajt}},
+                  Z_BEST_SPEED);
     }
     bool dobrze = UruchomPotomka(u"--duzy \"" + duzy + u"\" \"" + folder + u"duzy\\\\\"");
     UsunDrzewo(folder);

@@ -56,7 +56,9 @@ private:
     size_t FStart = 0, FKoniec = 0;
 };
 
-bool CzyRozmiaryPoprawne(int32_t rozmiar, int32_t spak) { return rozmiar >= 0 && spak >= 0; }
+bool CzyRozmiaryPoprawne(int32_t rozmiar, int32_t spak) {
+    return rozmiar >= 0 && spak >= 0;
+}
 
 void CzytajTabliceBiezaca(TKursor& kursor, TSpisPak& spis) {
     for (int k = 0; k < spis.IlePlikow; ++k) {
@@ -168,8 +170,9 @@ TSpisPak CzytajSpisPak(IZrodloBajtow& p_Zrodlo) {
 
     TKursor kursor(p_Zrodlo, DlugoscNaglowkaPak);
     // No more entries than the rest of the file can hold, whatever the count says.
-    int64_t mozliwych = kursor.Zostalo() /
-                        (spis.Format == TFormatPak::fpStary ? DlugoscOpisuPliku_old : MinDlugoscOpisuPliku);
+    int64_t mozliwych =
+        kursor.Zostalo() /
+        (spis.Format == TFormatPak::fpStary ? DlugoscOpisuPliku_old : MinDlugoscOpisuPliku);
     size_t rezerwa = static_cast<size_t>(std::min<int64_t>(spis.IlePlikow, mozliwych));
     if (spis.Format == TFormatPak::fpStary) {
         spis.PlikiOld.reserve(rezerwa);
@@ -203,11 +206,14 @@ String OpisUszkodzeniaPak(const TSpisPak& p_Spis, const String& p_Archiwum, bool
         return p_English ? Format(u"Damaged file %s: the header is cut short", {a})
                          : Format(u"Uszkodzony plik %s: nagłówek jest obcięty", {a});
     case TBladPak::bpBlednaLiczbaPlikow:
-        return p_English ? Format(u"Damaged file %s: wrong number of files %d", {a, p_Spis.IlePlikow})
-                         : Format(u"Uszkodzony plik %s: błędna liczba plików %d", {a, p_Spis.IlePlikow});
+        return p_English
+                   ? Format(u"Damaged file %s: wrong number of files %d", {a, p_Spis.IlePlikow})
+                   : Format(u"Uszkodzony plik %s: błędna liczba plików %d", {a, p_Spis.IlePlikow});
     case TBladPak::bpTablicaObcieta:
-        return p_English ? Format(u"Damaged file %s: the file table is cut short at file nr %d", {a, nr})
-                         : Format(u"Uszkodzony plik %s: tablica plików jest obcięta na pliku nr %d", {a, nr});
+        return p_English
+                   ? Format(u"Damaged file %s: the file table is cut short at file nr %d", {a, nr})
+                   : Format(u"Uszkodzony plik %s: tablica plików jest obcięta na pliku nr %d",
+                            {a, nr});
     case TBladPak::bpBlednaDlugoscNazwy:
         return p_English ? Format(u"Damaged file %s: wrong name length of file nr %d", {a, nr})
                          : Format(u"Uszkodzony plik %s: błędna długość nazwy pliku nr %d", {a, nr});
@@ -215,9 +221,10 @@ String OpisUszkodzeniaPak(const TSpisPak& p_Spis, const String& p_Archiwum, bool
         return p_English ? Format(u"Damaged file %s: wrong size of file nr %d", {a, nr})
                          : Format(u"Uszkodzony plik %s: błędny rozmiar pliku nr %d", {a, nr});
     case TBladPak::bpDanePozaPlikiem:
-        return p_English
-                   ? Format(u"Damaged file %s: the data of file nr %d reach beyond its end", {a, nr})
-                   : Format(u"Uszkodzony plik %s: dane pliku nr %d sięgają poza jego koniec", {a, nr});
+        return p_English ? Format(u"Damaged file %s: the data of file nr %d reach beyond its end",
+                                  {a, nr})
+                         : Format(u"Uszkodzony plik %s: dane pliku nr %d sięgają poza jego koniec",
+                                  {a, nr});
     }
     return String();
 }

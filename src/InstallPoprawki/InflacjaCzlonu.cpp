@@ -6,7 +6,9 @@ namespace {
 
 const size_t RozmiarWejscia = 65536;
 
-[[noreturn]] void BladZlib(int kod) { throw EDekompresja(AsciiNaTekst(zError(kod))); }
+[[noreturn]] void BladZlib(int kod) {
+    throw EDekompresja(AsciiNaTekst(zError(kod)));
+}
 
 } // namespace
 
@@ -17,7 +19,9 @@ TInflacjaCzlonu::TInflacjaCzlonu(IZrodloBajtow& p_Zrodlo)
         BladZlib(w);
 }
 
-TInflacjaCzlonu::~TInflacjaCzlonu() { inflateEnd(&FStrumien); }
+TInflacjaCzlonu::~TInflacjaCzlonu() {
+    inflateEnd(&FStrumien);
+}
 
 size_t TInflacjaCzlonu::Czytaj(void* p_Bufor, size_t p_Ile) {
     JX_ASSERT(p_Ile <= 0x40000000, u"TInflacjaCzlonu: za duża porcja");
@@ -40,7 +44,8 @@ size_t TInflacjaCzlonu::Czytaj(void* p_Bufor, size_t p_Ile) {
     return p_Ile - FStrumien.avail_out;
 }
 
-TWynikSprawdzenia SprawdzCzlon(IZrodloBajtow& p_Zrodlo, int64_t p_Poczatek, const TOpisPliku& p_Opis) {
+TWynikSprawdzenia SprawdzCzlon(IZrodloBajtow& p_Zrodlo, int64_t p_Poczatek,
+                               const TOpisPliku& p_Opis) {
     TWynikSprawdzenia wynik;
     std::vector<unsigned char> bufor(RozmiarWejscia);
     p_Zrodlo.UstawPozycje(p_Poczatek);
@@ -48,7 +53,8 @@ TWynikSprawdzenia SprawdzCzlon(IZrodloBajtow& p_Zrodlo, int64_t p_Poczatek, cons
         TInflacjaCzlonu inflacja(p_Zrodlo);
         int64_t limit = static_cast<int64_t>(p_Opis.RozmiarPliku) + 1;
         for (;;) {
-            size_t porcja = static_cast<size_t>(std::min<int64_t>(bufor.size(), limit - wynik.Rozpakowano));
+            size_t porcja =
+                static_cast<size_t>(std::min<int64_t>(bufor.size(), limit - wynik.Rozpakowano));
             if (porcja == 0)
                 break;
             size_t n = inflacja.Czytaj(bufor.data(), porcja);

@@ -52,4 +52,5 @@ struct TWynikSprawdzenia {
 };
 
 // Inflates a whole member from p_Poczatek (at most one byte past its size) and checks it.
-TWynikSprawdzenia SprawdzCzlon(IZrodloBajtow& p_Zrodlo, int64_t p_Poczatek, const TOpisPliku& p_Opis);
+TWynikSprawdzenia SprawdzCzlon(IZrodloBajtow& p_Zrodlo, int64_t p_Poczatek,
+                               const TOpisPliku& p_Opis);

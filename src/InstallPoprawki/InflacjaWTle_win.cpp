@@ -114,7 +114,8 @@ void TInflacjaWTle::Watek() {
                     TZamkniecie z(FZamek);
                     slot = (FPierwsza + FIle) % FPorcje.size();
                 }
-                size_t porcja = static_cast<size_t>(std::min<int64_t>(zostalo, static_cast<int64_t>(FRozmiarSlotu)));
+                size_t porcja = static_cast<size_t>(
+                    std::min<int64_t>(zostalo, static_cast<int64_t>(FRozmiarSlotu)));
                 n = inflacja.Czytaj(FBufor + slot * FRozmiarSlotu, porcja);
                 Oddaj(zadanie.Nr, n, nullptr);
                 zostalo -= static_cast<int64_t>(n);

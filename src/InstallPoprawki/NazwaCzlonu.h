@@ -6,12 +6,12 @@
 
 enum class TOcenaNazwy {
     onBezpieczna,
-    onPusta,          // the folder itself
-    onZnakSterujacy,  // a NUL would cut the path short
-    onSeparator,      // "\" or "/"
-    onDwukropek,      // a drive ("C:") or an alternate stream ("a:b")
-    onKropki,         // "." or "..": the folder or its parent
-    onUrzadzenie      // CON, NUL, COM1, ... with or without an extension
+    onPusta,         // the folder itself
+    onZnakSterujacy, // a NUL would cut the path short
+    onSeparator,     // "\" or "/"
+    onDwukropek,     // a drive ("C:") or an alternate stream ("a:b")
+    onKropki,        // "." or "..": the folder or its parent
+    onUrzadzenie     // CON, NUL, COM1, ... with or without an extension
 };
 
 TOcenaNazwy OcenNazweCzlonu(StringView p_Nazwa);

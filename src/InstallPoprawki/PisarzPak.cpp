@@ -49,7 +49,8 @@ class TDeflacja {
 public:
     explicit TDeflacja(int poziom) {
         if (deflateInit(&FStrumien, poziom) != Z_OK)
-            throw JXException(Format(u"Błąd kompresji: %s", {AsciiNaTekst(zError(Z_STREAM_ERROR))}));
+            throw JXException(
+                Format(u"Błąd kompresji: %s", {AsciiNaTekst(zError(Z_STREAM_ERROR))}));
     }
     ~TDeflacja() { deflateEnd(&FStrumien); }
     // Deflates one piece (the last one with koniec) and writes what comes out; answers the
@@ -93,8 +94,9 @@ int64_t SpakujCzlon(IUjscieBajtow& ujscie, IZrodloBajtow& dane, int poziom, int 
     if (przeczytano != dane.Rozmiar())
         throw JXException(Format(u"Plik nr %d zmienił rozmiar w trakcie pakowania", {nr}));
     if (spakowano > MaksRozmiar)
-        throw JXException(Format(u"Plik nr %d po spakowaniu ma %d bajtów, a w archiwum mieści się najwyżej %d",
-                                 {nr, static_cast<long long>(spakowano), static_cast<long long>(MaksRozmiar)}));
+        throw JXException(
+            Format(u"Plik nr %d po spakowaniu ma %d bajtów, a w archiwum mieści się najwyżej %d",
+                   {nr, static_cast<long long>(spakowano), static_cast<long long>(MaksRozmiar)}));
     return spakowano;
 }
 
@@ -104,18 +106,22 @@ void ZapiszPak(IUjscieBajtow& p_Ujscie, TFormatPak p_Format,
                const std::vector<TCzlonDoZapisu>& p_Czlony, int p_Poziom) {
     size_t maksNazwa = p_Format == TFormatPak::fpStary ? MaksDlugoscNazwy_old : 0xFFFF;
     if (p_Czlony.size() > static_cast<size_t>(MaksRozmiar))
-        throw JXException(Format(u"Za dużo plików do archiwum: %d", {static_cast<long long>(p_Czlony.size())}));
+        throw JXException(
+            Format(u"Za dużo plików do archiwum: %d", {static_cast<long long>(p_Czlony.size())}));
     TTablicaPlikow opisy;
     for (size_t k = 0; k < p_Czlony.size(); ++k) {
         const TCzlonDoZapisu& c = p_Czlony[k];
         int nr = static_cast<int>(k);
         JX_ASSERT(c.Dane != nullptr, u"ZapiszPak: członek bez danych");
         if (c.Nazwa.size() > maksNazwa)
-            throw JXException(Format(u"Nazwa pliku nr %d ma %d bajtów, a w tym formacie archiwum mieści się najwyżej %d",
-                                     {nr, static_cast<int>(c.Nazwa.size()), static_cast<int>(maksNazwa)}));
+            throw JXException(Format(
+                u"Nazwa pliku nr %d ma %d bajtów, a w tym formacie archiwum mieści się najwyżej %d",
+                {nr, static_cast<int>(c.Nazwa.size()), static_cast<int>(maksNazwa)}));
         if (c.Dane->Rozmiar() > MaksRozmiar)
-            throw JXException(Format(u"Plik nr %d ma %d bajtów, a w archiwum mieści się najwyżej %d",
-                                     {nr, static_cast<long long>(c.Dane->Rozmiar()), static_cast<long long>(MaksRozmiar)}));
+            throw JXException(
+                Format(u"Plik nr %d ma %d bajtów, a w archiwum mieści się najwyżej %d",
+                       {nr, static_cast<long long>(c.Dane->Rozmiar()),
+                        static_cast<long long>(MaksRozmiar)}));
         TOpisPliku o;
         o.NazwaPliku = c.Nazwa;
         o.DataPliku = c.DataPliku;

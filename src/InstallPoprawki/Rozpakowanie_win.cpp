@@ -6,11 +6,11 @@
 
 #include "CzytnikPak.h"
 #include "InflacjaCzlonu.h"
+#include "InflacjaWTle_win.h"
 #include "KonwersjaTekstu.h"
 #include "NazwaCzlonu.h"
 #include "StrumienPliku_win.h"
 #include "WinTekst_win.h"
-#include "InflacjaWTle_win.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
     HANDLE h = FindFirstFileW(W(plik), &fd);
     if (h == INVALID_HANDLE_VALUE)
         return false;
-    const DWORD wykluczone = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
+    const DWORD wykluczone =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
     bool jest = false;
     do {
         if ((fd.dwFileAttributes & wykluczone) == 0) {
@@ -85,10 +86,12 @@ String NazwaCzlonu(TFormatPak p_Format, const AnsiString& p_Nazwa) {
         return UTF8NaTekst(p_Nazwa);
     if (p_Nazwa.empty())
         return String();
-    int dl = MultiByteToWideChar(CP_ACP, 0, p_Nazwa.data(), static_cast<int>(p_Nazwa.size()), nullptr, 0);
+    int dl = MultiByteToWideChar(CP_ACP, 0, p_Nazwa.data(), static_cast<int>(p_Nazwa.size()),
+                                 nullptr, 0);
     String nazwa(static_cast<size_t>(std::max(dl, 0)), u'\0');
     if (dl > 0)
-        MultiByteToWideChar(CP_ACP, 0, p_Nazwa.data(), static_cast<int>(p_Nazwa.size()), W(nazwa), dl);
+        MultiByteToWideChar(CP_ACP, 0, p_Nazwa.data(), static_cast<int>(p_Nazwa.size()), W(nazwa),
+                            dl);
     return nazwa;
 }
 
@@ -163,8 +166,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         czlony.push_back(std::move(c));
     }
     TInflacjaWTle inflacja(archiwum, bufor.get(), IlePorcjiRozpakowania * RozmiarPorcjiRozpakowania,
-                           RozmiarPorcjiRozpakowania,
-                           std::move(zadania));
+                           RozmiarPorcjiRozpakowania, std::move(zadania));
 
     const String tmp = folder + u"Rozpak.tmp";
     bool blad = false;
@@ -214,7 +216,8 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                 blad = true;
             }
         } catch (const std::exception& e) {
-            p_Log += (p_English ? u"Problem unzipping the file nr " : u"Problem z rozpakowaniem pliku nr ") +
+            p_Log += (p_English ? u"Problem unzipping the file nr "
+                                : u"Problem z rozpakowaniem pliku nr ") +
                      IntToStr(k) + CR + p_Archiwum + u": " + KomunikatWyjatku(e) + CR;
             blad = true;
         }
@@ -224,12 +227,13 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         UstawDateDos(tmp, c.Opis.DataPliku, cel, p_Log, p_English);
 
         if (!blad && PlikiRozne(tmp, cel)) {
-            if (CzyPlikIstnieje(cel) &&
-                !MoveFileExW(W(cel), W(folder + u"StareWersje\\" + c.Nazwa), MOVEFILE_REPLACE_EXISTING)) {
+            if (CzyPlikIstnieje(cel) && !MoveFileExW(W(cel), W(folder + u"StareWersje\\" + c.Nazwa),
+                                                     MOVEFILE_REPLACE_EXISTING)) {
                 String opisBledu = OpisBleduSystemu(GetLastError());
                 if (p_English)
-                    p_Log += u"Cannot delete file " + cel + CR + u"Check that it is not being used!" +
-                             CR + u"Result GetLastError " + opisBledu;
+                    p_Log += u"Cannot delete file " + cel + CR +
+                             u"Check that it is not being used!" + CR + u"Result GetLastError " +
+                             opisBledu;
                 else
                     p_Log += u"Nie można usunąć pliku " + cel + CR +
                              u"Sprawdź, czy nie jest on właśnie używany!" + CR +

@@ -49,12 +49,14 @@ void TZrodloPliku::UstawPozycje(int64_t p_Pozycja) {
 size_t TZrodloPliku::Czytaj(void* p_Bufor, size_t p_Ile) {
     if (FPozycja >= FRozmiar)
         return 0;
-    size_t ile = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(p_Ile), FRozmiar - FPozycja));
+    size_t ile =
+        static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(p_Ile), FRozmiar - FPozycja));
     size_t razem = 0;
     while (razem < ile) {
         DWORD chce = static_cast<DWORD>(std::min<size_t>(ile - razem, MaksPorcja));
         DWORD przeczytano = 0;
-        if (!ReadFile(FPlik.Uchwyt(), static_cast<char*>(p_Bufor) + razem, chce, &przeczytano, nullptr))
+        if (!ReadFile(FPlik.Uchwyt(), static_cast<char*>(p_Bufor) + razem, chce, &przeczytano,
+                      nullptr))
             throw EReadError();
         if (przeczytano == 0)
             break; // the file shrank since it was opened
@@ -76,7 +78,8 @@ void TUjsciePliku::Zapisz(const void* p_Dane, size_t p_Ile) {
     while (razem < p_Ile) {
         DWORD chce = static_cast<DWORD>(std::min<size_t>(p_Ile - razem, MaksPorcja));
         DWORD zapisano = 0;
-        if (!WriteFile(FPlik.Uchwyt(), static_cast<const char*>(p_Dane) + razem, chce, &zapisano, nullptr) ||
+        if (!WriteFile(FPlik.Uchwyt(), static_cast<const char*>(p_Dane) + razem, chce, &zapisano,
+                       nullptr) ||
             zapisano != chce)
             throw EWriteError();
         razem += zapisano;

@@ -8,13 +8,14 @@
 
 #include <zlib.h>
 
-const int32_t StempelTestowy = (44 << 25) | (3 << 21) | (15 << 16) | (10 << 11) | (30 << 5) | 7; // 2024-03-15 10:30:14
+const int32_t StempelTestowy =
+    (44 << 25) | (3 << 21) | (15 << 16) | (10 << 11) | (30 << 5) | 7; // 2024-03-15 10:30:14
 
 inline std::string ZlibSpakuj(const std::string& dane, int poziom = 9) {
     uLongf dl = compressBound(static_cast<uLong>(dane.size()));
     std::string out(dl, '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &dl, reinterpret_cast<const Bytef*>(dane.data()),
-              static_cast<uLong>(dane.size()), poziom);
+    compress2(reinterpret_cast<Bytef*>(out.data()), &dl,
+              reinterpret_cast<const Bytef*>(dane.data()), static_cast<uLong>(dane.size()), poziom);
     out.resize(dl);
     return out;
 }
@@ -26,7 +27,8 @@ inline void DopiszLE(std::string& out, uint32_t v, int bajtow = 4) {
 
 struct TCzlonTestowy {
     TCzlonTestowy() = default;
-    TCzlonTestowy(std::string nazwa, std::string dane) : Nazwa(std::move(nazwa)), Dane(std::move(dane)) {}
+    TCzlonTestowy(std::string nazwa, std::string dane)
+        : Nazwa(std::move(nazwa)), Dane(std::move(dane)) {}
 
     std::string Nazwa; // bytes as stored
     std::string Dane;
@@ -41,7 +43,7 @@ struct TCzlonTestowy {
 
 struct TPakTestowy {
     bool Stary = false;
-    uint32_t Id1 = 0;                // 0: the format's own marker
+    uint32_t Id1 = 0; // 0: the format's own marker
     uint32_t Id2 = 0x18630935;
     std::optional<int32_t> Liczba; // count other than the members'
     std::vector<TCzlonTestowy> Czlony;
@@ -50,25 +52,32 @@ struct TPakTestowy {
         std::string out;
         DopiszLE(out, Id1 ? Id1 : (Stary ? 0x23FD6790u : 0x32FD6710u));
         DopiszLE(out, Id2);
-        DopiszLE(out, static_cast<uint32_t>(Liczba ? *Liczba : static_cast<int32_t>(Czlony.size())));
+        DopiszLE(out,
+                 static_cast<uint32_t>(Liczba ? *Liczba : static_cast<int32_t>(Czlony.size())));
         std::vector<std::string> strumienie;
         for (const TCzlonTestowy& c : Czlony)
             strumienie.push_back(c.DajStrumien());
         for (size_t k = 0; k < Czlony.size(); ++k) {
             const TCzlonTestowy& c = Czlony[k];
             if (Stary) {
-                out.push_back(static_cast<char>(c.DlNazwy ? *c.DlNazwy : static_cast<int>(c.Nazwa.size())));
+                out.push_back(
+                    static_cast<char>(c.DlNazwy ? *c.DlNazwy : static_cast<int>(c.Nazwa.size())));
                 std::string nazwa = c.Nazwa;
                 nazwa.resize(43, '\0');
                 out += nazwa;
             } else {
-                DopiszLE(out, static_cast<uint32_t>(c.DlNazwy ? *c.DlNazwy : static_cast<int>(c.Nazwa.size())), 2);
+                DopiszLE(out,
+                         static_cast<uint32_t>(c.DlNazwy ? *c.DlNazwy
+                                                         : static_cast<int>(c.Nazwa.size())),
+                         2);
                 out += c.Nazwa;
             }
             DopiszLE(out, static_cast<uint32_t>(c.Data));
-            DopiszLE(out, static_cast<uint32_t>(c.Rozmiar ? *c.Rozmiar : static_cast<int32_t>(c.Dane.size())));
-            DopiszLE(out, static_cast<uint32_t>(c.RozmiarSpak ? *c.RozmiarSpak
-                                                              : static_cast<int32_t>(strumienie[k].size())));
+            DopiszLE(out, static_cast<uint32_t>(c.Rozmiar ? *c.Rozmiar
+                                                          : static_cast<int32_t>(c.Dane.size())));
+            DopiszLE(out, static_cast<uint32_t>(c.RozmiarSpak
+                                                    ? *c.RozmiarSpak
+                                                    : static_cast<int32_t>(strumienie[k].size())));
         }
         for (const std::string& s : strumienie)
             out += s;

@@ -15,21 +15,24 @@ protected:
         static int licznik = 0;
         wchar_t temp[MAX_PATH];
         GetTempPathW(MAX_PATH, temp);
-        Folder = ZW(temp) + u"JXTest_" + IntToStr(GetCurrentProcessId()) + u"_" + IntToStr(++licznik) + u"\\";
+        Folder = ZW(temp) + u"JXTest_" + IntToStr(GetCurrentProcessId()) + u"_" +
+                 IntToStr(++licznik) + u"\\";
         UsunDrzewo(Folder);
         ASSERT_TRUE(CreateDirectoryW(W(Folder), nullptr));
     }
     void TearDown() override { UsunDrzewo(Folder); }
 
     static void ZapiszPlik(const String& plik, const std::string& dane) {
-        HANDLE h = CreateFileW(W(plik), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE h = CreateFileW(W(plik), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(h, INVALID_HANDLE_VALUE) << TekstNaUTF8(plik);
         DWORD n = 0;
         WriteFile(h, dane.data(), static_cast<DWORD>(dane.size()), &n, nullptr);
         CloseHandle(h);
     }
     static std::string CzytajPlik(const String& plik) {
-        HANDLE h = CreateFileW(W(plik), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        HANDLE h = CreateFileW(W(plik), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, 0, nullptr);
         if (h == INVALID_HANDLE_VALUE)
             return "<missing>";
@@ -47,11 +50,14 @@ protected:
         FILETIME lokalny;
         WORD data = 0, czas = 0;
         if (!GetFileAttributesExW(W(plik), GetFileExInfoStandard, &a) ||
-            !FileTimeToLocalFileTime(&a.ftLastWriteTime, &lokalny) || !FileTimeToDosDateTime(&lokalny, &data, &czas))
+            !FileTimeToLocalFileTime(&a.ftLastWriteTime, &lokalny) ||
+            !FileTimeToDosDateTime(&lokalny, &data, &czas))
             return -1;
         return static_cast<int32_t>((static_cast<uint32_t>(data) << 16) | czas);
     }
-    static bool Istnieje(const String& sciezka) { return GetFileAttributesW(W(sciezka)) != INVALID_FILE_ATTRIBUTES; }
+    static bool Istnieje(const String& sciezka) {
+        return GetFileAttributesW(W(sciezka)) != INVALID_FILE_ATTRIBUTES;
+    }
 
     // Every file and folder below a folder, relative to it, folders ending in "\".
     static std::vector<String> Zawartosc(const String& folder, const String& wzgledna = String()) {

@@ -14,7 +14,8 @@ TSpisPak Czytaj(const std::string& bajty) {
 TPakTestowy PakTrzechCzlonow(bool stary) {
     TPakTestowy pak;
     pak.Stary = stary;
-    pak.Czlony = {{"Czytaj.txt", "Ala ma kota\r\n"}, {"Program.exe", DaneLosowe(3000, 7)}, {"Pusty.dat", ""}};
+    pak.Czlony = {
+        {"Czytaj.txt", "Ala ma kota\r\n"}, {"Program.exe", DaneLosowe(3000, 7)}, {"Pusty.dat", ""}};
     pak.Czlony[1].Data = 0x12345678;
     return pak;
 }
@@ -106,14 +107,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PrzypadekNaglowka{"Pusty", "", TBladPak::bpBrakID1},
         PrzypadekNaglowka{"Tekst", "PK\3\4 not a pak", TBladPak::bpBrakID1},
-        PrzypadekNaglowka{"ZamienioneZnaczniki", Bajty({0x35, 0x09, 0x63, 0x18, 0x10, 0x67, 0xFD, 0x32}), TBladPak::bpBrakID1},
+        PrzypadekNaglowka{"ZamienioneZnaczniki",
+                          Bajty({0x35, 0x09, 0x63, 0x18, 0x10, 0x67, 0xFD, 0x32}),
+                          TBladPak::bpBrakID1},
         PrzypadekNaglowka{"TylkoPierwszy", Bajty({0x10, 0x67, 0xFD, 0x32}), TBladPak::bpBrakID2},
-        PrzypadekNaglowka{"UrwanyDrugi", Bajty({0x90, 0x67, 0xFD, 0x23, 0x35, 0x09}), TBladPak::bpBrakID2},
-        PrzypadekNaglowka{"ZlyDrugi", Bajty({0x10, 0x67, 0xFD, 0x32, 0x35, 0x09, 0x63, 0x19, 0, 0, 0, 0}), TBladPak::bpBrakID2},
-        PrzypadekNaglowka{"BezLiczby", Bajty({0x10, 0x67, 0xFD, 0x32, 0x35, 0x09, 0x63, 0x18}), TBladPak::bpNaglowekObciety},
-        PrzypadekNaglowka{"UrwanaLiczba", Bajty({0x90, 0x67, 0xFD, 0x23, 0x35, 0x09, 0x63, 0x18, 1, 0}), TBladPak::bpNaglowekObciety},
-        PrzypadekNaglowka{"UjemnaLiczba", Bajty({0x10, 0x67, 0xFD, 0x32, 0x35, 0x09, 0x63, 0x18, 0xFF, 0xFF, 0xFF, 0xFF}), TBladPak::bpBlednaLiczbaPlikow},
-        PrzypadekNaglowka{"Zero", Bajty({0x10, 0x67, 0xFD, 0x32, 0x35, 0x09, 0x63, 0x18, 0, 0, 0, 0}), TBladPak::bpBrak}),
+        PrzypadekNaglowka{"UrwanyDrugi", Bajty({0x90, 0x67, 0xFD, 0x23, 0x35, 0x09}),
+                          TBladPak::bpBrakID2},
+        PrzypadekNaglowka{"ZlyDrugi",
+                          Bajty({0x10, 0x67, 0xFD, 0x32, 0x35, 0x09, 0x63, 0x19, 0, 0, 0, 0}),
+                          TBladPak::bpBrakID2},
+        PrzypadekNaglowka{"BezLiczby", Bajty({0x10, 0x67, 0xFD, 0x32, 0x35, 0x09, 0x63, 0x18}),
+                          TBladPak::bpNaglowekObciety},
+        PrzypadekNaglowka{"UrwanaLiczba",
+                          Bajty({0x90, 0x67, 0xFD, 0x23, 0x35, 0x09, 0x63, 0x18, 1, 0}),
+                          TBladPak::bpNaglowekObciety},
+        PrzypadekNaglowka{
+            "UjemnaLiczba",
+            Bajty({0x10, 0x67, 0xFD, 0x32, 0x35, 0x09, 0x63, 0x18, 0xFF, 0xFF, 0xFF, 0xFF}),
+            TBladPak::bpBlednaLiczbaPlikow},
+        PrzypadekNaglowka{"Zero",
+                          Bajty({0x10, 0x67, 0xFD, 0x32, 0x35, 0x09, 0x63, 0x18, 0, 0, 0, 0}),
+                          TBladPak::bpBrak}),
     [](const auto& i) { return std::string(i.param.opis); });
 
 struct PrzypadekTablicy {
@@ -139,7 +153,9 @@ TPakTestowy Pak(bool stary, std::vector<TCzlonTestowy> czlony) {
     return p;
 }
 
-TCzlonTestowy Czlon(std::string nazwa, std::string dane) { return {std::move(nazwa), std::move(dane)}; }
+TCzlonTestowy Czlon(std::string nazwa, std::string dane) {
+    return {std::move(nazwa), std::move(dane)};
+}
 
 template <typename F> TCzlonTestowy Zmieniony(TCzlonTestowy c, F zmiana) {
     zmiana(c);
@@ -149,23 +165,29 @@ template <typename F> TCzlonTestowy Zmieniony(TCzlonTestowy c, F zmiana) {
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, TablicaPak,
     testing::Values(
-        PrzypadekTablicy{"NazwaPozaPlikiem",
-                         Pak(false, {Czlon("a", "x"), Zmieniony(Czlon("b", "y"), [](auto& c) { c.DlNazwy = 60000; })}),
-                         TBladPak::bpTablicaObcieta, 1},
+        PrzypadekTablicy{
+            "NazwaPozaPlikiem",
+            Pak(false,
+                {Czlon("a", "x"), Zmieniony(Czlon("b", "y"), [](auto& c) { c.DlNazwy = 60000; })}),
+            TBladPak::bpTablicaObcieta, 1},
         PrzypadekTablicy{"StaraDlugoscNazwyPonad43",
                          Pak(true, {Zmieniony(Czlon("a", "x"), [](auto& c) { c.DlNazwy = 44; })}),
                          TBladPak::bpBlednaDlugoscNazwy, 0},
         PrzypadekTablicy{"UjemnyRozmiar",
-                         Pak(false, {Czlon("a", "x"), Zmieniony(Czlon("b", "y"), [](auto& c) { c.Rozmiar = -1; })}),
+                         Pak(false, {Czlon("a", "x"),
+                                     Zmieniony(Czlon("b", "y"), [](auto& c) { c.Rozmiar = -1; })}),
                          TBladPak::bpBlednyRozmiar, 1},
-        PrzypadekTablicy{"UjemnyRozmiarSpak",
-                         Pak(true, {Zmieniony(Czlon("a", "x"), [](auto& c) { c.RozmiarSpak = INT32_MIN; })}),
-                         TBladPak::bpBlednyRozmiar, 0}),
+        PrzypadekTablicy{
+            "UjemnyRozmiarSpak",
+            Pak(true, {Zmieniony(Czlon("a", "x"), [](auto& c) { c.RozmiarSpak = INT32_MIN; })}),
+            TBladPak::bpBlednyRozmiar, 0}),
     [](const auto& i) { return std::string(i.param.opis); });
 
 TEST(CzytnikPak, PackedSizesBeyondTheFileAreLeftToTheMemberCheck) {
     // Members before the damage can still be unpacked, so the table itself reads as sound.
-    TPakTestowy pak = Pak(false, {Czlon("a", "x"), Zmieniony(Czlon("b", "y"), [](auto& c) { c.RozmiarSpak = 1000; })});
+    TPakTestowy pak =
+        Pak(false,
+            {Czlon("a", "x"), Zmieniony(Czlon("b", "y"), [](auto& c) { c.RozmiarSpak = 1000; })});
     std::string bajty = pak.Bajty();
     TSpisPak spis = Czytaj(bajty);
     ASSERT_EQ(spis.Blad, TBladPak::bpBrak);

@@ -95,11 +95,12 @@ TEST_P(ZlyStrumienCzlonu, RaisesZlibsMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Przypadki, ZlyStrumienCzlonu,
-                         testing::Values(ZlyStrumien{"ZlyNaglowek", "not zlib at all", u"data error"},
-                                         ZlyStrumien{"ZlaSuma", ZlaSuma(), u"data error"},
-                                         ZlyStrumien{"Slownik", ZeSlownikiem(), u"need dictionary"}),
-                         [](const auto& i) { return std::string(i.param.opis); });
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ZlyStrumienCzlonu,
+    testing::Values(ZlyStrumien{"ZlyNaglowek", "not zlib at all", u"data error"},
+                    ZlyStrumien{"ZlaSuma", ZlaSuma(), u"data error"},
+                    ZlyStrumien{"Slownik", ZeSlownikiem(), u"need dictionary"}),
+    [](const auto& i) { return std::string(i.param.opis); });
 
 struct PrzypadekSprawdzenia {
     const char* opis;
@@ -125,13 +126,14 @@ const std::string Tekst = DaneLosowe(70000, 5);
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, SprawdzenieCzlonu,
-    testing::Values(PrzypadekSprawdzenia{"Zdrowy", ZlibSpakuj(Tekst), 70000, TStanCzlonu::scZdrowy},
-                    PrzypadekSprawdzenia{"Pusty", ZlibSpakuj(""), 0, TStanCzlonu::scZdrowy},
-                    PrzypadekSprawdzenia{"Krotszy", ZlibSpakuj(Tekst), 70001, TStanCzlonu::scKrotszy},
-                    PrzypadekSprawdzenia{"Dluzszy", ZlibSpakuj(Tekst), 69999, TStanCzlonu::scDluzszy},
-                    PrzypadekSprawdzenia{"BezSumy", ZlibSpakuj(Tekst).substr(0, ZlibSpakuj(Tekst).size() - 4), 70000,
-                                         TStanCzlonu::scUrwany},
-                    PrzypadekSprawdzenia{"Blad", "junk", 10, TStanCzlonu::scBlad}),
+    testing::Values(
+        PrzypadekSprawdzenia{"Zdrowy", ZlibSpakuj(Tekst), 70000, TStanCzlonu::scZdrowy},
+        PrzypadekSprawdzenia{"Pusty", ZlibSpakuj(""), 0, TStanCzlonu::scZdrowy},
+        PrzypadekSprawdzenia{"Krotszy", ZlibSpakuj(Tekst), 70001, TStanCzlonu::scKrotszy},
+        PrzypadekSprawdzenia{"Dluzszy", ZlibSpakuj(Tekst), 69999, TStanCzlonu::scDluzszy},
+        PrzypadekSprawdzenia{"BezSumy", ZlibSpakuj(Tekst).substr(0, ZlibSpakuj(Tekst).size() - 4),
+                             70000, TStanCzlonu::scUrwany},
+        PrzypadekSprawdzenia{"Blad", "junk", 10, TStanCzlonu::scBlad}),
     [](const auto& i) { return std::string(i.param.opis); });
 
 } // namespace

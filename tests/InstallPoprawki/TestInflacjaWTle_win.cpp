@@ -14,7 +14,8 @@ struct Archiwum {
     std::string bajty;
     std::vector<TZadanieInflacji> zadania;
     void Dodaj(const std::string& strumien, int32_t rozmiar) {
-        zadania.push_back({static_cast<int>(zadania.size()), static_cast<int64_t>(bajty.size()), rozmiar});
+        zadania.push_back(
+            {static_cast<int>(zadania.size()), static_cast<int64_t>(bajty.size()), rozmiar});
         bajty += strumien;
     }
 };
@@ -82,7 +83,8 @@ TEST(InflacjaWTle, RaisesADecompressionErrorAfterThePiecesBeforeIt) {
     std::string oczekiwane(40000, '\0');
     size_t przed = 0;
     try {
-        for (size_t n; przed < oczekiwane.size() && (n = wzor.Czytaj(&oczekiwane[przed], Slot)) > 0;)
+        for (size_t n;
+             przed < oczekiwane.size() && (n = wzor.Czytaj(&oczekiwane[przed], Slot)) > 0;)
             przed += n;
     } catch (const EDekompresja&) {
     }

@@ -31,7 +31,9 @@ String Zacytuj(const String& arg) {
     return out + u"\"";
 }
 
-std::string Utf8(const String& s) { return TekstNaUTF8(s); }
+std::string Utf8(const String& s) {
+    return TekstNaUTF8(s);
+}
 
 std::string Linie(std::initializer_list<String> linie) {
     std::string out;
@@ -58,8 +60,10 @@ protected:
 
         String plikWy = Folder + u"stdout.txt", plikBl = Folder + u"stderr.txt";
         SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-        HANDLE wy = CreateFileW(W(plikWy), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, CREATE_ALWAYS, 0, nullptr);
-        HANDLE bl = CreateFileW(W(plikBl), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, CREATE_ALWAYS, 0, nullptr);
+        HANDLE wy = CreateFileW(W(plikWy), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
+                                CREATE_ALWAYS, 0, nullptr);
+        HANDLE bl = CreateFileW(W(plikBl), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
+                                CREATE_ALWAYS, 0, nullptr);
         STARTUPINFOW si{};
         si.cb = sizeof si;
         si.dwFlags = STARTF_USESTDHANDLES;
@@ -67,7 +71,8 @@ protected:
         si.hStdError = bl;
         PROCESS_INFORMATION pi{};
         WynikProgramu w;
-        if (CreateProcessW(W(exe), W(linia), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
+        if (CreateProcessW(W(exe), W(linia), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                           nullptr, &si, &pi)) {
             if (WaitForSingleObject(pi.hProcess, 120000) != WAIT_OBJECT_0) {
                 TerminateProcess(pi.hProcess, 999);
                 WaitForSingleObject(pi.hProcess, 10000);
@@ -91,7 +96,9 @@ protected:
     static TPakTestowy PakDemo(bool stary) {
         TPakTestowy pak;
         pak.Stary = stary;
-        pak.Czlony = {{"Czytaj.txt", "Ala ma kota\r\n"}, {"Program.exe", DaneLosowe(4000, 2)}, {"Pusty.dat", ""}};
+        pak.Czlony = {{"Czytaj.txt", "Ala ma kota\r\n"},
+                      {"Program.exe", DaneLosowe(4000, 2)},
+                      {"Pusty.dat", ""}};
         return pak;
     }
 
@@ -104,16 +111,18 @@ TEST_F(JXPakExe, UnpackPrintsTheLogInEnglishLineByLine) {
         String f = Folder + u"cel", tmp = f + u"\\Rozpak.tmp", exe = f + u"\\Program.exe";
         WynikProgramu w = Uruchom({u"unpack", u"--en", A, f});
         EXPECT_EQ(w.kod, 0u);
-        EXPECT_EQ(w.wyjscie, Linie({u" Source " + A, u" into folder " + f + u"\\", u"", u"Started creating the file: " + tmp,
-                                    u"(finally " + exe + u")", u"File created: " + exe}));
+        EXPECT_EQ(w.wyjscie, Linie({u" Source " + A, u" into folder " + f + u"\\", u"",
+                                    u"Started creating the file: " + tmp, u"(finally " + exe + u")",
+                                    u"File created: " + exe}));
         EXPECT_EQ(w.bledy, "");
         EXPECT_EQ(CzytajPlik(f + u"\\Czytaj.txt"), "Ala ma kota\r\n");
 
         // The second time nothing differs; the log's last line keeps its trailing space.
         w = Uruchom({u"unpack", u"--en", A, f + u"\\"});
         EXPECT_EQ(w.kod, 0u);
-        EXPECT_EQ(w.wyjscie, Linie({u" Source " + A, u" into folder " + f + u"\\", u"", u"Started creating the file: " + tmp,
-                                    u"(finally " + exe + u")", u"", u"File " + exe + u" was already earlier "}));
+        EXPECT_EQ(w.wyjscie, Linie({u" Source " + A, u" into folder " + f + u"\\", u"",
+                                    u"Started creating the file: " + tmp, u"(finally " + exe + u")",
+                                    u"", u"File " + exe + u" was already earlier "}));
         UsunDrzewo(f + u"\\");
     }
 }
@@ -123,11 +132,13 @@ TEST_F(JXPakExe, UnpackPrintsPolishAsUtf8) {
     String f = Folder + u"zażółć", tmp = f + u"\\Rozpak.tmp", exe = f + u"\\Program.exe";
     WynikProgramu w = Uruchom({u"unpack", A, f});
     EXPECT_EQ(w.kod, 0u);
-    EXPECT_EQ(w.wyjscie, Linie({u" Źródłowy " + A, u" do folderu " + f + u"\\", u"", u"Zaczęto tworzyć plik: " + tmp,
-                                u"(docelowo " + exe + u")", u"Utworzono plik: " + exe}));
+    EXPECT_EQ(w.wyjscie, Linie({u" Źródłowy " + A, u" do folderu " + f + u"\\", u"",
+                                u"Zaczęto tworzyć plik: " + tmp, u"(docelowo " + exe + u")",
+                                u"Utworzono plik: " + exe}));
     w = Uruchom({u"unpack", A, f});
-    EXPECT_EQ(w.wyjscie, Linie({u" Źródłowy " + A, u" do folderu " + f + u"\\", u"", u"Zaczęto tworzyć plik: " + tmp,
-                                u"(docelowo " + exe + u")", u"", u"Plik " + exe + u" był już wcześniej"}));
+    EXPECT_EQ(w.wyjscie, Linie({u" Źródłowy " + A, u" do folderu " + f + u"\\", u"",
+                                u"Zaczęto tworzyć plik: " + tmp, u"(docelowo " + exe + u")", u"",
+                                u"Plik " + exe + u" był już wcześniej"}));
 }
 
 TEST_F(JXPakExe, UnpackOfDamagedArchivesAnswersOne) {
@@ -142,17 +153,20 @@ TEST_F(JXPakExe, UnpackOfDamagedArchivesAnswersOne) {
         std::vector<String> en, pl;
         std::vector<String> zawartosc = {u"StareWersje\\"};
     } przypadki[] = {
-        {"Krotki", krotki.Bajty(),
-         {u"", u"Started creating the file: " + tmp, u"(finally " + f + u"Program.exe)", u"Damaged file " + A, u"",
-          u"File " + f + u"Program.exe was already earlier "},
-         {u"", u"Zaczęto tworzyć plik: " + tmp, u"(docelowo " + f + u"Program.exe)", u"Uszkodzony plik " + A, u"",
-          u"Plik " + f + u"Program.exe był już wcześniej"},
+        {"Krotki",
+         krotki.Bajty(),
+         {u"", u"Started creating the file: " + tmp, u"(finally " + f + u"Program.exe)",
+          u"Damaged file " + A, u"", u"File " + f + u"Program.exe was already earlier "},
+         {u"", u"Zaczęto tworzyć plik: " + tmp, u"(docelowo " + f + u"Program.exe)",
+          u"Uszkodzony plik " + A, u"", u"Plik " + f + u"Program.exe był już wcześniej"},
          {u"Czytaj.txt", u"StareWersje\\"}},
         {"ObcyPlik", "PK\3\4", {u"miss ID_JXPak_1"}, {u"brak ID_JXPak_1"}},
-        {"UrwanyNaglowek", krotki.Bajty().substr(0, 10),
+        {"UrwanyNaglowek",
+         krotki.Bajty().substr(0, 10),
          {u"Damaged file " + A + u": the header is cut short"},
          {u"Uszkodzony plik " + A + u": nagłówek jest obcięty"}},
-        {"ZlaNazwa", zlaNazwa.Bajty(),
+        {"ZlaNazwa",
+         zlaNazwa.Bajty(),
          {u"Unsafe file name ..\\Czytaj.txt in " + A + u": it holds a path separator", u"",
           u"Started creating the file: " + tmp, u"(finally " + f + u"Program.exe)", u"",
           u"File " + f + u"Program.exe was already earlier "},
@@ -180,7 +194,8 @@ TEST_F(JXPakExe, UnpackThatRaisesAnswersTwoWithTheMessage) {
     WynikProgramu w = Uruchom({u"unpack", u"--en", A, Folder + u"cel"});
     EXPECT_EQ(w.kod, 2u);
     EXPECT_EQ(w.wyjscie, Linie({u" Source " + A, u" into folder " + Folder + u"cel\\"}));
-    EXPECT_EQ(w.bledy, Linie({u"Cannot open file \"" + A + u"\". " + OpisBleduSystemu(ERROR_FILE_NOT_FOUND)}));
+    EXPECT_EQ(w.bledy, Linie({u"Cannot open file \"" + A + u"\". " +
+                              OpisBleduSystemu(ERROR_FILE_NOT_FOUND)}));
 }
 
 TEST_F(JXPakExe, WrongCommandLinesPrintTheUsage) {
@@ -197,14 +212,25 @@ TEST_F(JXPakExe, WrongCommandLinesPrintTheUsage) {
     for (const auto& argumenty : zle) {
         WynikProgramu w;
         switch (argumenty.size()) {
-        case 0: w = Uruchom({}); break;
-        case 1: w = Uruchom({argumenty[0]}); break;
-        case 2: w = Uruchom({argumenty[0], argumenty[1]}); break;
-        case 3: w = Uruchom({argumenty[0], argumenty[1], argumenty[2]}); break;
-        default: w = Uruchom({argumenty[0], argumenty[1], argumenty[2], argumenty[3]}); break;
+        case 0:
+            w = Uruchom({});
+            break;
+        case 1:
+            w = Uruchom({argumenty[0]});
+            break;
+        case 2:
+            w = Uruchom({argumenty[0], argumenty[1]});
+            break;
+        case 3:
+            w = Uruchom({argumenty[0], argumenty[1], argumenty[2]});
+            break;
+        default:
+            w = Uruchom({argumenty[0], argumenty[1], argumenty[2], argumenty[3]});
+            break;
         }
         EXPECT_EQ(w.kod, 2u) << argumenty.size();
-        EXPECT_EQ(w.bledy.rfind("Usage:\r\n  JXPak create [--old] ARCHIVE FILE...", 0), 0u) << w.bledy;
+        EXPECT_EQ(w.bledy.rfind("Usage:\r\n  JXPak create [--old] ARCHIVE FILE...", 0), 0u)
+            << w.bledy;
         EXPECT_EQ(w.wyjscie, "");
     }
 }
@@ -228,8 +254,9 @@ TEST_F(JXPakExe, CreateWritesWhatABytewiseWriterWould) {
     }
     for (bool stary : {false, true}) {
         wzor.Stary = stary;
-        WynikProgramu w = stary ? Uruchom({u"create", u"--old", A, sciezki[0], sciezki[1], sciezki[2]})
-                                : Uruchom({u"create", A, sciezki[0], sciezki[1], sciezki[2]});
+        WynikProgramu w =
+            stary ? Uruchom({u"create", u"--old", A, sciezki[0], sciezki[1], sciezki[2]})
+                  : Uruchom({u"create", A, sciezki[0], sciezki[1], sciezki[2]});
         EXPECT_EQ(w.kod, 0u) << w.bledy;
         EXPECT_TRUE(CzytajPlik(A) == wzor.Bajty()) << stary;
 
@@ -249,15 +276,19 @@ TEST_F(JXPakExe, CreateWritesWhatABytewiseWriterWould) {
             p = q + 2;
         }
         ASSERT_EQ(linie.size(), 3u);
-        EXPECT_EQ(linie[0], (std::vector<std::string>{"Czytaj.txt", "2024-03-15", "10:30:14", "13",
-                                                      std::to_string(ZlibSpakuj(wzor.Czlony[0].Dane).size())}));
-        EXPECT_EQ(linie[1], (std::vector<std::string>{"Program.exe", "2025-01-02", "03:04:10", "4000",
-                                                      std::to_string(ZlibSpakuj(wzor.Czlony[1].Dane).size())}));
-        EXPECT_EQ(linie[2], (std::vector<std::string>{"Pusty.dat", "2024-03-15", "10:30:14", "0", "8"}));
+        EXPECT_EQ(linie[0], (std::vector<std::string>{
+                                "Czytaj.txt", "2024-03-15", "10:30:14", "13",
+                                std::to_string(ZlibSpakuj(wzor.Czlony[0].Dane).size())}));
+        EXPECT_EQ(linie[1], (std::vector<std::string>{
+                                "Program.exe", "2025-01-02", "03:04:10", "4000",
+                                std::to_string(ZlibSpakuj(wzor.Czlony[1].Dane).size())}));
+        EXPECT_EQ(linie[2],
+                  (std::vector<std::string>{"Pusty.dat", "2024-03-15", "10:30:14", "0", "8"}));
 
         w = Uruchom({u"test", A});
         EXPECT_EQ(w.kod, 0u);
-        EXPECT_EQ(w.wyjscie, "Czytaj.txt: OK\r\nProgram.exe: OK\r\nPusty.dat: OK\r\n3 files, all sound\r\n");
+        EXPECT_EQ(w.wyjscie,
+                  "Czytaj.txt: OK\r\nProgram.exe: OK\r\nPusty.dat: OK\r\n3 files, all sound\r\n");
     }
 }
 
@@ -292,7 +323,8 @@ TEST_F(JXPakExe, CreateThatFailsLeavesNoArchive) {
     EXPECT_FALSE(Istnieje(A));
     w = Uruchom({u"create", A, Folder + u"brak.txt"});
     EXPECT_EQ(w.kod, 2u);
-    EXPECT_EQ(w.bledy, Linie({u"Cannot open file \"" + Folder + u"brak.txt\". " + OpisBleduSystemu(ERROR_FILE_NOT_FOUND)}));
+    EXPECT_EQ(w.bledy, Linie({u"Cannot open file \"" + Folder + u"brak.txt\". " +
+                              OpisBleduSystemu(ERROR_FILE_NOT_FOUND)}));
     EXPECT_FALSE(Istnieje(A));
 }
 

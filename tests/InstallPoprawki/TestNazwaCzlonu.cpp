@@ -6,8 +6,9 @@
 namespace {
 
 TEST(NazwaCzlonu, OrdinaryNamesAreSafe) {
-    for (const char16_t* n : {u"Program.exe", u"a..b.txt", u"CONFIG.SYS", u"COM10", u"COM0", u"Zażółć gęślą jaźń.txt",
-                              u".profile", u"NUL_", u"lpt", u"CONSOLE.txt", u"x.con", u" leading space"})
+    for (const char16_t* n :
+         {u"Program.exe", u"a..b.txt", u"CONFIG.SYS", u"COM10", u"COM0", u"Zażółć gęślą jaźń.txt",
+          u".profile", u"NUL_", u"lpt", u"CONSOLE.txt", u"x.con", u" leading space"})
         EXPECT_EQ(OcenNazweCzlonu(n), TOcenaNazwy::onBezpieczna) << TekstNaUTF8(n);
 }
 

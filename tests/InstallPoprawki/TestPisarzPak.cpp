@@ -23,10 +23,11 @@ std::string Zapisz(bool stary, const std::vector<TCzlonTestowy>& czlony) {
 }
 
 std::vector<TCzlonTestowy> Czlony() {
-    std::vector<TCzlonTestowy> c = {{"Czytaj.txt", "Ala ma kota\r\n"},
-                                    {"Program.exe", DaneLosowe(150000, 11) + std::string(90000, 'z')},
-                                    {"Pusty.dat", ""},
-                                    {"Zażółć.txt", "gęślą jaźń"}};
+    std::vector<TCzlonTestowy> c = {
+        {"Czytaj.txt", "Ala ma kota\r\n"},
+        {"Program.exe", DaneLosowe(150000, 11) + std::string(90000, 'z')},
+        {"Pusty.dat", ""},
+        {"Zażółć.txt", "gęślą jaźń"}};
     c[1].Data = 0x7FFF1234;
     return c;
 }

@@ -12,7 +12,8 @@ namespace {
 struct Teksty {
     bool en;
     String Naglowek(const String& a, const String& f) const {
-        return en ? u" Source " + a + u"\r into folder " + f + u"\r" : u" Źródłowy " + a + u"\r do folderu " + f + u"\r";
+        return en ? u" Source " + a + u"\r into folder " + f + u"\r"
+                  : u" Źródłowy " + a + u"\r do folderu " + f + u"\r";
     }
     String Tworzenie(const String& tmp, const String& cel) const {
         return en ? u"\rStarted creating the file: " + tmp + u"\r(finally " + cel + u")\r"
@@ -22,12 +23,15 @@ struct Teksty {
         return (en ? u"File created: " : u"Utworzono plik: ") + cel + u"\r";
     }
     String BylJuz(const String& cel) const {
-        return en ? u"\rFile " + cel + u" was already earlier \r" : u"\rPlik " + cel + u" był już wcześniej\r";
+        return en ? u"\rFile " + cel + u" was already earlier \r"
+                  : u"\rPlik " + cel + u" był już wcześniej\r";
     }
-    String Uszkodzony(const String& a) const { return (en ? u"Damaged file " : u"Uszkodzony plik ") + a + u"\r"; }
+    String Uszkodzony(const String& a) const {
+        return (en ? u"Damaged file " : u"Uszkodzony plik ") + a + u"\r";
+    }
     String Problem(int k, const String& a, const String& komunikat) const {
-        return (en ? u"Problem unzipping the file nr " : u"Problem z rozpakowaniem pliku nr ") + IntToStr(k) + u"\r" + a +
-               u": " + komunikat + u"\r";
+        return (en ? u"Problem unzipping the file nr " : u"Problem z rozpakowaniem pliku nr ") +
+               IntToStr(k) + u"\r" + a + u": " + komunikat + u"\r";
     }
 };
 
@@ -78,8 +82,9 @@ TEST_P(Rozpakowanie, SameArchiveTwiceInstallsNothingTheSecondTime) {
     GetFileAttributesExW(W(F + u"Program.exe"), GetFileExInfoStandard, &przed);
     Log.clear();
     ASSERT_TRUE(Rozpakuj(PakPodstawowy()));
-    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Program.exe") + T.BylJuz(F + u"Program.exe") +
-                       T.Tworzenie(Tmp, F + u"Biblioteka.DLL") + T.BylJuz(F + u"Biblioteka.DLL"));
+    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Program.exe") +
+                       T.BylJuz(F + u"Program.exe") + T.Tworzenie(Tmp, F + u"Biblioteka.DLL") +
+                       T.BylJuz(F + u"Biblioteka.DLL"));
     WIN32_FILE_ATTRIBUTE_DATA po;
     GetFileAttributesExW(W(F + u"Program.exe"), GetFileExInfoStandard, &po);
     EXPECT_EQ(CompareFileTime(&przed.ftLastWriteTime, &po.ftLastWriteTime), 0);
@@ -94,8 +99,9 @@ TEST_P(Rozpakowanie, ReplacedFilesEndInStareWersje) {
     ZapiszPlik(F + u"StareWersje\\Program.exe", "older backup");
     ZapiszPlik(F + u"Czytaj.txt", "installed text");
     ASSERT_TRUE(Rozpakuj(PakPodstawowy()));
-    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Program.exe") + T.Utworzono(F + u"Program.exe") +
-                       T.Tworzenie(Tmp, F + u"Biblioteka.DLL") + T.Utworzono(F + u"Biblioteka.DLL"));
+    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Program.exe") +
+                       T.Utworzono(F + u"Program.exe") + T.Tworzenie(Tmp, F + u"Biblioteka.DLL") +
+                       T.Utworzono(F + u"Biblioteka.DLL"));
     EXPECT_EQ(CzytajPlik(F + u"StareWersje\\Program.exe"), "installed program");
     EXPECT_EQ(CzytajPlik(F + u"StareWersje\\Czytaj.txt"), "installed text");
     EXPECT_EQ(CzytajPlik(F + u"Program.exe"), PakPodstawowy().Czlony[1].Dane);
@@ -116,9 +122,11 @@ TEST_P(Rozpakowanie, HiddenOrSystemTargetCountsAsDifferent) {
         // The same bytes and stamp as the member: only the attribute makes it differ.
         CreateDirectoryW(W(F), nullptr);
         ZapiszPlik(F + u"Czytaj.txt", "Ala ma kota\r\n");
-        HANDLE h = CreateFileW(W(F + u"Czytaj.txt"), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        HANDLE h =
+            CreateFileW(W(F + u"Czytaj.txt"), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         FILETIME lokalny, utc;
-        DosDateTimeToFileTime(static_cast<WORD>(StempelTestowy >> 16), static_cast<WORD>(StempelTestowy), &lokalny);
+        DosDateTimeToFileTime(static_cast<WORD>(StempelTestowy >> 16),
+                              static_cast<WORD>(StempelTestowy), &lokalny);
         LocalFileTimeToFileTime(&lokalny, &utc);
         SetFileTime(h, nullptr, nullptr, &utc);
         CloseHandle(h);
@@ -138,7 +146,8 @@ TEST_P(Rozpakowanie, ExeAnywhereInTheFolderPathLogsEveryMember) {
     TPakTestowy pak;
     pak.Czlony = {{"Czytaj.txt", "x"}};
     ASSERT_TRUE(Rozpakuj(pak, folder));
-    EXPECT_EQ(Log, T.Naglowek(A, folder) + T.Tworzenie(folder + u"Rozpak.tmp", folder + u"Czytaj.txt") +
+    EXPECT_EQ(Log, T.Naglowek(A, folder) +
+                       T.Tworzenie(folder + u"Rozpak.tmp", folder + u"Czytaj.txt") +
                        T.Utworzono(folder + u"Czytaj.txt"));
 }
 
@@ -154,8 +163,9 @@ TEST_P(Rozpakowanie, OldTableFormatUnpacksTheSame) {
     EXPECT_EQ(CzytajPlik(F + u"Czyta" + litera + u".txt"), pak.Czlony[0].Dane);
     EXPECT_EQ(CzytajPlik(F + u"Program.exe"), pak.Czlony[1].Dane);
     EXPECT_EQ(CzytajPlik(F + u"Pusty.dat"), "");
-    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Program.exe") + T.Utworzono(F + u"Program.exe") +
-                       T.Tworzenie(Tmp, F + u"Biblioteka.DLL") + T.Utworzono(F + u"Biblioteka.DLL"));
+    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Program.exe") +
+                       T.Utworzono(F + u"Program.exe") + T.Tworzenie(Tmp, F + u"Biblioteka.DLL") +
+                       T.Utworzono(F + u"Biblioteka.DLL"));
 }
 
 TEST_P(Rozpakowanie, ShortMemberStopsEveryLaterInstall) {
@@ -163,11 +173,15 @@ TEST_P(Rozpakowanie, ShortMemberStopsEveryLaterInstall) {
     ZapiszPlik(F + u"Drugi.exe", "installed second");
     ZapiszPlik(F + u"Trzeci.exe", "installed third");
     TPakTestowy pak;
-    pak.Czlony = {{"Pierwszy.txt", "first"}, {"Drugi.exe", "second"}, {"Trzeci.exe", "third"}, {"Czwarty.txt", "4"}};
+    pak.Czlony = {{"Pierwszy.txt", "first"},
+                  {"Drugi.exe", "second"},
+                  {"Trzeci.exe", "third"},
+                  {"Czwarty.txt", "4"}};
     pak.Czlony[1].Rozmiar = 100;
     EXPECT_FALSE(Rozpakuj(pak));
-    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Drugi.exe") + T.Uszkodzony(A) + T.BylJuz(F + u"Drugi.exe") +
-                       T.Tworzenie(Tmp, F + u"Trzeci.exe") + T.BylJuz(F + u"Trzeci.exe"));
+    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Drugi.exe") + T.Uszkodzony(A) +
+                       T.BylJuz(F + u"Drugi.exe") + T.Tworzenie(Tmp, F + u"Trzeci.exe") +
+                       T.BylJuz(F + u"Trzeci.exe"));
     EXPECT_EQ(CzytajPlik(F + u"Pierwszy.txt"), "first");
     EXPECT_EQ(CzytajPlik(F + u"Drugi.exe"), "installed second");
     EXPECT_EQ(CzytajPlik(F + u"Trzeci.exe"), "installed third");
@@ -180,8 +194,8 @@ TEST_P(Rozpakowanie, BrokenStreamIsReportedWithZlibsMessage) {
     pak.Czlony = {{"Pierwszy.exe", "first"}, {"Drugi.txt", "second"}, {"Trzeci.txt", "third"}};
     pak.Czlony[1].Strumien = "not a zlib stream";
     EXPECT_FALSE(Rozpakuj(pak));
-    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Pierwszy.exe") + T.Utworzono(F + u"Pierwszy.exe") +
-                       T.Problem(1, A, u"data error"));
+    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Pierwszy.exe") +
+                       T.Utworzono(F + u"Pierwszy.exe") + T.Problem(1, A, u"data error"));
     EXPECT_EQ(Zawartosc(F), (std::vector<String>{u"Pierwszy.exe", u"StareWersje\\"}));
 }
 
@@ -193,7 +207,8 @@ struct Uszkodzenie {
     const char16_t* pl;
 };
 
-std::string PakZ(bool stary, std::vector<TCzlonTestowy> czlony, std::optional<int32_t> liczba = {}) {
+std::string PakZ(bool stary, std::vector<TCzlonTestowy> czlony,
+                 std::optional<int32_t> liczba = {}) {
     TPakTestowy pak;
     pak.Stary = stary;
     pak.Czlony = std::move(czlony);
@@ -210,7 +225,8 @@ TCzlonTestowy Z(std::string nazwa, std::string dane, std::optional<int32_t> rozm
     return c;
 }
 
-class UszkodzoneArchiwum : public FolderTymczasowy, public testing::WithParamInterface<Uszkodzenie> {};
+class UszkodzoneArchiwum : public FolderTymczasowy,
+                           public testing::WithParamInterface<Uszkodzenie> {};
 
 TEST_P(UszkodzoneArchiwum, AnswersFalseWithOneLineAndInstallsNothing) {
     String a = Folder + u"A.PAK", f = Folder + u"cel\\";
@@ -232,27 +248,33 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Uszkodzenie{"Pusty", "", u"miss ID_JXPak_1", u"brak ID_JXPak_1"},
         Uszkodzenie{"ObcyPlik", "MZ\x90\0\3\0\0\0\4\0\0\0", u"miss ID_JXPak_1", u"brak ID_JXPak_1"},
-        Uszkodzenie{"DrugiZnacznik", std::string("\x10\x67\xFD\x32\x35\x09\x63\x17\0\0\0\0", 12), u"miss ID_JXPak_2",
-                    u"brak ID_JXPak_2"},
-        Uszkodzenie{"BezLiczby", "\x90\x67\xFD\x23\x35\x09\x63\x18", u"Damaged file %A: the header is cut short\r",
+        Uszkodzenie{"DrugiZnacznik", std::string("\x10\x67\xFD\x32\x35\x09\x63\x17\0\0\0\0", 12),
+                    u"miss ID_JXPak_2", u"brak ID_JXPak_2"},
+        Uszkodzenie{"BezLiczby", "\x90\x67\xFD\x23\x35\x09\x63\x18",
+                    u"Damaged file %A: the header is cut short\r",
                     u"Uszkodzony plik %A: nagłówek jest obcięty\r"},
-        Uszkodzenie{"UjemnaLiczba", PakZ(false, {Z("a.exe", "a")}, -3), u"Damaged file %A: wrong number of files -3\r",
+        Uszkodzenie{"UjemnaLiczba", PakZ(false, {Z("a.exe", "a")}, -3),
+                    u"Damaged file %A: wrong number of files -3\r",
                     u"Uszkodzony plik %A: błędna liczba plików -3\r"},
         Uszkodzenie{"LiczbaPozaPlikiem", PakZ(true, {Z("a.exe", "a")}, 1000000),
                     u"Damaged file %A: the file table is cut short at file nr 1\r",
                     u"Uszkodzony plik %A: tablica plików jest obcięta na pliku nr 1\r"},
-        Uszkodzenie{"NazwaPozaTablica", PakZ(false, {Z("a.exe", "a"), Z("b.exe", "b", {}, {}, 40000)}),
+        Uszkodzenie{"NazwaPozaTablica",
+                    PakZ(false, {Z("a.exe", "a"), Z("b.exe", "b", {}, {}, 40000)}),
                     u"Damaged file %A: the file table is cut short at file nr 1\r",
                     u"Uszkodzony plik %A: tablica plików jest obcięta na pliku nr 1\r"},
-        Uszkodzenie{"UrwanaTablica", PakZ(false, {Z("a.exe", "a"), Z("b.exe", "b")}).substr(0, 12 + 19 + 10),
+        Uszkodzenie{"UrwanaTablica",
+                    PakZ(false, {Z("a.exe", "a"), Z("b.exe", "b")}).substr(0, 12 + 19 + 10),
                     u"Damaged file %A: the file table is cut short at file nr 1\r",
                     u"Uszkodzony plik %A: tablica plików jest obcięta na pliku nr 1\r"},
         Uszkodzenie{"StaraNazwaZaDluga", PakZ(true, {Z("a.exe", "a", {}, {}, 200)}),
                     u"Damaged file %A: wrong name length of file nr 0\r",
                     u"Uszkodzony plik %A: błędna długość nazwy pliku nr 0\r"},
         Uszkodzenie{"UjemnyRozmiar", PakZ(false, {Z("a.exe", "a"), Z("b.exe", "b", -1)}),
-                    u"Damaged file %A: wrong size of file nr 1\r", u"Uszkodzony plik %A: błędny rozmiar pliku nr 1\r"},
-        Uszkodzenie{"UjemnySpak", PakZ(true, {Z("a.exe", "a", {}, -5)}), u"Damaged file %A: wrong size of file nr 0\r",
+                    u"Damaged file %A: wrong size of file nr 1\r",
+                    u"Uszkodzony plik %A: błędny rozmiar pliku nr 1\r"},
+        Uszkodzenie{"UjemnySpak", PakZ(true, {Z("a.exe", "a", {}, -5)}),
+                    u"Damaged file %A: wrong size of file nr 0\r",
                     u"Uszkodzony plik %A: błędny rozmiar pliku nr 0\r"}),
     [](const auto& i) { return std::string(i.param.opis); });
 
@@ -260,16 +282,21 @@ TEST_P(Rozpakowanie, DataCutShortKeepsTheMembersBeforeIt) {
     CreateDirectoryW(W(F), nullptr);
     ZapiszPlik(F + u"Pierwszy.exe", "installed first");
     TPakTestowy pak;
-    pak.Czlony = {{"Pierwszy.exe", "first"}, {"Drugi.exe", DaneLosowe(1000, 4)}, {"Trzeci.txt", "third"}};
+    pak.Czlony = {
+        {"Pierwszy.exe", "first"}, {"Drugi.exe", DaneLosowe(1000, 4)}, {"Trzeci.txt", "third"}};
     std::string bajty = pak.Bajty();
     ZapiszPlik(A, bajty.substr(0, bajty.size() - pak.Czlony[2].DajStrumien().size() - 10));
     EXPECT_FALSE(RozpakujPak(A, F, Log, GetParam()));
-    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Pierwszy.exe") + T.Utworzono(F + u"Pierwszy.exe") +
-                       (GetParam() ? u"Damaged file " + A + u": the data of file nr 1 reach beyond its end\r"
-                                   : u"Uszkodzony plik " + A + u": dane pliku nr 1 sięgają poza jego koniec\r"));
+    EXPECT_EQ(
+        Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Pierwszy.exe") +
+                 T.Utworzono(F + u"Pierwszy.exe") +
+                 (GetParam()
+                      ? u"Damaged file " + A + u": the data of file nr 1 reach beyond its end\r"
+                      : u"Uszkodzony plik " + A + u": dane pliku nr 1 sięgają poza jego koniec\r"));
     EXPECT_EQ(CzytajPlik(F + u"Pierwszy.exe"), "first");
     EXPECT_EQ(CzytajPlik(F + u"StareWersje\\Pierwszy.exe"), "installed first");
-    EXPECT_EQ(Zawartosc(F), (std::vector<String>{u"Pierwszy.exe", u"StareWersje\\", u"StareWersje\\Pierwszy.exe"}));
+    EXPECT_EQ(Zawartosc(F), (std::vector<String>{u"Pierwszy.exe", u"StareWersje\\",
+                                                 u"StareWersje\\Pierwszy.exe"}));
 }
 
 struct NiebezpiecznaNazwa {
@@ -281,7 +308,8 @@ struct NiebezpiecznaNazwa {
     const char16_t* pl;
 };
 
-class NiebezpieczneNazwy : public FolderTymczasowy, public testing::WithParamInterface<NiebezpiecznaNazwa> {};
+class NiebezpieczneNazwy : public FolderTymczasowy,
+                           public testing::WithParamInterface<NiebezpiecznaNazwa> {};
 
 TEST_P(NiebezpieczneNazwy, FailLikeADamagedMemberAndWriteNothing) {
     String a = Folder + u"A.PAK", f = Folder + u"cel\\", tmp = f + u"Rozpak.tmp";
@@ -294,57 +322,73 @@ TEST_P(NiebezpieczneNazwy, FailLikeADamagedMemberAndWriteNothing) {
             String log;
             EXPECT_FALSE(RozpakujPak(a, f, log, en));
             Teksty t{en};
-            EXPECT_EQ(log, t.Naglowek(a, f) + (en ? u"Unsafe file name " : u"Niebezpieczna nazwa pliku ") +
+            EXPECT_EQ(log, t.Naglowek(a, f) +
+                               (en ? u"Unsafe file name " : u"Niebezpieczna nazwa pliku ") +
                                GetParam().nazwaWLogu + (en ? u" in " : u" w ") + a + u": " +
-                               (en ? GetParam().en : GetParam().pl) + u"\r" + t.Tworzenie(tmp, f + u"Dobry.exe") +
-                               t.BylJuz(f + u"Dobry.exe"));
-            EXPECT_EQ(Zawartosc(Folder), (std::vector<String>{u"A.PAK", u"cel\\", u"cel\\StareWersje\\"}));
+                               (en ? GetParam().en : GetParam().pl) + u"\r" +
+                               t.Tworzenie(tmp, f + u"Dobry.exe") + t.BylJuz(f + u"Dobry.exe"));
+            EXPECT_EQ(Zawartosc(Folder),
+                      (std::vector<String>{u"A.PAK", u"cel\\", u"cel\\StareWersje\\"}));
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, NiebezpieczneNazwy,
-    testing::Values(
-        NiebezpiecznaNazwa{"Wyzej", "..\\evil.txt", u"..\\evil.txt", u"it holds a path separator", u"zawiera separator ścieżki"},
-        NiebezpiecznaNazwa{"Ukosnik", "sub/evil.txt", u"sub/evil.txt", u"it holds a path separator", u"zawiera separator ścieżki"},
-        NiebezpiecznaNazwa{"Dysk", "C:evil.txt", u"C:evil.txt", u"it holds a drive or \":\"", u"zawiera dysk lub \":\""},
-        NiebezpiecznaNazwa{"Strumien", "evil.txt:ads", u"evil.txt:ads", u"it holds a drive or \":\"", u"zawiera dysk lub \":\""},
-        NiebezpiecznaNazwa{"DwieKropki", "..", u"..", u"it names the folder or its parent (\".\", \"..\")",
-                           u"wskazuje folder lub folder nadrzędny (\".\", \"..\")"},
-        NiebezpiecznaNazwa{"Kropka", ".", u".", u"it names the folder or its parent (\".\", \"..\")",
-                           u"wskazuje folder lub folder nadrzędny (\".\", \"..\")"},
-        NiebezpiecznaNazwa{"Pusta", "", u"", u"the name is empty", u"nazwa jest pusta"},
-        NiebezpiecznaNazwa{"Con", "CON", u"CON", u"it is a device name", u"jest nazwą urządzenia"},
-        NiebezpiecznaNazwa{"NulZRozszerzeniem", "nul.txt", u"nul.txt", u"it is a device name", u"jest nazwą urządzenia"},
-        NiebezpiecznaNazwa{"Com1", "Com1 .dat", u"Com1 .dat", u"it is a device name", u"jest nazwą urządzenia"},
-        NiebezpiecznaNazwa{"Lpt9", "LPT9", u"LPT9", u"it is a device name", u"jest nazwą urządzenia"},
-        NiebezpiecznaNazwa{"ZnakNul", std::string("CON\0x", 5), u"CON?x", u"it holds a control character",
-                           u"zawiera znak sterujący"},
-        NiebezpiecznaNazwa{"KoniecLinii", "a\rb", u"a?b", u"it holds a control character", u"zawiera znak sterujący"}),
+    testing::Values(NiebezpiecznaNazwa{"Wyzej", "..\\evil.txt", u"..\\evil.txt",
+                                       u"it holds a path separator", u"zawiera separator ścieżki"},
+                    NiebezpiecznaNazwa{"Ukosnik", "sub/evil.txt", u"sub/evil.txt",
+                                       u"it holds a path separator", u"zawiera separator ścieżki"},
+                    NiebezpiecznaNazwa{"Dysk", "C:evil.txt", u"C:evil.txt",
+                                       u"it holds a drive or \":\"", u"zawiera dysk lub \":\""},
+                    NiebezpiecznaNazwa{"Strumien", "evil.txt:ads", u"evil.txt:ads",
+                                       u"it holds a drive or \":\"", u"zawiera dysk lub \":\""},
+                    NiebezpiecznaNazwa{"DwieKropki", "..", u"..",
+                                       u"it names the folder or its parent (\".\", \"..\")",
+                                       u"wskazuje folder lub folder nadrzędny (\".\", \"..\")"},
+                    NiebezpiecznaNazwa{"Kropka", ".", u".",
+                                       u"it names the folder or its parent (\".\", \"..\")",
+                                       u"wskazuje folder lub folder nadrzędny (\".\", \"..\")"},
+                    NiebezpiecznaNazwa{"Pusta", "", u"", u"the name is empty", u"nazwa jest pusta"},
+                    NiebezpiecznaNazwa{"Con", "CON", u"CON", u"it is a device name",
+                                       u"jest nazwą urządzenia"},
+                    NiebezpiecznaNazwa{"NulZRozszerzeniem", "nul.txt", u"nul.txt",
+                                       u"it is a device name", u"jest nazwą urządzenia"},
+                    NiebezpiecznaNazwa{"Com1", "Com1 .dat", u"Com1 .dat", u"it is a device name",
+                                       u"jest nazwą urządzenia"},
+                    NiebezpiecznaNazwa{"Lpt9", "LPT9", u"LPT9", u"it is a device name",
+                                       u"jest nazwą urządzenia"},
+                    NiebezpiecznaNazwa{"ZnakNul", std::string("CON\0x", 5), u"CON?x",
+                                       u"it holds a control character", u"zawiera znak sterujący"},
+                    NiebezpiecznaNazwa{"KoniecLinii", "a\rb", u"a?b",
+                                       u"it holds a control character", u"zawiera znak sterujący"}),
     [](const auto& i) { return std::string(i.param.opis); });
 
 TEST_P(Rozpakowanie, TemporaryFileThatCannotBeCreatedStopsTheRun) {
     CreateDirectoryW(W(F), nullptr);
     CreateDirectoryW(W(Tmp), nullptr);
-    HANDLE h = CreateFileW(W(Tmp), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(W(Tmp), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_EQ(h, INVALID_HANDLE_VALUE);
     String opis = OpisBleduSystemu(GetLastError());
     TPakTestowy pak;
     pak.Czlony = {{"a.txt", "a"}, {"b.txt", "b"}};
     EXPECT_FALSE(Rozpakuj(pak));
     String komunikat = u"Cannot create file \"" + Tmp + u"\". " + opis;
-    EXPECT_EQ(Log, T.Naglowek(A, F) + (GetParam() ? u"Error: " + komunikat + u"\rCannot create temporary file " + Tmp +
-                                                        u"\rCheck access to the folder " + F + u"\r"
-                                                  : u"Błąd: " + komunikat + u"\rNie można utworzyć pliku tymczasowego " +
-                                                        Tmp + u"\rSprawdź prawa dostępu do katalogu " + F + u"\r"));
+    EXPECT_EQ(Log, T.Naglowek(A, F) +
+                       (GetParam()
+                            ? u"Error: " + komunikat + u"\rCannot create temporary file " + Tmp +
+                                  u"\rCheck access to the folder " + F + u"\r"
+                            : u"Błąd: " + komunikat + u"\rNie można utworzyć pliku tymczasowego " +
+                                  Tmp + u"\rSprawdź prawa dostępu do katalogu " + F + u"\r"));
     EXPECT_FALSE(Istnieje(F + u"a.txt"));
 }
 
 TEST_P(Rozpakowanie, FileInUseIsNotMovedAside) {
     CreateDirectoryW(W(F), nullptr);
     ZapiszPlik(F + u"Program.exe", "running program");
-    HANDLE uzywany = CreateFileW(W(F + u"Program.exe"), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE uzywany = CreateFileW(W(F + u"Program.exe"), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(uzywany, INVALID_HANDLE_VALUE);
     TPakTestowy pak;
     pak.Czlony = {{"a.txt", "a"}, {"Program.exe", "new program"}, {"c.txt", "c"}};
@@ -352,10 +396,14 @@ TEST_P(Rozpakowanie, FileInUseIsNotMovedAside) {
     CloseHandle(uzywany);
     EXPECT_FALSE(wynik);
     String cel = F + u"Program.exe", opis = OpisBleduSystemu(ERROR_SHARING_VIOLATION);
-    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, cel) +
-                       (GetParam() ? u"Cannot delete file " + cel + u"\rCheck that it is not being used!\rResult GetLastError " + opis
-                                   : u"Nie można usunąć pliku " + cel +
-                                         u"\rSprawdź, czy nie jest on właśnie używany!\rWynik GetLastError " + opis));
+    EXPECT_EQ(Log,
+              T.Naglowek(A, F) + T.Tworzenie(Tmp, cel) +
+                  (GetParam()
+                       ? u"Cannot delete file " + cel +
+                             u"\rCheck that it is not being used!\rResult GetLastError " + opis
+                       : u"Nie można usunąć pliku " + cel +
+                             u"\rSprawdź, czy nie jest on właśnie używany!\rWynik GetLastError " +
+                             opis));
     EXPECT_EQ(CzytajPlik(cel), "running program");
     EXPECT_EQ(CzytajPlik(F + u"a.txt"), "a");
     EXPECT_EQ(CzytajPlik(Tmp), "new program");
@@ -369,9 +417,10 @@ TEST_P(Rozpakowanie, TargetNameHeldByAFolderIsNotRenamedOnto) {
     pak.Czlony = {{"Program.exe", "new program"}};
     EXPECT_FALSE(Rozpakuj(pak));
     String cel = F + u"Program.exe";
-    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, cel) +
-                       (GetParam() ? u"Cannot rename file " + Tmp + u"\ron " + cel + u"\r"
-                                   : u"Nie można zmienić nazwy pliku " + Tmp + u"\rna " + cel + u"\r"));
+    EXPECT_EQ(Log,
+              T.Naglowek(A, F) + T.Tworzenie(Tmp, cel) +
+                  (GetParam() ? u"Cannot rename file " + Tmp + u"\ron " + cel + u"\r"
+                              : u"Nie można zmienić nazwy pliku " + Tmp + u"\rna " + cel + u"\r"));
     EXPECT_EQ(CzytajPlik(Tmp), "new program");
 }
 
@@ -380,7 +429,8 @@ TEST_P(Rozpakowanie, MissingArchiveRaisesAfterTheHeaderLines) {
         RozpakujPak(A, F, Log, GetParam());
         FAIL() << "no error";
     } catch (const EOSError& e) {
-        EXPECT_EQ(e.Message(), u"Cannot open file \"" + A + u"\". " + OpisBleduSystemu(ERROR_FILE_NOT_FOUND));
+        EXPECT_EQ(e.Message(),
+                  u"Cannot open file \"" + A + u"\". " + OpisBleduSystemu(ERROR_FILE_NOT_FOUND));
     }
     EXPECT_EQ(Log, T.Naglowek(A, F));
 }
@@ -395,7 +445,8 @@ INSTANTIATE_TEST_SUITE_P(Jezyki, Rozpakowanie, testing::Values(true, false),
 
 class PorownaniePlikow : public FolderTymczasowy {
 protected:
-    void Ustaw(const String& plik, const std::string& dane, int32_t stempel, DWORD atrybuty = FILE_ATTRIBUTE_NORMAL) {
+    void Ustaw(const String& plik, const std::string& dane, int32_t stempel,
+               DWORD atrybuty = FILE_ATTRIBUTE_NORMAL) {
         ZapiszPlik(plik, dane);
         String log;
         UstawDateDos(plik, stempel, plik, log, true);
@@ -412,13 +463,14 @@ TEST_F(PorownaniePlikow, DifferentUnlessBothFoundWithSizeAndStampEqual) {
         int32_t stempelB;
         DWORD atrybutyB;
         bool rozne;
-    } przypadki[] = {{"Rowne", "12345", StempelTestowy, FILE_ATTRIBUTE_NORMAL, false},
-                     {"TylkoDoOdczytu", "12345", StempelTestowy, FILE_ATTRIBUTE_READONLY, false},
-                     {"InnaTrescTenSamRozmiar", "54321", StempelTestowy, FILE_ATTRIBUTE_NORMAL, false},
-                     {"InnyRozmiar", "1234", StempelTestowy, FILE_ATTRIBUTE_NORMAL, true},
-                     {"InnaData", "12345", inny, FILE_ATTRIBUTE_NORMAL, true},
-                     {"Ukryty", "12345", StempelTestowy, FILE_ATTRIBUTE_HIDDEN, true},
-                     {"Systemowy", "12345", StempelTestowy, FILE_ATTRIBUTE_SYSTEM, true}};
+    } przypadki[] = {
+        {"Rowne", "12345", StempelTestowy, FILE_ATTRIBUTE_NORMAL, false},
+        {"TylkoDoOdczytu", "12345", StempelTestowy, FILE_ATTRIBUTE_READONLY, false},
+        {"InnaTrescTenSamRozmiar", "54321", StempelTestowy, FILE_ATTRIBUTE_NORMAL, false},
+        {"InnyRozmiar", "1234", StempelTestowy, FILE_ATTRIBUTE_NORMAL, true},
+        {"InnaData", "12345", inny, FILE_ATTRIBUTE_NORMAL, true},
+        {"Ukryty", "12345", StempelTestowy, FILE_ATTRIBUTE_HIDDEN, true},
+        {"Systemowy", "12345", StempelTestowy, FILE_ATTRIBUTE_SYSTEM, true}};
     for (const auto& p : przypadki) {
         Ustaw(a, "12345", StempelTestowy);
         Ustaw(b, p.danaB, p.stempelB, p.atrybutyB);
@@ -439,7 +491,8 @@ TEST_F(PorownaniePlikow, UstawDateDosDatesTheFileOrSaysItCannot) {
     EXPECT_EQ(log, u"before\r");
     UstawDateDos(Folder + u"brak.txt", StempelTestowy, u"C:\\cel\\brak.txt", log, true);
     UstawDateDos(Folder + u"brak.txt", StempelTestowy, u"C:\\cel\\brak.txt", log, false);
-    EXPECT_EQ(log, u"before\rCannot change file date C:\\cel\\brak.txt\rNie można zmienić daty pliku C:\\cel\\brak.txt\r");
+    EXPECT_EQ(log, u"before\rCannot change file date C:\\cel\\brak.txt\rNie można zmienić daty "
+                   u"pliku C:\\cel\\brak.txt\r");
 }
 
 } // namespace

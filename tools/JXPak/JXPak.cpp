@@ -60,8 +60,8 @@ AnsiString NazwaWFormacie(TFormatPak format, const String& nazwa) {
     BOOL zastepczy = FALSE;
     bool utf8 = GetACP() == CP_UTF8; // neither flags nor the default-character test apply there
     DWORD flagi = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
-    int dl = WideCharToMultiByte(CP_ACP, flagi, W(nazwa), static_cast<int>(nazwa.size()), nullptr, 0,
-                                 nullptr, utf8 ? nullptr : &zastepczy);
+    int dl = WideCharToMultiByte(CP_ACP, flagi, W(nazwa), static_cast<int>(nazwa.size()), nullptr,
+                                 0, nullptr, utf8 ? nullptr : &zastepczy);
     AnsiString out(static_cast<size_t>(dl > 0 ? dl : 0), '\0');
     if (dl > 0)
         WideCharToMultiByte(CP_ACP, flagi, W(nazwa), static_cast<int>(nazwa.size()), out.data(), dl,
@@ -88,8 +88,8 @@ int Utworz(std::vector<String> arg) {
     std::vector<TCzlonDoZapisu> czlony;
     for (size_t i = 1; i < arg.size(); ++i) {
         pliki.push_back(std::make_unique<TZrodloPliku>(arg[i]));
-        czlony.push_back({NazwaWFormacie(format, NazwaZeSciezki(arg[i])), StempelPliku(pliki.back()->Uchwyt()),
-                          pliki.back().get()});
+        czlony.push_back({NazwaWFormacie(format, NazwaZeSciezki(arg[i])),
+                          StempelPliku(pliki.back()->Uchwyt()), pliki.back().get()});
     }
     TUjsciePliku ujscie(archiwum);
     try {
@@ -128,13 +128,14 @@ int Listuj(const std::vector<String>& arg) {
         TOpisPliku opis = spis.Czlon(k);
         String nazwa = nazwy[static_cast<size_t>(k)];
         nazwa.resize(szerokosc, u' ');
-        WypiszLinie(Format(u"%s  %s  %12d  %12d", {nazwa, OpisStempla(opis.DataPliku), opis.RozmiarPliku, opis.RozmiarSpak}));
+        WypiszLinie(Format(u"%s  %s  %12d  %12d", {nazwa, OpisStempla(opis.DataPliku),
+                                                   opis.RozmiarPliku, opis.RozmiarSpak}));
     }
     return KodPrawda;
 }
 
-String OcenaCzlonu(IZrodloBajtow& zrodlo, const TSpisPak& spis, int64_t poczatek, const TOpisPliku& opis,
-                   const String& nazwa) {
+String OcenaCzlonu(IZrodloBajtow& zrodlo, const TSpisPak& spis, int64_t poczatek,
+                   const TOpisPliku& opis, const String& nazwa) {
     if (!CzyDaneWArchiwum(spis, poczatek, opis))
         return u"its data reach beyond the end of the archive";
     TOcenaNazwy ocena = OcenNazweCzlonu(nazwa);
@@ -145,7 +146,8 @@ String OcenaCzlonu(IZrodloBajtow& zrodlo, const TSpisPak& spis, int64_t poczatek
     case TStanCzlonu::scZdrowy:
         return String();
     case TStanCzlonu::scKrotszy:
-        return Format(u"inflates to %d bytes, not %d", {static_cast<long long>(w.Rozpakowano), opis.RozmiarPliku});
+        return Format(u"inflates to %d bytes, not %d",
+                      {static_cast<long long>(w.Rozpakowano), opis.RozmiarPliku});
     case TStanCzlonu::scDluzszy:
         return Format(u"inflates to more than %d bytes", {opis.RozmiarPliku});
     case TStanCzlonu::scUrwany:
