@@ -9,25 +9,11 @@
 #include "InflacjaWTle_win.h"
 #include "KonwersjaTekstu.h"
 #include "NazwaCzlonu.h"
+#include "PlikiFoldery_win.h"
 #include "StrumienPliku_win.h"
 #include "WinTekst_win.h"
 
 namespace {
-
-// Creates a folder with all its missing parents; failures show up later, when files are made.
-void UtworzFoldery(const String& folder) {
-    String sciezka = folder;
-    while (!sciezka.empty() && (sciezka.back() == u'\\' || sciezka.back() == u'/'))
-        sciezka.pop_back();
-    if (sciezka.empty() || CreateDirectoryW(W(sciezka), nullptr) ||
-        GetLastError() == ERROR_ALREADY_EXISTS)
-        return;
-    size_t p = sciezka.find_last_of(u"\\/");
-    if (p == String::npos || p == 0 || sciezka[p - 1] == u':')
-        return; // a drive's root is there or nowhere
-    UtworzFoldery(sciezka.substr(0, p));
-    CreateDirectoryW(W(sciezka), nullptr);
-}
 
 bool CzyPlikIstnieje(const String& plik) {
     DWORD a = GetFileAttributesW(W(plik));
@@ -129,7 +115,8 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
 
     std::unique_ptr<char[]> bufor(new char[IlePorcjiRozpakowania * RozmiarPorcjiRozpakowania]);
     TZrodloPliku archiwum(p_Archiwum);
-    UtworzFoldery(folder + u"StareWersje");
+    // A failure here shows up later, when the files are made.
+    UtworzFolderZRodzicami(folder + u"StareWersje");
 
     TSpisPak spis = CzytajSpisPak(archiwum);
     if (spis.Blad != TBladPak::bpBrak) {

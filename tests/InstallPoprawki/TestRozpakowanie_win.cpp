@@ -142,7 +142,7 @@ TEST_P(Rozpakowanie, HiddenOrSystemTargetCountsAsDifferent) {
 }
 
 TEST_P(Rozpakowanie, ExeAnywhereInTheFolderPathLogsEveryMember) {
-    String folder = Folder + u"Dane.eXe.d\\";
+    String folder = Folder + u"Dane.eXe.d\\nowy\\"; // two folders to make
     TPakTestowy pak;
     pak.Czlony = {{"Czytaj.txt", "x"}};
     ASSERT_TRUE(Rozpakuj(pak, folder));
