@@ -1,0 +1,56 @@
+#include "InfoWersji_win.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "Format.h"
+#include "WinTekst_win.h"
+
+String SciezkaModulu() {
+    std::vector<wchar_t> bufor(MAX_PATH);
+    for (;;) {
+        DWORD dl = GetModuleFileNameW(nullptr, bufor.data(), static_cast<DWORD>(bufor.size()));
+        if (dl == 0)
+            return String();
+        if (dl < bufor.size())
+            return ZW(bufor.data(), dl);
+        bufor.resize(bufor.size() * 2);
+    }
+}
+
+String DajInfoWersji(const String& wpis, const String& plik) {
+    const String sciezka = plik.empty() ? SciezkaModulu() : plik;
+    DWORD uchwyt = 0;
+    DWORD wielkosc = GetFileVersionInfoSizeW(W(sciezka), &uchwyt);
+    if (wielkosc == 0)
+        return String();
+    std::vector<BYTE> dane(wielkosc);
+    if (!GetFileVersionInfoW(W(sciezka), 0, wielkosc, dane.data()))
+        return String();
+
+    String sciezkaWpisu = wpis;
+    const String znacznik = u"%LANGID%";
+    size_t poz = sciezkaWpisu.find(znacznik);
+    if (poz != String::npos) {
+        void* tlumaczenie = nullptr;
+        UINT dl = 0;
+        if (!VerQueryValueW(dane.data(), L"\\VarFileInfo\\Translation", &tlumaczenie, &dl) ||
+            dl < 4)
+            return String();
+        const WORD* para = static_cast<const WORD*>(tlumaczenie);
+        sciezkaWpisu.replace(poz, znacznik.size(),
+                             Format(u"%.4X%.4X", {static_cast<unsigned>(para[0]),
+                                                  static_cast<unsigned>(para[1])}));
+    }
+    void* wartosc = nullptr;
+    UINT dl = 0;
+    if (!VerQueryValueW(dane.data(), W(sciezkaWpisu), &wartosc, &dl) || !wartosc || dl == 0)
+        return String();
+    // The length counts the ending zero character.
+    String tekst(static_cast<const Char*>(wartosc), dl);
+    size_t zero = tekst.find(Char(0));
+    if (zero != String::npos)
+        tekst.resize(zero);
+    return tekst;
+}

@@ -1,0 +1,46 @@
+#include "Procesy_win.h"
+
+#include <windows.h>
+
+#include "WinTekst_win.h"
+
+namespace {
+
+String BladUruchomienia(const String& program, const String& przyczyna) {
+    return u"Błąd uruchomienia:" + String(1, CR) + program + CR + przyczyna;
+}
+
+} // namespace
+
+bool UruchomProces(const String& program, const String& parametry, String& wynik,
+                   int limitSekund, int trybPokazania) {
+    String linia = u"\"" + program + u"\" " + parametry;
+    STARTUPINFOW si = {};
+    si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = static_cast<WORD>(trybPokazania);
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessW(W(program), W(linia), nullptr, nullptr, FALSE,
+                        CREATE_NEW_PROCESS_GROUP | NORMAL_PRIORITY_CLASS, nullptr, nullptr, &si,
+                        &pi)) {
+        wynik = BladUruchomienia(program, OpisBleduSystemu(GetLastError()));
+        return false;
+    }
+    CloseHandle(pi.hThread);
+
+    const DWORD czekaj = limitSekund < 0 ? INFINITE : static_cast<DWORD>(limitSekund) * 1000;
+    const DWORD stan = WaitForSingleObject(pi.hProcess, czekaj);
+    bool ok = false;
+    if (stan == WAIT_OBJECT_0) {
+        DWORD kod;
+        wynik = GetExitCodeProcess(pi.hProcess, &kod) ? UIntToStr(kod) : String();
+        ok = true;
+    } else if (stan == WAIT_TIMEOUT) {
+        wynik = BladUruchomienia(program, u"Czas minął (TimeOut = " + IntToStr(limitSekund) +
+                                              u" sek.)");
+    } else {
+        wynik = BladUruchomienia(program, OpisBleduSystemu(GetLastError()));
+    }
+    CloseHandle(pi.hProcess);
+    return ok;
+}

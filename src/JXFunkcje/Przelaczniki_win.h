@@ -1,0 +1,10 @@
+#pragma once
+// Switches of the running process's command line.
+#include <vector>
+
+#include "Przelaczniki.h"
+
+// The process's parameters, the program itself left out.
+std::vector<String> ParametryProcesu();
+
+bool WartoscPrzelacznika(StringView nazwa, bool rozrozniajWielkosc, String& wartosc);

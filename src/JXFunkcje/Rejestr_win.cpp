@@ -1,0 +1,118 @@
+#include "Rejestr_win.h"
+
+#include <vector>
+
+#include "Format.h"
+#include "WinTekst_win.h"
+
+TRegistry::TRegistry(REGSAM dostep) : FDostep(dostep) {}
+
+TRegistry::~TRegistry() { CloseKey(); }
+
+void TRegistry::SetRootKey(HKEY root) {
+    CloseKey();
+    FRootKey = root;
+}
+
+bool TRegistry::OpenKey(const String& klucz, bool utworz) {
+    CloseKey();
+    HKEY h = nullptr;
+    LONG r = utworz ? RegCreateKeyExW(FRootKey, W(klucz), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                      FDostep, nullptr, &h, nullptr)
+                    : RegOpenKeyExW(FRootKey, W(klucz), 0, FDostep, &h);
+    if (r != ERROR_SUCCESS)
+        return false;
+    FCurrentKey = h;
+    return true;
+}
+
+bool TRegistry::OpenKeyReadOnly(const String& klucz) {
+    CloseKey();
+    HKEY h = nullptr;
+    if (RegOpenKeyExW(FRootKey, W(klucz), 0, KEY_READ, &h) != ERROR_SUCCESS)
+        return false;
+    FCurrentKey = h;
+    return true;
+}
+
+void TRegistry::CloseKey() {
+    if (FCurrentKey)
+        RegCloseKey(FCurrentKey);
+    FCurrentKey = nullptr;
+}
+
+bool TRegistry::KeyExists(const String& klucz) {
+    HKEY h = nullptr;
+    if (RegOpenKeyExW(FRootKey, W(klucz), 0, KEY_READ, &h) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(h);
+    return true;
+}
+
+bool TRegistry::DeleteKey(const String& klucz) {
+    // With a subkey name the tree goes with the key itself.
+    return RegDeleteTreeW(FRootKey, W(klucz)) == ERROR_SUCCESS && !KeyExists(klucz);
+}
+
+bool TRegistry::ValueExists(const String& nazwa) const {
+    return FCurrentKey &&
+           RegQueryValueExW(FCurrentKey, W(nazwa), nullptr, nullptr, nullptr, nullptr) ==
+               ERROR_SUCCESS;
+}
+
+String TRegistry::ReadString(const String& nazwa) const {
+    DWORD typ = 0, wielkosc = 0;
+    if (!FCurrentKey ||
+        RegQueryValueExW(FCurrentKey, W(nazwa), nullptr, &typ, nullptr, &wielkosc) != ERROR_SUCCESS)
+        return String();
+    if (typ != REG_SZ && typ != REG_EXPAND_SZ)
+        throw ERegistryException(Format(u"Invalid data type for '%s'", {nazwa}));
+    // The stored text need not end with a zero character; the value may also grow meanwhile.
+    std::vector<Char> bufor;
+    LONG r;
+    do {
+        bufor.assign(wielkosc / sizeof(Char) + 1, 0);
+        DWORD dl = static_cast<DWORD>((bufor.size() - 1) * sizeof(Char));
+        r = RegQueryValueExW(FCurrentKey, W(nazwa), nullptr, &typ,
+                             reinterpret_cast<BYTE*>(bufor.data()), &dl);
+        wielkosc = dl;
+    } while (r == ERROR_MORE_DATA);
+    if (r != ERROR_SUCCESS)
+        throw ERegistryException(Format(u"Failed to get data for '%s'", {nazwa}));
+    String tekst(bufor.data(), wielkosc / sizeof(Char));
+    size_t zero = tekst.find(Char(0));
+    if (zero != String::npos)
+        tekst.resize(zero);
+    return tekst;
+}
+
+int32_t TRegistry::ReadInteger(const String& nazwa) const {
+    DWORD typ = 0, wartosc = 0, wielkosc = sizeof(wartosc);
+    LONG r = FCurrentKey ? RegQueryValueExW(FCurrentKey, W(nazwa), nullptr, &typ,
+                                            reinterpret_cast<BYTE*>(&wartosc), &wielkosc)
+                         : ERROR_INVALID_HANDLE;
+    if (r != ERROR_SUCCESS && r != ERROR_MORE_DATA)
+        throw ERegistryException(Format(u"Failed to get data for '%s'", {nazwa}));
+    if (r != ERROR_SUCCESS || typ != REG_DWORD || wielkosc != sizeof(wartosc))
+        throw ERegistryException(Format(u"Invalid data type for '%s'", {nazwa}));
+    return static_cast<int32_t>(wartosc);
+}
+
+bool TRegistry::ReadBool(const String& nazwa) const { return ReadInteger(nazwa) != 0; }
+
+void TRegistry::Zapisz(const String& nazwa, DWORD typ, const void* dane, DWORD wielkosc) {
+    if (!FCurrentKey || RegSetValueExW(FCurrentKey, W(nazwa), 0, typ,
+                                       static_cast<const BYTE*>(dane), wielkosc) != ERROR_SUCCESS)
+        throw ERegistryException(Format(u"Failed to set data for '%s'", {nazwa}));
+}
+
+void TRegistry::WriteString(const String& nazwa, const String& wartosc) {
+    Zapisz(nazwa, REG_SZ, wartosc.c_str(), static_cast<DWORD>((wartosc.size() + 1) * sizeof(Char)));
+}
+
+void TRegistry::WriteInteger(const String& nazwa, int32_t wartosc) {
+    DWORD v = static_cast<DWORD>(wartosc);
+    Zapisz(nazwa, REG_DWORD, &v, sizeof(v));
+}
+
+void TRegistry::WriteBool(const String& nazwa, bool wartosc) { WriteInteger(nazwa, wartosc ? 1 : 0); }

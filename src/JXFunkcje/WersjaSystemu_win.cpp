@@ -1,0 +1,64 @@
+#include "WersjaSystemu_win.h"
+
+#include <windows.h>
+
+#include <mutex>
+
+#include "WinTekst_win.h"
+
+namespace {
+
+using TRtlGetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+
+TOSVer UstalWersje() {
+    OSVERSIONINFOEXW vi = {};
+    vi.dwOSVersionInfoSize = sizeof(vi);
+    if (!GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&vi))) {
+        vi = {};
+        vi.dwOSVersionInfoSize = sizeof(OSVERSIONINFOW);
+        GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&vi));
+    }
+    TOSVer w = UstalWersjeSystemu(vi.dwMajorVersion, vi.dwMinorVersion, vi.dwBuildNumber,
+                                  vi.dwPlatformId, ZW(vi.szCSDVersion));
+
+    // The extended query answers what the program's manifest allows; the kernel tells the truth.
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    FARPROC adres = ntdll ? GetProcAddress(ntdll, "RtlGetVersion") : nullptr;
+    if (adres) {
+        auto rtlGetVersion = reinterpret_cast<TRtlGetVersion>(reinterpret_cast<void (*)()>(adres));
+        OSVERSIONINFOW prawdziwa = {};
+        prawdziwa.dwOSVersionInfoSize = sizeof(prawdziwa);
+        if (rtlGetVersion(&prawdziwa) == 0) {
+            w.major = prawdziwa.dwMajorVersion;
+            w.minor = prawdziwa.dwMinorVersion;
+            w.build = prawdziwa.dwBuildNumber;
+            w.VersionAll = UIntToStr(w.major) + u"." + UIntToStr(w.minor) + u"." + UIntToStr(w.build);
+        }
+    }
+    return w;
+}
+
+} // namespace
+
+TOSVer DajWersjeSystemu() {
+    static const TOSVer wersja = UstalWersje();
+    return wersja;
+}
+
+bool CzyUslugiTerminalowe() {
+    if (!CzyNT5(DajWersjeSystemu()))
+        return false;
+    static std::mutex zamek;
+    static bool ustalono = false;
+    static bool odpowiedz = false;
+    std::lock_guard<std::mutex> blokada(zamek);
+    if (!ustalono) {
+        OSVERSIONINFOEXA vi = {};
+        vi.dwOSVersionInfoSize = sizeof(vi);
+        vi.wSuiteMask = VER_SUITE_TERMINAL;
+        DWORDLONG warunek = VerSetConditionMask(0, VER_SUITENAME, VER_AND);
+        odpowiedz = VerifyVersionInfoA(&vi, VER_SUITENAME, warunek) != 0;
+        ustalono = true;
+    }
+    return odpowiedz;
+}

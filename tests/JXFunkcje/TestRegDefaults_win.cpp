@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "Pomoc.h"
+#include "RegDefaults_win.h"
+
+// A key of its own under the current user of this build tree's Wine prefix, removed afterwards.
+class Rejestr : public testing::Test {
+protected:
+    void SetUp() override {
+        Klucz = u"Software\\JXTesty\\Rejestr_" + IntToStr(GetCurrentProcessId()) + u"_" + IntToStr(GetTickCount64());
+        ASSERT_TRUE(Reg.OpenKey(Klucz, true));
+        Reg.WriteString(u"Tekst", u"wartość");
+        Reg.WriteString(u"Pusty", u"");
+        Reg.WriteInteger(u"Liczba", -42);
+        Reg.WriteString(u"Piec", u"5");
+        Reg.WriteString(u"Dwadziescia", u"20");
+        Reg.WriteString(u"Litery", u"abc");
+    }
+    void TearDown() override {
+        Reg.CloseKey();
+        EXPECT_TRUE(Reg.DeleteKey(Klucz));
+        RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\JXTesty"); // only when nothing else is in it
+    }
+    String Klucz;
+    TRegDefaults Reg;
+};
+
+TEST_F(Rejestr, ReadsFallBackToTheDefault) {
+    EXPECT_EQ(Reg.ReadString(u"Tekst", u"D"), u"wartość");
+    EXPECT_EQ(Reg.ReadString(u"Pusty", u"D"), u"D");
+    EXPECT_EQ(Reg.ReadString(u"Brak", u"D"), u"D");
+    EXPECT_EQ(Reg.ReadString(u"Liczba", u"D"), u"D"); // not text
+    EXPECT_EQ(Reg.ReadInteger(u"Liczba", 7), -42);
+    EXPECT_EQ(Reg.ReadInteger(u"Brak", 7), 7);
+    EXPECT_EQ(Reg.ReadInteger(u"Piec", 7), 7); // text is not a number value
+    EXPECT_TRUE(Reg.ReadBool(u"Liczba", false));
+    EXPECT_TRUE(Reg.ReadBool(u"Brak", true));
+    EXPECT_FALSE(Reg.ReadBool(u"Tekst", false));
+    Reg.WriteBool(u"Nie", false);
+    EXPECT_FALSE(Reg.ReadBool(u"Nie", true));
+    EXPECT_THROW(Reg.ReadInteger(u"Brak"), ERegistryException);
+}
+
+TEST_F(Rejestr, WriteStrMinRaisesTooLowValuesOnly) {
+    Reg.WriteStrMin(u"Piec", 10);
+    Reg.WriteStrMin(u"Dwadziescia", 10);
+    Reg.WriteStrMin(u"Litery", -3);
+    Reg.WriteStrMin(u"Brak", INT_MIN + 1);
+    Reg.WriteStrMin(u"Liczba", 0); // a number value is no text: counts as the lowest
+    Reg.WriteStrMin(u"NajnizszaGranica", INT_MIN);
+    EXPECT_EQ(Reg.ReadString(u"Piec"), u"10");
+    EXPECT_EQ(Reg.ReadString(u"Dwadziescia"), u"20");
+    EXPECT_EQ(Reg.ReadString(u"Litery"), u"-3");
+    EXPECT_EQ(Reg.ReadString(u"Brak"), u"-2147483647");
+    EXPECT_EQ(Reg.ReadString(u"Liczba"), u"0");
+    EXPECT_FALSE(Reg.ValueExists(u"NajnizszaGranica"));
+}
+
+TEST_F(Rejestr, WriteIfNoneKeepsWhatIsThere) {
+    Reg.WriteIfNone(u"Tekst", u"nowa");
+    Reg.WriteIfNone(u"Pusty", u"nowa");
+    Reg.WriteIfNone(u"Nowy", u"nowa");
+    EXPECT_EQ(Reg.ReadString(u"Tekst"), u"wartość");
+    EXPECT_EQ(Reg.ReadString(u"Pusty"), u"");
+    EXPECT_EQ(Reg.ReadString(u"Nowy"), u"nowa");
+}
+
+TEST_F(Rejestr, CzytajWartoscRejestruNeverCreatesTheKey) {
+    for (bool tylkoOdczyt : {true, false}) {
+        EXPECT_EQ(CzytajWartoscRejestru(u"Tekst", Klucz, HKEY_CURRENT_USER, tylkoOdczyt), u"wartość");
+        EXPECT_EQ(CzytajWartoscRejestru(u"Brak", Klucz, HKEY_CURRENT_USER, tylkoOdczyt), u"");
+        EXPECT_EQ(CzytajWartoscRejestru(u"Tekst", Klucz + u"\\Brak", HKEY_CURRENT_USER, tylkoOdczyt), u"");
+    }
+    EXPECT_FALSE(Reg.KeyExists(Klucz + u"\\Brak"));
+}
+
+TEST_F(Rejestr, ZapiszWartosciRejestruWritesEveryLineAndMakesTheKey) {
+    const String podklucz = Klucz + u"\\Program";
+    EXPECT_TRUE(ZapiszWartosciRejestru(u"Katalog danych=C:\\Dane=1\r\nbez znaku równości\r\nKatalog programu=D:\\P\\\r\n",
+                                       podklucz, HKEY_CURRENT_USER));
+    EXPECT_EQ(CzytajWartoscRejestru(u"Katalog danych", podklucz, HKEY_CURRENT_USER, true), u"C:\\Dane=1");
+    EXPECT_EQ(CzytajWartoscRejestru(u"Katalog programu", podklucz, HKEY_CURRENT_USER, true), u"D:\\P\\");
+    TRegistry r(KEY_READ);
+    ASSERT_TRUE(r.OpenKeyReadOnly(podklucz));
+    EXPECT_FALSE(r.ValueExists(u"")); // the line without "=" wrote nothing
+    EXPECT_FALSE(ZapiszWartosciRejestru(u"a=b", u"x", reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x1234))));
+}

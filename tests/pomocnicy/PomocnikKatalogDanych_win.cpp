@@ -1,0 +1,37 @@
+// Shows the library's start-up values of its own process, for tests that run it with switches,
+// an INI file or registry values:
+//   PomocnikKatalogDanych [-(KatalogDanych)PATH] [log TEXT [FILE LIMIT]]
+// Prints "EXE: ", "PROGRAM: " and "DANE: " (or "BLAD: " and the error's message) as UTF-8 lines;
+// with "log" it then appends TEXT to the log (the error log with the defaults, or FILE with
+// LIMIT) and prints "LOG: 1|0".
+#include <windows.h>
+
+#include <string>
+
+#include "Konsola_win.h"
+#include "LogBledow_win.h"
+#include "Przelaczniki_win.h"
+#include "WartosciStartowe_win.h"
+#include "Wyjatki.h"
+
+int wmain() {
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    WypiszNaKonsole(u"EXE: " + DajKatalogExe() + u"\nPROGRAM: " + DajNazweProgramu() + u"\n");
+    try {
+        WypiszNaKonsole(u"DANE: " + DajKatalogDanych() + u"\n");
+    } catch (const Exception& e) {
+        WypiszNaKonsole(u"BLAD: " + e.Message() + u"\n");
+        return 3;
+    }
+    const std::vector<String> parametry = ParametryProcesu();
+    for (size_t i = 0; i + 1 < parametry.size(); ++i) {
+        if (parametry[i] != u"log")
+            continue;
+        const bool ok = i + 3 < parametry.size()
+                            ? DopiszDoLogu(parametry[i + 1], parametry[i + 2],
+                                           std::stoll(TekstNaAscii(parametry[i + 3])))
+                            : DopiszDoLogu(parametry[i + 1]);
+        WypiszNaKonsole(ok ? u"LOG: 1\n" : u"LOG: 0\n");
+    }
+    return 0;
+}
