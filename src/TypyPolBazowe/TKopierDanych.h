@@ -9,7 +9,7 @@ class TPole;
 
 class TKopierDanych {
 public:
-    explicit TKopierDanych(TTrybKopiowaniaDanych tryb = tkdPelne) : Tryb(tryb) {}
+    explicit TKopierDanych(TTrybKopiowaniaDanych tryb = tkdDomyslny) : Tryb(tryb) {}
     TTrybKopiowaniaDanych Tryb;
 
     void KopiowanoDane(const TPole* skad, TPole* dokad);

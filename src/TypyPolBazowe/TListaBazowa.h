@@ -2,9 +2,21 @@
 // An ordered list of objects with an explicit capacity. Lists are objects themselves, so a
 // list can be the value of a field. This base owns nothing.
 #include <climits>
+#include <functional>
+#include <vector>
 #include <utility>
 
 #include "TObiektBazowy.h"
+#include "TStringList.h"
+#include "TWartoscOznaczona.h"
+#include "Wyliczenia.h"
+
+class TObiekt;
+
+// A comparison of two objects (negative, 0, positive) and the element tests of the searches.
+using TFunPorownania = std::function<int(const TObiektBazowy*, const TObiektBazowy*)>;
+using TTestIndeksu = std::function<bool(int)>;
+using TTestObiektu = std::function<bool(const TObiektBazowy*)>;
 
 class TListaBazowa : public TObiektBazowy {
     JX_KLASA(TMetaListy)
@@ -35,6 +47,81 @@ public:
     // Moves an entry of another list here, without freeing it.
     void PrzeniesZListy(TListaBazowa* lista, int nr, int gdzie = INT_MAX);
 
+    // Searches by field values (the last matching entry first when searching from the end).
+    bool JestObiekt(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci, int& gdzie,
+                    TRozmiarLiter rozmLiter = rlRozmLiterWazny, TRodzajWyszukiwania jakSzukac = rwOdKonca,
+                    int zacznijOd = INT_MAX) const;
+    bool JestInnyObiekt(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci, int& gdzie,
+                        TRozmiarLiter rozmLiter = rlRozmLiterWazny, TRodzajWyszukiwania jakSzukac = rwOdKonca,
+                        int zacznijOd = INT_MAX) const;
+    bool JestObiektTakiJak(const TObiekt* obiekt, const TListaWartosci& jakiePola, int& gdzie,
+                           TRozmiarLiter rozmLiter = rlRozmLiterWazny, TRodzajWyszukiwania jakSzukac = rwOdKonca,
+                           int zacznijOd = INT_MAX) const;
+    bool JestTakiObiekt(const TObiektBazowy* obiekt, int& gdzie, TRodzajWyszukiwania jakSzukac = rwOdKonca,
+                        int zacznijOd = INT_MAX, TPorownywaczDanych* porownywacz = nullptr) const;
+    bool JestObiektWgFun(const TTestIndeksu& test, int& gdzie, TRodzajWyszukiwania jakSzukac = rwOdKonca,
+                         int zacznijOd = INT_MAX) const;
+    bool JestObiektWgFun(const TTestObiektu& test, int& gdzie, TRodzajWyszukiwania jakSzukac = rwOdKonca,
+                         int zacznijOd = INT_MAX) const;
+    // Halving searches in a list kept sorted: the index found, or the insertion position.
+    bool WyszukajWgPol(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci, int& gdzie,
+                       TRozmiarLiter rozmLiter = rlRozmLiterWazny, TRodzajSortowania sortowanie = rsRosnaco,
+                       int localeID = LocaleDomyslny) const;
+    bool WyszukajWgFun(const TObiektBazowy* obiekt, const TFunPorownania& funkcja, int& gdzie) const;
+    bool WyszukajZakres(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci, int& gdziePocz,
+                        int& gdzieKon, TRozmiarLiter rozmLiter = rlRozmLiterWazny,
+                        TRodzajSortowania sortowanie = rsRosnaco, int localeID = LocaleDomyslny) const;
+    TObiektBazowy* UsunTakiObiekt(const TObiektBazowy* obiekt, bool zwolnij);
+    bool UsunDuplikatyObiektow(const TListaWartosci& jakiePola, bool zwolnij, bool usunRef,
+                               TRozmiarLiter rozmLiter = rlRozmLiterWazny);
+    virtual int PorownajObiekty(const TObiektBazowy* a, const TObiektBazowy* b) const;
+    // Sorting (the platform's quicksort; equal entries may change places); true when anything moved.
+    bool PosortujWgFun(const TFunPorownania& funkcja);
+    bool PosortujWgPol(const TListaWartosci& jakiePola, const std::vector<TRodzajSortowania>& sortowanie,
+                       TRozmiarLiter rozmLiter = rlRozmLiterWazny, int localeID = LocaleDomyslny);
+    bool PosortujWgPol(const TListaWartosci& jakiePola, TRozmiarLiter rozmLiter, TRodzajSortowania sortowanie,
+                       int localeID = LocaleDomyslny);
+    bool ListaMaPosortowanie(const TListaWartosci& jakiePola, const std::vector<TRodzajSortowania>& sortowanie,
+                             TRozmiarLiter rozmLiter = rlRozmLiterWazny, int localeID = LocaleDomyslny) const;
+    // Appends the object (a copy, in a list of one class) unless one like it is there.
+    TObiektBazowy* DopiszObiektGdyBrak(TObiektBazowy* nowy, const TListaWartosci& jakiePola,
+                                       TRozmiarLiter rozmLiter = rlRozmLiterWazny);
+
+    // One field over a range of elements.
+    String DajListeWartPola(NrPola nrPola, const String& separator, TDuplicates duplikaty = TDuplicates::dupAccept,
+                            TRozmiarLiter rozmLiter = rlRozmLiterWazny, bool trymuj = true, bool pominPuste = true,
+                            bool posortuj = false, int zacznijOd = 0, int zakonczNa = INT_MAX) const;
+    String DajListeWartPola(const String& sciezkaPola, const String& separator,
+                            TDuplicates duplikaty = TDuplicates::dupAccept, TRozmiarLiter rozmLiter = rlRozmLiterWazny,
+                            bool trymuj = true, bool pominPuste = true, bool posortuj = false, int zacznijOd = 0,
+                            int zakonczNa = INT_MAX) const;
+    double DajSumeWartPola(NrPola nrPola, int zacznijOd = 0, int zakonczNa = INT_MAX) const;
+    void WpiszDoStrings(TStringList& strings, NrPola idPola, bool bezObjects, bool zerujListe) const;
+    void WpiszDaneDoPol(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci);
+    bool WpiszDoPolObiektowOCechach(const TListaWartosci& doPol, const TListaWartosci& wpiszWartosci,
+                                    const TListaWartosci& polaCech, const TListaWartosci& wartosciCech,
+                                    TRozmiarLiter rozmLiter = rlRozmLiterWazny);
+
+    // Copies and moves of entries (Dopisz: copies in a list of one class, else the objects).
+    bool DopiszDane(const TListaBazowa* dane);
+    bool DopiszObiektyOCechach(const TListaBazowa* dane, const TListaWartosci& jakiePola,
+                               const TListaWartosci& jakieWartosci, TRozmiarLiter rozmLiter = rlRozmLiterWazny);
+    bool DopiszObiektyOprocz(const TListaBazowa* dane, const TListaWartosci& jakiePola,
+                             const TListaWartosci& jakieWartosci, TRozmiarLiter rozmLiter = rlRozmLiterWazny);
+    bool KopiujObiektyOCechach(const TListaBazowa* dane, const TListaWartosci& jakiePola,
+                               const TListaWartosci& jakieWartosci, TRozmiarLiter rozmLiter = rlRozmLiterWazny);
+    bool DopiszObiektyGdyBrak(const TListaBazowa* dane, const TListaWartosci& jakiePola,
+                              TRozmiarLiter rozmLiter = rlRozmLiterWazny);
+    virtual bool PrzeniesDane(TListaBazowa* dane, bool zachowajPojemnosc = false, int gdzie = INT_MAX);
+    bool PrzeniesObiektyOCechach(TListaBazowa* dane, const TListaWartosci& jakiePola,
+                                 const TListaWartosci& jakieWartosci, TRozmiarLiter rozmLiter = rlRozmLiterWazny);
+    bool PrzeniesObiektyOprocz(TListaBazowa* dane, const TListaWartosci& jakiePola,
+                               const TListaWartosci& jakieWartosci, TRozmiarLiter rozmLiter = rlRozmLiterWazny);
+    bool PrzeniesObiektyGdyBrak(TListaBazowa* dane, const TListaWartosci& jakiePola,
+                                TRozmiarLiter rozmLiter = rlRozmLiterWazny);
+    // Makes this list as long as the other.
+    virtual void WyrownajDoListy(const TListaBazowa* lista, bool zachowajPojemnosc = false);
+
     void ZerujDane() override;
     bool MaWartoscPola(NrPola nr) const override;
     void UstawMaWartosc(NrPola nr, bool ma) override;
@@ -51,6 +138,19 @@ public:
     TObiektBazowy* const* end() const { return FObiekty + FIleObiektow; }
 
 protected:
+    int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
+    bool MoznaKopiowacZ(const TPole& p_Pole, const TKopierDanych* p_Kopier) const override;
+    void PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) override;
+    // Source checks of the selective copies and moves (lists of one class check the classes).
+    virtual void SprawdzZrodloDopisania(const TListaBazowa* dane, const Char* operacja, bool przenoszenie) const;
+    // Takes an object over from another list that no longer holds it.
+    virtual void PrzejmijObiekt(TObiektBazowy* obiekt);
+    bool Sortuj(const std::function<int(const TObiektBazowy*, const TObiektBazowy*)>& porownaj);
+    bool ZakresWgKierunku(int& od, int& doPoz, int& krok) const;
+    bool PrzenosWgCech(TListaBazowa* dane, const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                       TRozmiarLiter rozmLiter, bool gdyMa);
+    bool DopiszWgCech(const TListaBazowa* dane, const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                      TRozmiarLiter rozmLiter, bool gdyMa);
     void PowiekszListe();
     // Insertion without the owning rules.
     TObiektBazowy* WstawWpis(TObiektBazowy* nowy, int gdzie);

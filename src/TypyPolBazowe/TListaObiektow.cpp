@@ -22,7 +22,3 @@ TObiektBazowy* TListaObiektow::DodajObiekt(TObiektBazowy* nowy, int gdzie) {
     return TListaZObiektami::DodajObiekt(nowy, gdzie);
 }
 
-TObiektBazowy* TListaObiektow::DopiszObiekt(TObiektBazowy*, int) {
-    // A copy needs the copy operations of the framework, which come later.
-    throw JXException(Format(u"%s: Brak implementacji %s", {NazwaKlasy(), u"DopiszObiekt"}));
-}

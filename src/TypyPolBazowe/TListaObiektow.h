@@ -11,6 +11,29 @@ public:
     TObiektBazowy* DodajObiekt(TObiektBazowy* nowy, int gdzie = INT_MAX) override;
     // Inserts a copy of the object.
     TObiektBazowy* DopiszObiekt(TObiektBazowy* nowy, int gdzie = INT_MAX) override;
+
+    // The entry with the values, or a new element filled with them.
+    TObiektBazowy* DopiszObiektGdyBrak(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                                       int& gdzie, TRozmiarLiter rozmLiter = rlRozmLiterWazny,
+                                       TRodzajWyszukiwania jakSzukac = rwOdKonca);
+    using TListaBazowa::DopiszObiektGdyBrak;
+    // In a list sorted by the keys: the entry found, or a new one inserted at its sorted place.
+    TObiektBazowy* DodajObiektGdyBrak(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                                      int& gdzie, bool& dodano, TRozmiarLiter rozmLiter = rlRozmLiterWazny,
+                                      TRodzajSortowania sortowanie = rsRosnaco);
+    bool MoznaKopiowacZListy(const TListaBazowa* lista) const;
+    // Takes over the elements of a list of the same class, else copies them.
+    void PrzepnijLubKopiuj(TListaObiektow* dane);
+    bool PrzeniesDane(TListaBazowa* dane, bool zachowajPojemnosc = false, int gdzie = INT_MAX) override;
+    void WyrownajDoListy(const TListaBazowa* lista, bool zachowajPojemnosc = false) override;
+    void KopiujDanePol(const TListaObiektow* pole, const TListaWartosci& ktorePola, bool zerujPozostale);
+    void KopiujDaneOprocz(const TListaObiektow* pole, const TListaWartosci& pominPola);
+    void KopiujDaneKlas(const TListaObiektow* pole, const std::vector<TKlasaTObiekt>& ktoreKlasy, bool zerujPozostale);
+
+protected:
+    void SprawdzZrodloDopisania(const TListaBazowa* dane, const Char* operacja, bool przenoszenie) const override;
+    bool MoznaKopiowacZ(const TPole& p_Pole, const TKopierDanych* p_Kopier) const override;
+    void SprawdzListeDoKopii(const TListaObiektow* pole, bool zgodneKlasy) const;
 };
 
 // The typed list pattern: element class, typed getter, typed add, range-for of the element type.

@@ -16,4 +16,9 @@ public:
     // Appends without any check, making the list the object's parent.
     void WepnijObiekt(TObiektBazowy* obiekt);
     void ZerujDane() override;
+    // Duplicates by the keys (whole objects without keys) are freed; the first of each stays.
+    bool UsunDuplikaty(const TListaWartosci& jakiePola, TRozmiarLiter rozmLiter);
+
+protected:
+    void PrzejmijObiekt(TObiektBazowy* obiekt) override;
 };

@@ -66,18 +66,42 @@ public:
     // path leads nowhere.
     TWariant DajTrescWgSciezki(StringView sciezka, bool preferujTekst, bool sprawdzSciezke);
 
+    // Field tests: whether the keyed fields hold the values; their ordering against the values;
+    // and the field-wise ordering against another object.
+    bool MaCechy(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                 TRozmiarLiter rozmLiter) const;
+    int PorownajCechy(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                      TRozmiarLiter rozmLiter, int localeID) const;
+    int PorownajWgPol(const TObiekt* obiekt, const TListaWartosci& jakiePola, TRozmiarLiter rozmLiter,
+                      int localeID, TPorownywaczDanych* porownywacz) const;
+
+    // Copies (the object-level KopiujDane is the field slot of TPole).
+    void KopiujDanePrzodkow(const TObiekt* zrodlo, TKopierDanych* kopier);
+    TObiekt* KlonujObiekt(bool zRodzicem) const;
+    void KopiujDanePol(const TObiekt* zrodlo, const TListaWartosci& ktorePola, TTrybKopiowaniaPol tryb);
+    void KopiujDaneOprocz(const TObiekt* zrodlo, const TListaWartosci& pominPola, TTrybKopiowaniaPol tryb);
+    void KopiujDaneKlas(const TObiekt* zrodlo, const std::vector<TKlasaTObiekt>& ktoreKlasy);
+    void PrzepnijLubKopiuj(TObiekt* zrodlo, NrPola skad, NrPola gdzie);
+    // Empties every field but the listed ones.
+    void ZerujDaneOprocz(const TListaWartosci& pola);
+
     void WpiszDane(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci);
     TObiekt* Inicjuj(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci);
     void ZerujDane() override;
     String NazwaPotomka(const TObiektBazowy* potomek) const override;
 
 protected:
+    int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
+    bool MoznaKopiowacZ(const TPole& p_Pole, const TKopierDanych* p_Kopier) const override;
+    void PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) override;
     virtual void PoleUtworzone(NrPola) {}
     virtual void PoleZmienione(NrPola) {}
     // A typed getter of an object-valued field: made on first read.
     TPole* PoleObiektowe(NrPola nr, TKlasaPola klasa);
 
 private:
+    void KopiujPoleNr(const TObiekt& zrodlo, NrPola nr, TTrybKopiowaniaPol tryb);
+    void SprawdzZrodloKopii(const TObiekt* zrodlo) const;
     void ZwolnijPola();
     bool Bit(NrPola nr) const;
     std::vector<TPole*> FPola;

@@ -11,9 +11,9 @@ enum TTrybPorownRef : uint8_t { tprRefJakoWskazn, tprRefJakoSciezki, tprIgnorujR
 enum TRodzajPorownPol : uint8_t { rpWszystkiePola, rpBezChwilowych };
 
 // How a copier copies: whole objects, or the fields of a common ancestor.
-enum TTrybKopiowaniaDanych : uint8_t { tkdPelne, tkdPolaPrzodka };
+enum TTrybKopiowaniaDanych : uint8_t { tkdDomyslny, tkdPolaPrzodka };
 // When a field is copied by the field-wise copies.
-enum TTrybKopiowania : uint8_t { tkpZawsze, tkpGdyZrodloNiepuste, tkpGdyCelPusty };
+enum TTrybKopiowaniaPol : uint8_t { tkpZawsze, tkpGdyZrodloNiepuste, tkpGdyCelPusty };
 
 // The framework's default text comparison locale.
 const int LocaleDomyslny = 4096;

@@ -1,0 +1,276 @@
+// Field tests of objects: whether keyed fields hold given values, their ordering against given
+// values, the field-wise ordering of two objects, and the comparison of whole objects.
+#include <memory>
+
+#include "Format.h"
+#include "PorownanieTekstow.h"
+#include "PorownanieWartosci.h"
+#include "TObiekt.h"
+#include "TPoleWskObiektu.h"
+#include "TPorownywaczDanych.h"
+#include "Wyjatki.h"
+
+namespace {
+
+void PodzielSciezke(StringView sciezka, StringView& glowa, StringView& reszta) {
+    size_t p = sciezka.find_first_of(u".[");
+    if (p == StringView::npos) {
+        glowa = sciezka;
+        reszta = StringView();
+        return;
+    }
+    glowa = sciezka.substr(0, p);
+    reszta = sciezka[p] == u'.' ? sciezka.substr(p + 1) : sciezka.substr(p);
+}
+
+bool ZnakiAzJakoWielkie(StringView a, StringView b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        Char x = a[i], y = b[i];
+        if (x >= u'a' && x <= u'z')
+            x = static_cast<Char>(x - 32);
+        if (y >= u'a' && y <= u'z')
+            y = static_cast<Char>(y - 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// The empty value of a feature's kind.
+bool CechaPusta(const TWartoscOznaczona& c) {
+    switch (c.Rodzaj) {
+    case vtInteger:
+    case vtBoolean:
+    case vtInt64:
+        return c.Calkowita == 0;
+    case vtExtended:
+        return c.Zmienna == 0.0;
+    case vtChar:
+    case vtString:
+    case vtPChar:
+    case vtAnsiString:
+        return c.Tekst8.empty() || (c.Rodzaj == vtChar && c.Tekst8[0] == 0);
+    case vtWideChar:
+    case vtPWideChar:
+    case vtWideString:
+    case vtUnicodeString:
+        return c.Tekst.empty() || (c.Rodzaj == vtWideChar && c.Tekst[0] == 0);
+    case vtObject:
+        return c.Obiekt == nullptr;
+    case vtPointer:
+        return c.Wskaznik == nullptr;
+    case vtVariant:
+        return c.Wariant.JestPusty();
+    default:
+        return false;
+    }
+}
+
+// A field holding a value against a feature, by the feature's kind.
+bool WartoscRownaCesze(const TWariant& w, const TWartoscOznaczona& c, TRozmiarLiter rl) {
+    switch (c.Rodzaj) {
+    case vtChar:
+    case vtString:
+    case vtPChar:
+    case vtAnsiString:
+        return rl == rlRozmLiterNiewazny ? ZnakiAzJakoWielkie(w.DoTekstu(), c.JakoTekst())
+                                         : w.DoTekstu() == c.JakoTekst();
+    case vtWideChar:
+    case vtPWideChar:
+    case vtWideString:
+    case vtUnicodeString:
+        return rl == rlRozmLiterNiewazny ? SameText(w.DoTekstu(), c.Tekst) : w.DoTekstu() == c.Tekst;
+    case vtVariant:
+        if (c.Wariant.JestPusty())
+            return w.JestPusty();
+        return PorownajWarianty(w, c.Wariant, rlRozmLiterWazny, 127) == 0;
+    case vtInteger:
+    case vtBoolean:
+    case vtExtended:
+    case vtInt64:
+    case vtObject:
+        return PorownajWarianty(w, CechaJakoWariant(c), rlRozmLiterWazny, 127) == 0;
+    default:
+        throw JXException(Format(u"błędny typ parametru: %d", {static_cast<int>(c.Rodzaj)}));
+    }
+}
+
+// The object a field leads into when a path goes on through it, or nil.
+const TObiekt* ObiektPola(const TPole* pole) {
+    if (!pole)
+        return nullptr;
+    if (const TObiektBazowy* o = pole->JakoObiekt())
+        return dynamic_cast<const TObiekt*>(o);
+    if (pole->JestKlasy(&TPoleWskObiektu::Klasa()))
+        return dynamic_cast<const TObiekt*>(static_cast<const TPoleWskObiektu*>(pole)->Wartosc());
+    return nullptr;
+}
+
+bool PoleMaCeche(const TObiekt& o, NrPola nr, const TWartoscOznaczona& c, TRozmiarLiter rl) {
+    const TPole* p = o.IstniejacePole(nr);
+    if (p && o.MaWartoscPola(nr))
+        return WartoscRownaCesze(p->GetJakoVariant(), c, rl);
+    return CechaPusta(c);
+}
+
+bool SciezkaMaCeche(const TObiekt& o, StringView sciezka, const TWartoscOznaczona& c, TRozmiarLiter rl) {
+    StringView glowa, reszta;
+    PodzielSciezke(sciezka, glowa, reszta);
+    NrPola nr = o.KlasaObiektu()->NrPolaONazwie(glowa);
+    if (nr < 0)
+        return false;
+    if (reszta.empty())
+        return PoleMaCeche(o, nr, c, rl);
+    const TPole* p = o.IstniejacePole(nr);
+    TKlasaPola klasa = p ? p->DajKlase() : o.KlasaObiektu()->TypPolaNr(nr);
+    bool przechodni = klasa && (klasa->DziedziczyPo(&TObiektBazowy::Klasa()) ||
+                                klasa->DziedziczyPo(&TPoleWskObiektu::Klasa()));
+    if (!przechodni)
+        throw JXException(Format(u"%s: Błędny typ pola %s", {u"PMC", sciezka}));
+    const TObiekt* dalej = ObiektPola(p);
+    if (!dalej)
+        return CechaPusta(c);
+    TBlokadaObiektu blokada(dalej);
+    return SciezkaMaCeche(*dalej, reszta, c, rl);
+}
+
+int SciezkaPorownanaZCecha(const TObiekt& o, StringView sciezka, const TWartoscOznaczona& c,
+                           TRozmiarLiter rl, int locale) {
+    StringView glowa, reszta;
+    PodzielSciezke(sciezka, glowa, reszta);
+    NrPola nr = o.KlasaObiektu()->NrPolaONazwie(glowa);
+    if (nr < 0)
+        return PorownajWariantZCecha(TWariant::Null(), c, rl, locale);
+    const TPole* p = o.IstniejacePole(nr);
+    if (reszta.empty()) {
+        if (p && o.MaWartoscPola(nr))
+            return p->PorownajZCecha(c, rl, locale);
+        return PorownajWariantZCecha(TWariant::Null(), c, rl, locale);
+    }
+    TKlasaPola klasa = p ? p->DajKlase() : o.KlasaObiektu()->TypPolaNr(nr);
+    if (!klasa || !(klasa->DziedziczyPo(&TObiektBazowy::Klasa()) || klasa->DziedziczyPo(&TPoleWskObiektu::Klasa())))
+        throw JXException(Format(u"%s: Błędny typ pola %s", {u"PPONZC", sciezka}));
+    const TObiekt* dalej = ObiektPola(p);
+    if (!dalej)
+        return PorownajWariantZCecha(TWariant::Null(), c, rl, locale);
+    return SciezkaPorownanaZCecha(*dalej, reszta, c, rl, locale);
+}
+
+bool JestKluczemTekstowym(const TWartoscOznaczona& k) {
+    return k.Rodzaj == vtString || k.Rodzaj == vtAnsiString || k.Rodzaj == vtPChar ||
+           k.Rodzaj == vtUnicodeString || k.Rodzaj == vtWideString || k.Rodzaj == vtPWideChar;
+}
+
+int Znak(int w) { return w < 0 ? -1 : (w > 0 ? 1 : 0); }
+
+} // namespace
+
+bool TObiekt::MaCechy(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                      TRozmiarLiter rozmLiter) const {
+    TBlokadaObiektu blokada(this);
+    for (size_t i = 0; i < jakiePola.size(); ++i) {
+        const TWartoscOznaczona& klucz = jakiePola[i];
+        const TWartoscOznaczona& wartosc = i < jakieWartosci.size() ? jakieWartosci[i] : TWartoscOznaczona();
+        bool rowne;
+        if (klucz.Rodzaj == vtInteger)
+            rowne = PoleMaCeche(*this, static_cast<NrPola>(klucz.Calkowita), wartosc, rozmLiter);
+        else if (JestKluczemTekstowym(klucz))
+            rowne = SciezkaMaCeche(*this, klucz.JakoTekst(), wartosc, rozmLiter);
+        else
+            throw JXException(Format(u"%s: Błędny typ indeksu", {u"OMC"}));
+        if (!rowne)
+            return false;
+    }
+    return true;
+}
+
+int TObiekt::PorownajCechy(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                           TRozmiarLiter rozmLiter, int localeID) const {
+    TBlokadaObiektu blokada(this);
+    for (size_t i = 0; i < jakiePola.size(); ++i) {
+        const TWartoscOznaczona& klucz = jakiePola[i];
+        const TWartoscOznaczona& wartosc = i < jakieWartosci.size() ? jakieWartosci[i] : TWartoscOznaczona();
+        int w;
+        if (klucz.Rodzaj == vtInteger) {
+            NrPola nr = static_cast<NrPola>(klucz.Calkowita);
+            const TPole* p = IstniejacePole(nr);
+            w = (p && MaWartoscPola(nr)) ? p->PorownajZCecha(wartosc, rozmLiter, localeID)
+                                         : PorownajWariantZCecha(TWariant::Null(), wartosc, rozmLiter, localeID);
+        } else if (JestKluczemTekstowym(klucz)) {
+            w = SciezkaPorownanaZCecha(*this, klucz.JakoTekst(), wartosc, rozmLiter, localeID);
+        } else {
+            throw JXException(Format(u"%s: Błędny typ indeksu", {u"POC"}));
+        }
+        if (w != 0)
+            return Znak(w);
+    }
+    return 0;
+}
+
+int TObiekt::PorownajWgPol(const TObiekt* obiekt, const TListaWartosci& jakiePola, TRozmiarLiter rozmLiter,
+                           int localeID, TPorownywaczDanych* porownywacz) const {
+    if (obiekt == this)
+        return 0;
+    JX_ASSERT(obiekt, Format(u"Błąd porównania w %s.%s:\rbrak danych do porównania",
+                             {NazwaKlasy(), u"WykonajPorownWgPol"}));
+    JX_ASSERT(JestKlasy(obiekt->DajKlase()) || obiekt->JestKlasy(DajKlase()),
+              Format(u"Błąd porównania w %s.%s:\rporównywane dane są typu %s",
+                     {NazwaKlasy(), u"WykonajPorownWgPol", obiekt->NazwaKlasy()}));
+    std::unique_ptr<TPorownywaczDanych> wlasny;
+    std::unique_ptr<TBlokadaObiektu> blokada;
+    if (!porownywacz) {
+        wlasny = std::make_unique<TPorownywaczDanych>(obiekt, rpWszystkiePola, rozmLiter, localeID, tprRefJakoWskazn);
+        porownywacz = wlasny.get();
+        blokada = std::make_unique<TBlokadaObiektu>(this);
+    }
+    for (const TWartoscOznaczona& klucz : jakiePola) {
+        TWariant a, b;
+        if (klucz.Rodzaj == vtInteger) {
+            a = GetVariantowo(static_cast<NrPola>(klucz.Calkowita));
+            b = obiekt->GetVariantowo(static_cast<NrPola>(klucz.Calkowita));
+        } else if (JestKluczemTekstowym(klucz)) {
+            a = const_cast<TObiekt*>(this)->DajTrescWgSciezki(klucz.JakoTekst(), false, false);
+            b = const_cast<TObiekt*>(obiekt)->DajTrescWgSciezki(klucz.JakoTekst(), false, false);
+        } else {
+            throw JXException(Format(u"%s: Błędny typ indeksu", {u"PWP"}));
+        }
+        int w = PorownajWarianty(a, b, porownywacz->RozmLiter, porownywacz->LocaleID);
+        if (w != 0)
+            return Znak(w);
+    }
+    return 0;
+}
+
+// Whole objects: field by field; a field with a value against one without counts only when
+// it is an object or holds more than the zero value of its kind.
+int TObiekt::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const {
+    const TObiekt& inny = static_cast<const TObiekt&>(p_Pole);
+    if (&inny == this)
+        return 0;
+    std::unique_ptr<TPorownywaczDanych> wlasny;
+    if (!p_Porownywacz) {
+        wlasny = std::make_unique<TPorownywaczDanych>(&inny, rpWszystkiePola, rlRozmLiterNiewazny, 0, tprRefJakoWskazn);
+        p_Porownywacz = wlasny.get();
+    }
+    int ost = std::max(OstUzywanePole(), inny.OstUzywanePole());
+    for (int i = 0; i <= ost; ++i) {
+        NrPola nr = static_cast<NrPola>(i);
+        if (p_Porownywacz->PominChwilowe && !PoleZapisywane(nr))
+            continue;
+        const TPole* a = IstniejacePole(nr);
+        const TPole* b = inny.IstniejacePole(nr);
+        bool ma = a && MaWartoscPola(nr), mb = b && inny.MaWartoscPola(nr);
+        int w = 0;
+        if (ma && mb)
+            w = a->Porownaj(b, p_Porownywacz);
+        else if (ma)
+            w = (a->JakoObiekt() || !a->MaDefWartosc()) ? 1 : 0;
+        else if (mb)
+            w = (b->JakoObiekt() || !b->MaDefWartosc()) ? -1 : 0;
+        if (w != 0)
+            return Znak(w);
+    }
+    return 0;
+}
