@@ -14,7 +14,13 @@ Char JakoWin1250(Char c) {
 
 int PorownajKodami(StringView a, StringView b, bool ignorujWielkosc) {
     size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+    while (true) {
+        // Equal characters are equal under every rule: skip them in bulk.
+        while (i < n && a[i] == b[i])
+            ++i;
+        if (i == n)
+            break;
         Char ca = JakoWin1250(a[i]), cb = JakoWin1250(b[i]);
         if (ignorujWielkosc) {
             if (ca >= u'a' && ca <= u'z')
@@ -24,6 +30,7 @@ int PorownajKodami(StringView a, StringView b, bool ignorujWielkosc) {
         }
         if (ca != cb)
             return Znak(ca, cb);
+        ++i;
     }
     return Znak(static_cast<int>(a.size()), static_cast<int>(b.size()));
 }

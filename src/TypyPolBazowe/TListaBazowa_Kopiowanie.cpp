@@ -13,7 +13,7 @@
 #include "Wyjatki.h"
 
 namespace {
-const TObiekt* JakoTObiekt(const TObiektBazowy* o) { return dynamic_cast<const TObiekt*>(o); }
+const TObiekt* ObiektZPolami(const TObiektBazowy* o) { return o ? o->JakoTObiekt() : nullptr; }
 
 bool Pusta(const TListaBazowa* l) { return !l || l->ListaPusta(); }
 } // namespace
@@ -48,7 +48,7 @@ bool TListaBazowa::DopiszWgCech(const TListaBazowa* dane, const TListaWartosci& 
     SprawdzZrodloDopisania(dane, u"DopiszObiektyWgCech", false);
     bool dopisano = false;
     for (int i = 0; i < dane->FIleObiektow; ++i) {
-        const TObiekt* o = JakoTObiekt(dane->FObiekty[i]);
+        const TObiekt* o = ObiektZPolami(dane->FObiekty[i]);
         if (o && o->MaCechy(jakiePola, jakieWartosci, rozmLiter) == gdyMa) {
             DopiszObiekt(dane->FObiekty[i], INT_MAX);
             dopisano = true;
@@ -82,7 +82,7 @@ bool TListaBazowa::DopiszObiektyGdyBrak(const TListaBazowa* dane, const TListaWa
         TObiektBazowy* o = dane->FObiekty[i];
         int gdzie;
         bool jest = jakiePola.empty() ? JestTakiObiekt(o, gdzie, rwOdKonca)
-                                      : JestObiektTakiJak(JakoTObiekt(o), jakiePola, gdzie, rozmLiter, rwOdKonca);
+                                      : JestObiektTakiJak(ObiektZPolami(o), jakiePola, gdzie, rozmLiter, rwOdKonca);
         if (!jest) {
             DopiszObiekt(o, INT_MAX);
             dopisano = true;
@@ -118,7 +118,7 @@ bool TListaBazowa::PrzenosWgCech(TListaBazowa* dane, const TListaWartosci& jakie
     SprawdzZrodloDopisania(dane, u"PrzeniesObiektyWgCech", true);
     bool przeniesiono = false;
     for (int i = 0; i < dane->FIleObiektow; ++i) {
-        const TObiekt* o = JakoTObiekt(dane->FObiekty[i]);
+        const TObiekt* o = ObiektZPolami(dane->FObiekty[i]);
         if (o && o->MaCechy(jakiePola, jakieWartosci, rozmLiter) == gdyMa) {
             TObiektBazowy* obiekt = dane->FObiekty[i];
             dane->FObiekty[i] = nullptr;
@@ -151,7 +151,7 @@ bool TListaBazowa::PrzeniesObiektyGdyBrak(TListaBazowa* dane, const TListaWartos
             continue;
         int gdzie;
         bool jest = jakiePola.empty() ? JestTakiObiekt(o, gdzie, rwOdKonca)
-                                      : JestObiektTakiJak(JakoTObiekt(o), jakiePola, gdzie, rozmLiter, rwOdKonca);
+                                      : JestObiektTakiJak(ObiektZPolami(o), jakiePola, gdzie, rozmLiter, rwOdKonca);
         if (!jest) {
             dane->FObiekty[i] = nullptr;
             PrzejmijObiekt(o);

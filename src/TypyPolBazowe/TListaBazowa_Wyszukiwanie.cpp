@@ -7,6 +7,7 @@
 #include "TListaBazowa.h"
 #include "TListaObiektow.h"
 #include "TObiekt.h"
+#include "TPoleString.h"
 #include "TPorownywaczDanych.h"
 #include "TekstyPomocnicze.h"
 #include "Wyjatki.h"
@@ -38,7 +39,7 @@ bool SzukajLiniowo(int ile, TRodzajWyszukiwania jakSzukac, int zacznijOd, int& g
     return false;
 }
 
-const TObiekt* JakoTObiekt(const TObiektBazowy* o) { return dynamic_cast<const TObiekt*>(o); }
+const TObiekt* ObiektZPolami(const TObiektBazowy* o) { return o ? o->JakoTObiekt() : nullptr; }
 
 int Znak(int w) { return w < 0 ? -1 : (w > 0 ? 1 : 0); }
 
@@ -47,7 +48,7 @@ int Znak(int w) { return w < 0 ? -1 : (w > 0 ? 1 : 0); }
 bool TListaBazowa::JestObiekt(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci, int& gdzie,
                               TRozmiarLiter rozmLiter, TRodzajWyszukiwania jakSzukac, int zacznijOd) const {
     return SzukajLiniowo(FIleObiektow, jakSzukac, zacznijOd, gdzie, [&](int i) {
-        const TObiekt* o = JakoTObiekt(FObiekty[i]);
+        const TObiekt* o = ObiektZPolami(FObiekty[i]);
         return o && o->MaCechy(jakiePola, jakieWartosci, rozmLiter);
     });
 }
@@ -55,7 +56,7 @@ bool TListaBazowa::JestObiekt(const TListaWartosci& jakiePola, const TListaWarto
 bool TListaBazowa::JestInnyObiekt(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci, int& gdzie,
                                   TRozmiarLiter rozmLiter, TRodzajWyszukiwania jakSzukac, int zacznijOd) const {
     return SzukajLiniowo(FIleObiektow, jakSzukac, zacznijOd, gdzie, [&](int i) {
-        const TObiekt* o = JakoTObiekt(FObiekty[i]);
+        const TObiekt* o = ObiektZPolami(FObiekty[i]);
         return o && !o->MaCechy(jakiePola, jakieWartosci, rozmLiter);
     });
 }
@@ -63,7 +64,7 @@ bool TListaBazowa::JestInnyObiekt(const TListaWartosci& jakiePola, const TListaW
 bool TListaBazowa::JestObiektTakiJak(const TObiekt* obiekt, const TListaWartosci& jakiePola, int& gdzie,
                                      TRozmiarLiter rozmLiter, TRodzajWyszukiwania jakSzukac, int zacznijOd) const {
     return SzukajLiniowo(FIleObiektow, jakSzukac, zacznijOd, gdzie, [&](int i) {
-        const TObiekt* o = JakoTObiekt(FObiekty[i]);
+        const TObiekt* o = ObiektZPolami(FObiekty[i]);
         return o && o->PorownajWgPol(obiekt, jakiePola, rozmLiter, LocaleDomyslny, nullptr) == 0;
     });
 }
@@ -89,7 +90,7 @@ bool TListaBazowa::WyszukajWgPol(const TListaWartosci& jakiePola, const TListaWa
                                  TRozmiarLiter rozmLiter, TRodzajSortowania sortowanie, int localeID) const {
     // The entry against the values, in the list's direction: > 0 when the values belong before it.
     auto wzgledem = [&](int i) {
-        const TObiekt* o = JakoTObiekt(FObiekty[i]);
+        const TObiekt* o = ObiektZPolami(FObiekty[i]);
         int w = o ? o->PorownajCechy(jakiePola, jakieWartosci, rozmLiter, localeID) : -1;
         return sortowanie == rsMalejaco ? -w : w;
     };
@@ -116,7 +117,7 @@ bool TListaBazowa::WyszukajWgPol(const TListaWartosci& jakiePola, const TListaWa
             lo = mid + 1;
     }
     gdzie = lo;
-    const TObiekt* o = JakoTObiekt(FObiekty[lo]);
+    const TObiekt* o = ObiektZPolami(FObiekty[lo]);
     return o && o->MaCechy(jakiePola, jakieWartosci, rozmLiter);
 }
 
@@ -150,7 +151,7 @@ bool TListaBazowa::WyszukajZakres(const TListaWartosci& jakiePola, const TListaW
         return false;
     }
     auto ma = [&](int i) {
-        const TObiekt* o = JakoTObiekt(FObiekty[i]);
+        const TObiekt* o = ObiektZPolami(FObiekty[i]);
         return o && o->MaCechy(jakiePola, jakieWartosci, rozmLiter);
     };
     gdziePocz = gdzieKon = f;
@@ -181,8 +182,8 @@ bool TListaBazowa::UsunDuplikatyObiektow(const TListaWartosci& jakiePola, bool z
                 continue;
             bool rowne;
             if (!jakiePola.empty()) {
-                const TObiekt* a = JakoTObiekt(pozniejszy);
-                rowne = a && a->PorownajWgPol(JakoTObiekt(wczesniejszy), jakiePola, rozmLiter, LocaleDomyslny,
+                const TObiekt* a = ObiektZPolami(pozniejszy);
+                rowne = a && a->PorownajWgPol(ObiektZPolami(wczesniejszy), jakiePola, rozmLiter, LocaleDomyslny,
                                                nullptr) == 0;
             } else {
                 rowne = pozniejszy->Porownaj(wczesniejszy, nullptr) == 0;
@@ -207,22 +208,24 @@ int TListaBazowa::PorownajObiekty(const TObiektBazowy* a, const TObiektBazowy* b
     return a->Porownaj(b, nullptr);
 }
 
+namespace {
+
 // The platform's quicksort of pointer lists: the pivot entry is fixed for a pass, equal
 // entries may change places; the answer is whether any two entries were exchanged.
-bool TListaBazowa::Sortuj(const std::function<int(const TObiektBazowy*, const TObiektBazowy*)>& porownaj) {
+template <class T, class Porownaj> bool SortujTablice(T* tab, int ile, Porownaj& porownaj) {
     bool zamieniono = false;
     std::function<void(int, int)> sortuj = [&](int l, int r) {
         while (l < r) {
             int i = l, j = r;
-            TObiektBazowy* pivot = FObiekty[(l + r) / 2];
+            T pivot = tab[(l + r) / 2];
             do {
-                while (porownaj(FObiekty[i], pivot) < 0)
+                while (porownaj(tab[i], pivot) < 0)
                     ++i;
-                while (porownaj(FObiekty[j], pivot) > 0)
+                while (porownaj(tab[j], pivot) > 0)
                     --j;
                 if (i <= j) {
                     if (i != j) {
-                        std::swap(FObiekty[i], FObiekty[j]);
+                        std::swap(tab[i], tab[j]);
                         zamieniono = true;
                     }
                     ++i;
@@ -234,9 +237,61 @@ bool TListaBazowa::Sortuj(const std::function<int(const TObiektBazowy*, const TO
             l = i;
         }
     };
-    if (FIleObiektow > 1)
-        sortuj(0, FIleObiektow - 1);
+    if (ile > 1)
+        sortuj(0, ile - 1);
     return zamieniono;
+}
+
+} // namespace
+
+namespace {
+
+// Entries with up to two text keys carried along, so the quicksort moves the keys with the
+// entries (as a sort of plain texts does) instead of reaching for them through the entries.
+template <size_t K> struct WpisTekstowy {
+    String klucz[K];
+    uint8_t ma[K]; // 0: no value; 1: the zero value; 2: more than the zero value
+    int nr;
+};
+
+template <size_t K>
+bool SortujWgTekstow(std::vector<std::vector<String>>& teksty, const std::vector<uint8_t>& znaczace, size_t n,
+                     const std::function<TRodzajSortowania(size_t)>& kierunek, TRozmiarLiter rozmLiter, int localeID,
+                     std::vector<int>& kolejnosc) {
+    std::vector<WpisTekstowy<K>> wpisy(n);
+    for (size_t i = 0; i < n; ++i) {
+        wpisy[i].nr = static_cast<int>(i);
+        for (size_t j = 0; j < K; ++j) {
+            wpisy[i].klucz[j] = std::move(teksty[j][i]);
+            wpisy[i].ma[j] = znaczace[i * K + j];
+        }
+    }
+    auto porownaj = [&](const WpisTekstowy<K>& a, const WpisTekstowy<K>& b) {
+        for (size_t j = 0; j < K; ++j) {
+            int w;
+            if (a.ma[j] && b.ma[j])
+                w = PorownajTeksty(a.klucz[j], b.klucz[j], rozmLiter, localeID);
+            else if (a.ma[j])
+                w = a.ma[j] == 2 ? 1 : 0;
+            else if (b.ma[j])
+                w = b.ma[j] == 2 ? -1 : 0;
+            else
+                w = 0;
+            if (w != 0)
+                return kierunek(j) == rsMalejaco ? -w : w;
+        }
+        return 0;
+    };
+    bool zamieniono = SortujTablice(wpisy.data(), static_cast<int>(n), porownaj);
+    for (size_t i = 0; i < n; ++i)
+        kolejnosc[i] = wpisy[i].nr;
+    return zamieniono;
+}
+
+} // namespace
+
+bool TListaBazowa::Sortuj(const std::function<int(const TObiektBazowy*, const TObiektBazowy*)>& porownaj) {
+    return SortujTablice(FObiekty, FIleObiektow, porownaj);
 }
 
 bool TListaBazowa::PosortujWgFun(const TFunPorownania& funkcja) {
@@ -258,8 +313,8 @@ public:
           FPorownywacz(nullptr, rpWszystkiePola, rozmLiter, localeID, tprRefJakoWskazn) {}
 
     int operator()(const TObiektBazowy* a, const TObiektBazowy* b) {
-        const TObiekt* oa = dynamic_cast<const TObiekt*>(a);
-        const TObiekt* ob = dynamic_cast<const TObiekt*>(b);
+        const TObiekt* oa = a->JakoTObiekt();
+        const TObiekt* ob = b->JakoTObiekt();
         if (!oa || !ob)
             return a->Porownaj(b, &FPorownywacz);
         for (size_t k = 0; k < FPola.size(); ++k) {
@@ -277,6 +332,7 @@ public:
 private:
     static bool Znaczace(const TPole* p) { return p->JakoObiekt() || !p->MaDefWartosc(); }
 
+public:
     int PorownajPola(const TPole* a, const TPole* b) {
         FPorownywacz.ZerujListy();
         return Znak(a->Porownaj(b, &FPorownywacz));
@@ -323,7 +379,83 @@ bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, const std::vec
     if (FIleObiektow < 2)
         return false;
     PorownanieWgPol porownanie(jakiePola, sortowanie, rozmLiter, localeID);
-    return Sortuj([&](const TObiektBazowy* a, const TObiektBazowy* b) { return porownanie(a, b); });
+    bool liczbowe = std::all_of(jakiePola.begin(), jakiePola.end(), [](const auto& k) { return k.Rodzaj == vtInteger; });
+    bool obiekty = true;
+    for (int i = 0; i < FIleObiektow && obiekty; ++i)
+        obiekty = FObiekty[i] && FObiekty[i]->JakoTObiekt();
+    if (!liczbowe || !obiekty || jakiePola.empty())
+        return Sortuj([&](const TObiektBazowy* a, const TObiektBazowy* b) { return porownanie(a, b); });
+
+    // Field numbers as keys: the key fields of every entry are looked up once, side by side, and
+    // the same quicksort runs over entry numbers with the same comparison.
+    const size_t k = jakiePola.size(), n = static_cast<size_t>(FIleObiektow);
+    std::vector<const TPole*> pola(n * k);
+    std::vector<uint8_t> znaczace(n * k); // 0: no value; 1: a value; 2: a value beyond the zero value
+    for (size_t i = 0; i < n; ++i) {
+        const TObiekt* o = FObiekty[i]->JakoTObiekt();
+        for (size_t j = 0; j < k; ++j) {
+            NrPola nr = static_cast<NrPola>(jakiePola[j].Calkowita);
+            const TPole* p = o->IstniejacePole(nr);
+            bool ma = p && o->MaWartoscPola(nr);
+            pola[i * k + j] = ma ? p : nullptr;
+            znaczace[i * k + j] = ma ? ((p->JakoObiekt() || !p->MaDefWartosc()) ? 2 : 1) : 0;
+        }
+    }
+    std::function<TRodzajSortowania(size_t)> kierunek = [&](size_t j) {
+        return sortowanie.empty() ? rsRosnaco : j < sortowanie.size() ? sortowanie[j] : sortowanie.back();
+    };
+    // A key column whose fields are all plain texts is copied out side by side, so that the
+    // comparisons (the same text rule the text field uses) do not chase every field object.
+    std::vector<std::vector<String>> teksty(k);
+    for (size_t j = 0; j < k; ++j) {
+        bool tekstowa = true;
+        for (size_t i = 0; i < n && tekstowa; ++i)
+            tekstowa = !pola[i * k + j] || pola[i * k + j]->DajKlase() == &TPoleString::Klasa();
+        if (!tekstowa)
+            continue;
+        teksty[j].resize(n);
+        for (size_t i = 0; i < n; ++i)
+            if (pola[i * k + j])
+                teksty[j][i] = static_cast<const TPoleString*>(pola[i * k + j])->Wartosc;
+    }
+    std::vector<int> kolejnosc(n);
+    bool wszystkieTekstowe = std::all_of(teksty.begin(), teksty.end(), [](const auto& t) { return !t.empty(); });
+    if (wszystkieTekstowe && (k == 1 || k == 2)) {
+        bool zamieniono = k == 1 ? SortujWgTekstow<1>(teksty, znaczace, n, kierunek, rozmLiter, localeID, kolejnosc)
+                                 : SortujWgTekstow<2>(teksty, znaczace, n, kierunek, rozmLiter, localeID, kolejnosc);
+        std::vector<TObiektBazowy*> stare(FObiekty, FObiekty + n);
+        for (size_t i = 0; i < n; ++i)
+            FObiekty[i] = stare[static_cast<size_t>(kolejnosc[i])];
+        return zamieniono;
+    }
+    auto porownajNumery = [&](int a, int b) {
+        for (size_t j = 0; j < k; ++j) {
+            const TPole* pa = pola[static_cast<size_t>(a) * k + j];
+            const TPole* pb = pola[static_cast<size_t>(b) * k + j];
+            int w;
+            if (pa && pb && !teksty[j].empty())
+                w = PorownajTeksty(teksty[j][static_cast<size_t>(a)], teksty[j][static_cast<size_t>(b)], rozmLiter,
+                                   localeID);
+            else if (pa && pb)
+                w = porownanie.PorownajPola(pa, pb);
+            else if (pa)
+                w = znaczace[static_cast<size_t>(a) * k + j] == 2 ? 1 : 0;
+            else if (pb)
+                w = znaczace[static_cast<size_t>(b) * k + j] == 2 ? -1 : 0;
+            else
+                w = 0;
+            if (w != 0)
+                return kierunek(j) == rsMalejaco ? -w : w;
+        }
+        return 0;
+    };
+    for (size_t i = 0; i < n; ++i)
+        kolejnosc[i] = static_cast<int>(i);
+    bool zamieniono = SortujTablice(kolejnosc.data(), FIleObiektow, porownajNumery);
+    std::vector<TObiektBazowy*> stare(FObiekty, FObiekty + n);
+    for (size_t i = 0; i < n; ++i)
+        FObiekty[i] = stare[static_cast<size_t>(kolejnosc[i])];
+    return zamieniono;
 }
 
 bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, TRozmiarLiter rozmLiter,
@@ -346,7 +478,7 @@ bool TListaBazowa::ListaMaPosortowanie(const TListaWartosci& jakiePola,
 TObiektBazowy* TListaBazowa::DopiszObiektGdyBrak(TObiektBazowy* nowy, const TListaWartosci& jakiePola,
                                                  TRozmiarLiter rozmLiter) {
     int gdzie;
-    if (JestObiektTakiJak(JakoTObiekt(nowy), jakiePola, gdzie, rozmLiter, rwOdKonca))
+    if (JestObiektTakiJak(ObiektZPolami(nowy), jakiePola, gdzie, rozmLiter, rwOdKonca))
         return FObiekty[gdzie];
     return DopiszObiekt(nowy, INT_MAX);
 }
@@ -410,7 +542,7 @@ String TListaBazowa::DajListeWartPola(NrPola nrPola, const String& separator, TD
         return String();
     std::vector<std::pair<String, int>> teksty;
     for (int i = zacznijOd;; i += krok) {
-        if (const TObiekt* o = JakoTObiekt(FObiekty[i])) {
+        if (const TObiekt* o = ObiektZPolami(FObiekty[i])) {
             String t = o->GetTekstowo(nrPola);
             if (trymuj)
                 t = Trim(t);
@@ -426,7 +558,7 @@ String TListaBazowa::DajListeWartPola(NrPola nrPola, const String& separator, TD
 String TListaBazowa::DajListeWartPola(const String& sciezkaPola, const String& separator, TDuplicates duplikaty,
                                       TRozmiarLiter rozmLiter, bool trymuj, bool pominPuste, bool posortuj,
                                       int zacznijOd, int zakonczNa) const {
-    const TObiekt* pierwszy = JakoTObiekt(GetObiekty(0));
+    const TObiekt* pierwszy = ObiektZPolami(GetObiekty(0));
     NrPola nr = pierwszy ? pierwszy->KlasaObiektu()->NrPolaONazwie(sciezkaPola) : -1;
     if (nr >= 0)
         return DajListeWartPola(nr, separator, duplikaty, rozmLiter, trymuj, pominPuste, posortuj, zacznijOd,
@@ -436,7 +568,7 @@ String TListaBazowa::DajListeWartPola(const String& sciezkaPola, const String& s
         return String();
     std::vector<std::pair<String, int>> teksty;
     for (int i = zacznijOd;; i += krok) {
-        if (TObiekt* o = const_cast<TObiekt*>(JakoTObiekt(FObiekty[i]))) {
+        if (TObiekt* o = const_cast<TObiekt*>(ObiektZPolami(FObiekty[i]))) {
             String t = o->GetTekstowoWgSciezki(sciezkaPola);
             if (trymuj)
                 t = Trim(t);
@@ -455,7 +587,7 @@ double TListaBazowa::DajSumeWartPola(NrPola nrPola, int zacznijOd, int zakonczNa
         return 0;
     double suma = 0;
     for (int i = zacznijOd;; i += krok) {
-        const TObiekt* o = JakoTObiekt(FObiekty[i]);
+        const TObiekt* o = ObiektZPolami(FObiekty[i]);
         if (o && o->GetMaWartosc(nrPola))
             suma += o->GetVariantowo(nrPola).DoDouble();
         if (i == zakonczNa)
@@ -468,7 +600,7 @@ void TListaBazowa::WpiszDoStrings(TStringList& strings, NrPola idPola, bool bezO
     if (zerujListe)
         strings.Clear();
     for (int i = 0; i < FIleObiektow; ++i) {
-        const TObiekt* o = JakoTObiekt(FObiekty[i]);
+        const TObiekt* o = ObiektZPolami(FObiekty[i]);
         JX_ASSERT(o, Format(u"%s.%s: element nie jest obiektem TObiekt", {NazwaKlasy(), u"WpiszDoStrings"}));
         strings.AddObject(o->GetTekstowo(idPola), bezObjects ? nullptr : const_cast<TObiekt*>(o));
     }
@@ -476,7 +608,7 @@ void TListaBazowa::WpiszDoStrings(TStringList& strings, NrPola idPola, bool bezO
 
 void TListaBazowa::WpiszDaneDoPol(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci) {
     for (int i = 0; i < FIleObiektow; ++i)
-        if (TObiekt* o = const_cast<TObiekt*>(JakoTObiekt(FObiekty[i])))
+        if (TObiekt* o = const_cast<TObiekt*>(ObiektZPolami(FObiekty[i])))
             o->WpiszDane(ktorePola, jakieWartosci);
 }
 
@@ -485,7 +617,7 @@ bool TListaBazowa::WpiszDoPolObiektowOCechach(const TListaWartosci& doPol, const
                                               TRozmiarLiter rozmLiter) {
     bool wpisano = false;
     for (int i = 0; i < FIleObiektow; ++i) {
-        TObiekt* o = const_cast<TObiekt*>(JakoTObiekt(FObiekty[i]));
+        TObiekt* o = const_cast<TObiekt*>(ObiektZPolami(FObiekty[i]));
         if (o && o->MaCechy(polaCech, wartosciCech, rozmLiter)) {
             o->WpiszDane(doPol, wpiszWartosci);
             wpisano = true;

@@ -13,6 +13,7 @@ public:
     explicit TObiekt(TObiektBazowy* rodzic = nullptr);
     ~TObiekt() noexcept(false) override;
 
+    const TObiekt* JakoTObiekt() const override { return this; }
     TKlasaTObiekt KlasaObiektu() const { return static_cast<TKlasaTObiekt>(DajKlase()); }
     // The virtual constructor with initial values, on a class reference.
     static TObiekt* Create(TKlasaTObiekt klasa, const TListaWartosci& ktorePola,

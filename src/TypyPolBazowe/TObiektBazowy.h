@@ -15,6 +15,8 @@ public:
     void Zwolnij();
 
     TObiektBazowy* JakoObiekt() override { return this; }
+    // Non-nil for objects with numbered fields (cheaper than a dynamic cast in searches).
+    virtual const TObiekt* JakoTObiekt() const { return nullptr; }
     TObiektBazowy* Rodzic() const { return FRodzic; }
     // Sets the parent without touching any back-reference set (owners use this).
     void UstawRodzica(TObiektBazowy* rodzic) { FRodzic = rodzic; }

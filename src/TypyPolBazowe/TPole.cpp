@@ -29,6 +29,9 @@ void ZwolnijPole(TPole* pole) {
 }
 
 int TPole::Porownaj(const TPole* p_Pole, TPorownywaczDanych* p_Porownywacz) const {
+    // Sorting compares fields of one class millions of times: that case needs no class walk.
+    if (p_Pole && p_Pole->DajKlase() == DajKlase())
+        return PorownajZ(*p_Pole, p_Porownywacz);
     JX_ASSERT(p_Pole, Format(u"Błąd porównania w %s.%s:\rbrak danych do porównania", {NazwaKlasy(), u"Porownaj"}));
     JX_ASSERT(p_Pole->JestKlasy(DajKlase()),
               Format(u"Błąd porównania w %s.%s:\rporównywane dane są typu %s",

@@ -14,6 +14,7 @@ public:
     void SetJakoString(const String& wartosc) override { Wartosc = wartosc; }
     void ZerujDane() override { Wartosc.clear(); }
     bool MaDefWartosc() const override { return Wartosc.empty(); }
+    int PorownajZCecha(const TWartoscOznaczona& p_Cecha, TRozmiarLiter p_RozmLiter, int p_LocaleID) const override;
 
 protected:
     int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
