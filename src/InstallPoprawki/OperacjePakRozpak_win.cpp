@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Format.h"
+#include "InfoWersji_win.h"
 #include "OperacjePakRozpak.h"
 #include "PlikiFoldery_win.h"
 #include "StrefaCzasowa_win.h"
@@ -75,11 +76,82 @@ void PrzygotujFolder(const String& folder, bool english) {
                           folder);
 }
 
-void ZapiszZawartosc(HANDLE plik, const uint8_t* adres, uint32_t wielkosc) {
+// The payload's bytes are read from the executable's file where the resource lies in it: the
+// mapped image would be faulted in page by page (slower than reading) and every page read would
+// stay in the working set, which then grows with the payload.
+class TZrodloZasobow {
+public:
+    TZrodloZasobow() {
+        FPlik = CreateFileW(W(SciezkaModulu()), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    }
+    ~TZrodloZasobow() {
+        if (FPlik != INVALID_HANDLE_VALUE)
+            CloseHandle(FPlik);
+    }
+    TZrodloZasobow(const TZrodloZasobow&) = delete;
+    TZrodloZasobow& operator=(const TZrodloZasobow&) = delete;
+
+    // Starts a resource: its bytes come from the file when they lie whole in a section's raw
+    // data there and its first bytes match the mapped ones, else from memory.
+    void Zacznij(const uint8_t* adres, uint32_t wielkosc) {
+        FAdres = adres;
+        FZPliku = FPlik != INVALID_HANDLE_VALUE && PolozenieWPliku(adres, wielkosc, FPolozenie);
+        if (FZPliku) {
+            uint8_t poczatek[64];
+            const uint32_t ile = std::min<uint32_t>(wielkosc, sizeof poczatek);
+            FZPliku = CzytajZPliku(0, poczatek, ile) && std::equal(poczatek, poczatek + ile, adres);
+        }
+    }
+
+    void Czytaj(uint32_t poz, uint8_t* cel, uint32_t ile) {
+        if (FZPliku && CzytajZPliku(poz, cel, ile))
+            return;
+        FZPliku = false;
+        std::copy(FAdres + poz, FAdres + poz + ile, cel);
+    }
+
+private:
+    static bool PolozenieWPliku(const uint8_t* adres, uint32_t wielkosc, uint64_t& polozenie) {
+        const auto* baza = reinterpret_cast<const uint8_t*>(GetModuleHandleW(nullptr));
+        const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(baza);
+        const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(baza + dos->e_lfanew);
+        if (adres < baza)
+            return false;
+        const uint64_t rva = static_cast<uint64_t>(adres - baza);
+        const IMAGE_SECTION_HEADER* sekcja = IMAGE_FIRST_SECTION(nt);
+        for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++sekcja) {
+            const uint64_t poczatek = sekcja->VirtualAddress;
+            if (rva >= poczatek && rva + wielkosc <= poczatek + sekcja->SizeOfRawData) {
+                polozenie = sekcja->PointerToRawData + (rva - poczatek);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool CzytajZPliku(uint32_t poz, uint8_t* cel, uint32_t ile) {
+        OVERLAPPED gdzie = {};
+        const uint64_t p = FPolozenie + poz;
+        gdzie.Offset = static_cast<DWORD>(p);
+        gdzie.OffsetHigh = static_cast<DWORD>(p >> 32);
+        DWORD przeczytano = 0;
+        return ReadFile(FPlik, cel, ile, &przeczytano, &gdzie) && przeczytano == ile;
+    }
+
+    HANDLE FPlik;
+    const uint8_t* FAdres = nullptr;
+    uint64_t FPolozenie = 0;
+    bool FZPliku = false;
+};
+
+void ZapiszZawartosc(HANDLE plik, TZrodloZasobow& zrodlo, const uint8_t* adres, uint32_t wielkosc) {
+    zrodlo.Zacznij(adres, wielkosc);
     std::vector<uint8_t> kawalek(std::min(wielkosc, WielkoscKawalkaPodzialu));
     for (uint32_t poz = 0; poz < wielkosc;) {
         const uint32_t ile = std::min(wielkosc - poz, WielkoscKawalkaPodzialu);
-        std::copy(adres + poz, adres + poz + ile, kawalek.data());
+        zrodlo.Czytaj(poz, kawalek.data(), ile);
         MaskujBufor(kawalek.data(), ile);
         DWORD zapisano = 0;
         if (!WriteFile(plik, kawalek.data(), ile, &zapisano, nullptr) || zapisano != ile)
@@ -88,7 +160,7 @@ void ZapiszZawartosc(HANDLE plik, const uint8_t* adres, uint32_t wielkosc) {
     }
 }
 
-void ZapiszPlik(const String& folder, const TPlikPoprawki& p, bool english) {
+void ZapiszPlik(const String& folder, const TPlikPoprawki& p, TZrodloZasobow& zrodlo, bool english) {
     const String sciezka = folder + p.nazwa;
     {
         TUchwytPliku plik(CreateFileW(W(sciezka), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
@@ -99,7 +171,7 @@ void ZapiszPlik(const String& folder, const TPlikPoprawki& p, bool english) {
                                        {sciezka, OpisBleduSystemu(kod)}));
         }
         if (p.opis->wielkosc != 0)
-            ZapiszZawartosc(plik.Uchwyt(), p.adres, p.wielkosc);
+            ZapiszZawartosc(plik.Uchwyt(), zrodlo, p.adres, p.wielkosc);
     }
     TUchwytPliku plik(CreateFileW(W(sciezka), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -163,8 +235,9 @@ bool RozdzielPoprawke(const String& folder, String& program, String& wersja, boo
         // A damaged table is found before the folder is touched.
         const std::vector<TPlikPoprawki> pliki = SprawdzPliki(opisy, english);
         PrzygotujFolder(folder, english);
+        TZrodloZasobow zrodlo;
         for (const TPlikPoprawki& p : pliki)
-            ZapiszPlik(folder, p, english);
+            ZapiszPlik(folder, p, zrodlo, english);
         return true;
     } catch (const Exception& e) {
         bledy = TekstBleduRozdzielenia(e.Message(), english);
