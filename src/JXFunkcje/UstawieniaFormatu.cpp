@@ -1,5 +1,7 @@
 #include "UstawieniaFormatu.h"
 
+namespace {
+
 const Char* const PolskieMiesiaceKrotkie[12] = {u"sty", u"lut", u"mar", u"kwi", u"maj", u"cze",
                                                 u"lip", u"sie", u"wrz", u"paź", u"lis", u"gru"};
 const Char* const PolskieMiesiaceDlugie[12] = {
@@ -8,6 +10,19 @@ const Char* const PolskieMiesiaceDlugie[12] = {
 const Char* const PolskieDniKrotkie[7] = {u"Nie", u"Pon", u"Wto", u"Śro", u"Czw", u"Pt", u"Sob"};
 const Char* const PolskieDniDlugie[7] = {u"niedziela", u"poniedziałek", u"wtorek", u"środa",
                                          u"czwartek",  u"piątek",       u"sobota"};
+
+} // namespace
+
+void UstawPolskieNazwy(TFormatSettings& fs) {
+    for (int i = 0; i < 12; ++i) {
+        fs.ShortMonthNames[i] = PolskieMiesiaceKrotkie[i];
+        fs.LongMonthNames[i] = PolskieMiesiaceDlugie[i];
+    }
+    for (int i = 0; i < 7; ++i) {
+        fs.ShortDayNames[i] = PolskieDniKrotkie[i];
+        fs.LongDayNames[i] = PolskieDniDlugie[i];
+    }
+}
 
 namespace {
 
@@ -26,14 +41,7 @@ TFormatSettings Polskie() {
     fs.LongDateFormat = u"d MMMM yyyy";
     fs.ShortTimeFormat = u"hh:mm";
     fs.LongTimeFormat = u"hh:mm:ss";
-    for (int i = 0; i < 12; ++i) {
-        fs.ShortMonthNames[i] = PolskieMiesiaceKrotkie[i];
-        fs.LongMonthNames[i] = PolskieMiesiaceDlugie[i];
-    }
-    for (int i = 0; i < 7; ++i) {
-        fs.ShortDayNames[i] = PolskieDniKrotkie[i];
-        fs.LongDayNames[i] = PolskieDniDlugie[i];
-    }
+    UstawPolskieNazwy(fs);
     fs.TwoDigitYearCenturyWindow = 50;
     return fs;
 }

@@ -29,11 +29,8 @@ struct TFormatSettings {
     int TwoDigitYearCenturyWindow = 50;
 };
 
-// Polish month and day names: short and long, days from Sunday.
-extern const Char* const PolskieMiesiaceKrotkie[12];
-extern const Char* const PolskieMiesiaceDlugie[12];
-extern const Char* const PolskieDniKrotkie[7];
-extern const Char* const PolskieDniDlugie[7];
+// Polish month and day names, short and long, days from Sunday.
+void UstawPolskieNazwy(TFormatSettings& fs);
 
 // The system's settings: the Polish locale (decimal comma, non-breaking blank between thousands,
 // dates "yyyy-MM-dd", times "hh:mm:ss", 24-hour clock).

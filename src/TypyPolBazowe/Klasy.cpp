@@ -1,5 +1,6 @@
 #include "Klasy.h"
 
+#include "TJadroKlas.h"
 #include "TObiekt.h"
 #include "Wyjatki.h"
 
@@ -22,6 +23,10 @@ TMetaTObiektu::TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka f
                              std::initializer_list<TOpisPolaKlasy> pola)
     : TMetaObiektu(nazwa, baza, fabryka), FPola(pola) {}
 
+TMetaTObiektu::TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
+                             const Char* modul, std::initializer_list<TDeklWlasciwosci> wlasciwosci)
+    : TMetaObiektu(nazwa, baza, fabryka), FModul(modul), FWlasciwosci(wlasciwosci) {}
+
 const TMetaTObiektu* TMetaTObiektu::BazaTObiektu() const {
     return dynamic_cast<const TMetaTObiektu*>(Baza());
 }
@@ -33,44 +38,57 @@ const TOpisPolaKlasy* TMetaTObiektu::WlasnePole(NrPola nr) const {
     return nullptr;
 }
 
-TKlasaPola TMetaTObiektu::TypPolaNr(NrPola nr) const {
+TKlasaPola TMetaTObiektu::TypPolaNrKlasy(const TMetaTObiektu& self, NrPola nr) const {
     if (const TOpisPolaKlasy* p = WlasnePole(nr))
         return &p->Klasa();
-    const TMetaTObiektu* b = BazaTObiektu();
-    return b ? b->TypPolaNr(nr) : nullptr;
+    if (const TMetaTObiektu* b = BazaTObiektu())
+        return b->TypPolaNrKlasy(self, nr);
+    return JadroKlas().TypPolaKlasy(&self, nr);
 }
 
-TKlasaPola TMetaTObiektu::PoprzTypPolaNr(NrPola) const { return nullptr; }
+TKlasaPola TMetaTObiektu::PoprzTypPolaNr(NrPola nr) const {
+    const TMetaTObiektu* b = BazaTObiektu();
+    return b ? b->PoprzTypPolaNr(nr) : nullptr;
+}
 
-String TMetaTObiektu::NazwaPolaNr(NrPola nr) const {
+String TMetaTObiektu::NazwaPolaNrKlasy(const TMetaTObiektu& self, NrPola nr) const {
     if (nr == -1)
-        return NazwaKlasy().substr(1);
+        return self.NazwaKlasy().substr(1);
     if (nr < 0)
         return String();
     if (const TOpisPolaKlasy* p = WlasnePole(nr))
         return p->Nazwa;
-    const TMetaTObiektu* b = BazaTObiektu();
-    return b ? b->NazwaPolaNr(nr) : String();
+    if (const TMetaTObiektu* b = BazaTObiektu())
+        return b->NazwaPolaNrKlasy(self, nr);
+    return JadroKlas().NazwaPolaKlasy(&self, nr);
 }
 
-String TMetaTObiektu::PoprzNazwaPolaNr(NrPola) const { return String(); }
+String TMetaTObiektu::PoprzNazwaPolaNr(NrPola nr) const {
+    const TMetaTObiektu* b = BazaTObiektu();
+    return b ? b->PoprzNazwaPolaNr(nr) : String();
+}
 
-String TMetaTObiektu::AliasXMLPolaNr(NrPola nr, const TObiekt* obiekt) const {
+String TMetaTObiektu::AliasXMLPolaNrKlasy(const TMetaTObiektu& self, NrPola nr, const TObiekt* obiekt) const {
     if (const TOpisPolaKlasy* p = WlasnePole(nr))
-        return p->AliasXML ? String(p->AliasXML) : NazwaPolaNr(nr);
-    const TMetaTObiektu* b = BazaTObiektu();
-    return b ? b->AliasXMLPolaNr(nr, obiekt) : NazwaPolaNr(nr);
+        return p->AliasXML ? String(p->AliasXML) : String(p->Nazwa);
+    if (const TMetaTObiektu* b = BazaTObiektu())
+        return b->AliasXMLPolaNrKlasy(self, nr, obiekt);
+    return self.NazwaPolaNr(nr);
 }
 
-NrPola TMetaTObiektu::NrPolaONazwie(StringView nazwa) const {
+NrPola TMetaTObiektu::NrPolaONazwieKlasy(const TMetaTObiektu& self, StringView nazwa) const {
     for (const TOpisPolaKlasy& p : FPola)
         if (SameText(p.Nazwa, nazwa))
             return p.Nr;
-    const TMetaTObiektu* b = BazaTObiektu();
-    return b ? b->NrPolaONazwie(nazwa) : -1;
+    if (const TMetaTObiektu* b = BazaTObiektu())
+        return b->NrPolaONazwieKlasy(self, nazwa);
+    return JadroKlas().NrPolaONazwieKlasy(&self, nazwa);
 }
 
-NrPola TMetaTObiektu::NrPolaOPoprzNazwie(StringView) const { return -1; }
+NrPola TMetaTObiektu::NrPolaOPoprzNazwie(StringView nazwa) const {
+    const TMetaTObiektu* b = BazaTObiektu();
+    return b ? b->NrPolaOPoprzNazwie(nazwa) : -1;
+}
 
 NrPola TMetaTObiektu::NrPolaOAliasieXML(StringView alias, const TObiekt* obiekt) const {
     for (const TOpisPolaKlasy& p : FPola)
@@ -80,10 +98,10 @@ NrPola TMetaTObiektu::NrPolaOAliasieXML(StringView alias, const TObiekt* obiekt)
     return b ? b->NrPolaOAliasieXML(alias, obiekt) : -1;
 }
 
-int TMetaTObiektu::RozmPolaNr(NrPola nr) const {
+int TMetaTObiektu::RozmPolaNrKlasy(const TMetaTObiektu& self, NrPola nr) const {
     const TMetaTObiektu* b = BazaTObiektu();
     if (nr == -1) {
-        int najwyzszy = b ? b->RozmPolaNr(-1) : -1;
+        int najwyzszy = b ? b->RozmPolaNrKlasy(self, -1) : JadroKlas().NajwyzszyNrPolaKlasy(&self);
         for (const TOpisPolaKlasy& p : FPola)
             if (p.Nr > najwyzszy)
                 najwyzszy = p.Nr;
@@ -91,7 +109,42 @@ int TMetaTObiektu::RozmPolaNr(NrPola nr) const {
     }
     if (const TOpisPolaKlasy* p = WlasnePole(nr))
         return p->Rozmiar;
-    return b ? b->RozmPolaNr(nr) : 0;
+    return b ? b->RozmPolaNrKlasy(self, nr) : 0;
+}
+
+String TMetaTObiektu::PrzestrzenNazwXML() const {
+    const TMetaTObiektu* b = BazaTObiektu();
+    return b ? b->PrzestrzenNazwXML() : String();
+}
+
+String TMetaTObiektu::PrefPrzestrzNazwXML() const {
+    const TMetaTObiektu* b = BazaTObiektu();
+    return b ? b->PrefPrzestrzNazwXML() : String();
+}
+
+TFormDefaultXML TMetaTObiektu::ElemFormDefaultXML() const {
+    const TMetaTObiektu* b = BazaTObiektu();
+    return b ? b->ElemFormDefaultXML() : fdxDefault;
+}
+
+TFormDefaultXML TMetaTObiektu::AttrFormDefaultXML() const {
+    const TMetaTObiektu* b = BazaTObiektu();
+    return b ? b->AttrFormDefaultXML() : fdxDefault;
+}
+
+const TDeklWlasciwosci* TMetaTObiektu::Wlasciwosc(StringView nazwa) const {
+    for (const TMetaTObiektu* k = this; k; k = k->BazaTObiektu())
+        for (const TDeklWlasciwosci& w : k->FWlasciwosci)
+            if (SameText(w.Nazwa, nazwa))
+                return &w;
+    return nullptr;
+}
+
+void TMetaTObiektu::DajWlasciwosci(std::vector<const TDeklWlasciwosci*>& lista) const {
+    if (const TMetaTObiektu* b = BazaTObiektu())
+        b->DajWlasciwosci(lista);
+    for (const TDeklWlasciwosci& w : FWlasciwosci)
+        lista.push_back(&w);
 }
 
 TObiekt* TMetaTObiektu::Create(const TListaWartosci& ktorePola,

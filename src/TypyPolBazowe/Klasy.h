@@ -2,13 +2,16 @@
 // Class descriptors of the data-object framework. Every data class has one descriptor (its
 // "class reference"): its name, its base, its virtual constructor and, for classes with
 // numbered fields, the class-level functions that describe them. A class answers its own field
-// numbers and passes every other number to its base.
+// numbers and passes every other number to its base; what no class answers, the class kernel
+// answers from the class's declared properties.
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
 
 #include "TWartoscOznaczona.h"
 #include "Tekst.h"
+#include "Wlasciwosci.h"
 
 using NrPola = int16_t;
 
@@ -19,11 +22,15 @@ class TMetaPola;
 class TMetaObiektu;
 class TMetaTObiektu;
 class TMetaListy;
+class TOpisKlasy;
 
 using TKlasaPola = const TMetaPola*;
 using TKlasaObiektu = const TMetaObiektu*;
 using TKlasaTObiekt = const TMetaTObiektu*;
 using TKlasaListyObiektow = const TMetaListy*;
+
+// How elements and attributes of a class's namespace are qualified in XML.
+enum TFormDefaultXML : uint8_t { fdxUnknown, fdxDefault, fdxQualified, fdxUnqualified };
 
 // Descriptor of a field class (and the base of every other descriptor).
 class TMetaPola {
@@ -65,30 +72,63 @@ struct TOpisPolaKlasy {
 
 class TMetaTObiektu : public TMetaObiektu {
 public:
+    // A class that answers its fields from its own table.
     TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
                   std::initializer_list<TOpisPolaKlasy> pola = {});
+    // A class that describes its fields by declared properties (modul: the declaring unit).
+    TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka, const Char* modul,
+                  std::initializer_list<TDeklWlasciwosci> wlasciwosci);
 
-    virtual TKlasaPola TypPolaNr(NrPola nr) const;
+    TKlasaPola TypPolaNr(NrPola nr) const { return TypPolaNrKlasy(*this, nr); }
+    String NazwaPolaNr(NrPola nr) const { return NazwaPolaNrKlasy(*this, nr); }
+    NrPola NrPolaONazwie(StringView nazwa) const { return NrPolaONazwieKlasy(*this, nazwa); }
+    // Maximum text length of a field (0: none); for -1 the highest field number.
+    int RozmPolaNr(NrPola nr) const { return RozmPolaNrKlasy(*this, nr); }
+    String AliasXMLPolaNr(NrPola nr, const TObiekt* obiekt) const {
+        return AliasXMLPolaNrKlasy(*this, nr, obiekt);
+    }
     virtual TKlasaPola PoprzTypPolaNr(NrPola nr) const;
-    virtual String NazwaPolaNr(NrPola nr) const;
     virtual String PoprzNazwaPolaNr(NrPola nr) const;
-    virtual String AliasXMLPolaNr(NrPola nr, const TObiekt* obiekt) const;
-    virtual NrPola NrPolaONazwie(StringView nazwa) const;
     virtual NrPola NrPolaOPoprzNazwie(StringView nazwa) const;
     virtual NrPola NrPolaOAliasieXML(StringView alias, const TObiekt* obiekt) const;
-    // Maximum text length of a field (0: none); for -1 the highest field number.
-    virtual int RozmPolaNr(NrPola nr) const;
+    // XML namespace of the class, its preferred prefix and how names in it are qualified;
+    // inherited from the base unless a class says otherwise.
+    virtual String PrzestrzenNazwXML() const;
+    virtual String PrefPrzestrzNazwXML() const;
+    virtual TFormDefaultXML ElemFormDefaultXML() const;
+    virtual TFormDefaultXML AttrFormDefaultXML() const;
 
     // The virtual constructor with initial values (WpiszDane).
     TObiekt* Create(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci,
                     TObiektBazowy* rodzic = nullptr) const;
 
-protected:
+    // Declared properties: the unit that declares the class, a property by name (letter case
+    // ignored, the class's own first, then its base's), and all of them, the base's first.
+    const String& Modul() const { return FModul; }
+    const TDeklWlasciwosci* Wlasciwosc(StringView nazwa) const;
+    void DajWlasciwosci(std::vector<const TDeklWlasciwosci*>& lista) const;
     const TMetaTObiektu* BazaTObiektu() const;
+
+protected:
+    // The class-level functions that end in the class kernel. "self" is the class asked: a
+    // class answers its own numbers and passes the rest to its base with the same self, and
+    // the kernel describes self.
+    virtual TKlasaPola TypPolaNrKlasy(const TMetaTObiektu& self, NrPola nr) const;
+    virtual String NazwaPolaNrKlasy(const TMetaTObiektu& self, NrPola nr) const;
+    virtual NrPola NrPolaONazwieKlasy(const TMetaTObiektu& self, StringView nazwa) const;
+    virtual int RozmPolaNrKlasy(const TMetaTObiektu& self, NrPola nr) const;
+    virtual String AliasXMLPolaNrKlasy(const TMetaTObiektu& self, NrPola nr, const TObiekt* obiekt) const;
     const TOpisPolaKlasy* WlasnePole(NrPola nr) const;
 
 private:
+    friend class TJadroKlas;
     std::vector<TOpisPolaKlasy> FPola;
+    String FModul;
+    std::vector<TDeklWlasciwosci> FWlasciwosci;
+    // The kernel's description of this class once built, valid for the kernel of that
+    // generation: a description never changes, so later questions need no lock.
+    mutable std::atomic<const TOpisKlasy*> FOpis{nullptr};
+    mutable std::atomic<unsigned> FPokolenieOpisu{0};
 };
 
 class TMetaListy : public TMetaObiektu {

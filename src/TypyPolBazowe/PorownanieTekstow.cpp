@@ -2,6 +2,11 @@
 
 #include "KonwersjaTekstu.h"
 
+#ifdef _WIN32
+// PorownanieTekstow_win.cpp: the system's CompareStringW for the locale.
+int PorownajTekstyWin32(StringView a, StringView b, bool ignorujWielkosc, int localeID);
+#endif
+
 namespace {
 
 int Znak(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
@@ -41,12 +46,18 @@ int PorownajNatywnie(StringView a, StringView b, bool ignorujWielkosc, int) {
     return PorownajKodami(a, b, false);
 }
 
-TPorownanieSystemowe PorownanieSystemowe = PorownajNatywnie;
+#ifdef _WIN32
+const TPorownanieSystemowe PorownanieDomyslne = PorownajTekstyWin32;
+#else
+const TPorownanieSystemowe PorownanieDomyslne = PorownajNatywnie;
+#endif
+
+TPorownanieSystemowe PorownanieSystemowe = PorownanieDomyslne;
 
 } // namespace
 
 void UstawPorownanieSystemowe(TPorownanieSystemowe funkcja) {
-    PorownanieSystemowe = funkcja ? funkcja : PorownajNatywnie;
+    PorownanieSystemowe = funkcja ? funkcja : PorownanieDomyslne;
 }
 
 int PorownajTeksty(StringView a, StringView b, TRozmiarLiter rozmLiter, int localeID) {

@@ -4,7 +4,9 @@
 #include "Format.h"
 #include "PorownanieWartosci.h"
 #include "TKopierDanych.h"
+#include "TJadroKlas.h"
 #include "TObiektBazowy.h"
+#include "TOdczytywaczDanych.h"
 #include "TPorownywaczDanych.h"
 #include "Wyjatki.h"
 
@@ -39,9 +41,15 @@ int TPole::Porownaj(const TPole* p_Pole, TPorownywaczDanych* p_Porownywacz) cons
     return PorownajZ(*p_Pole, p_Porownywacz);
 }
 
+void TPole::RegulyPorownania(const TPorownywaczDanych* p_Porownywacz, TRozmiarLiter& rozmLiter, int& localeID) {
+    rozmLiter = p_Porownywacz ? p_Porownywacz->RozmLiter : rlRozmLiterNiewazny;
+    localeID = p_Porownywacz ? p_Porownywacz->LocaleID : 0;
+}
+
 int TPole::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const {
-    TRozmiarLiter rl = p_Porownywacz ? p_Porownywacz->RozmLiter : rlRozmLiterNiewazny;
-    int locale = p_Porownywacz ? p_Porownywacz->LocaleID : 0;
+    TRozmiarLiter rl;
+    int locale;
+    RegulyPorownania(p_Porownywacz, rl, locale);
     int w = PorownajWarianty(GetJakoVariant(), p_Pole.GetJakoVariant(), rl, locale);
     return w < 0 ? -1 : (w > 0 ? 1 : 0);
 }
@@ -68,3 +76,36 @@ void TPole::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier) {
 }
 
 void TPole::PrzepiszDane(const TPole& p_Pole, TKopierDanych*) { SetJakoVariant(p_Pole.GetJakoVariant()); }
+
+String TPole::WartWgMaski(const String& p_Maska, const TFormatSettings*) const {
+    if (p_Maska.empty())
+        return GetJakoString();
+    return Format(p_Maska, {GetJakoString()});
+}
+
+bool TPole::EdytujDane(TObject* p_ParamEdycji, bool p_Podglad) {
+    TFunEdycji fun;
+    JX_ASSERT(JadroKlas().JestFunEdycji(DajKlase(), fun), Format(u"Brak funkcji edycji typu %s", {NazwaKlasy()}));
+    return fun(this, p_ParamEdycji, p_Podglad);
+}
+
+void TPole::BrakImplementacji(const Char* operacja) const {
+    throw JXException(Format(u"%s: Brak implementacji %s", {NazwaKlasy(), operacja}));
+}
+
+void TPole::ZglosOdczyt(TOdczytywaczDanych* p_Odczytywacz) {
+    if (p_Odczytywacz)
+        p_Odczytywacz->OdczytywanoPole(this);
+}
+
+void TPole::ZapiszWStrumieniu(TStream&, TZapisywaczDanych*) const { BrakImplementacji(u"ZapiszWStrumieniu"); }
+
+void TPole::WczytajZeStrumienia(TStream&, TOdczytywaczDanych*) { BrakImplementacji(u"WczytajZeStrumienia"); }
+
+void TPole::ZapiszTekstowo(TZapisywaczTekstu&) const { BrakImplementacji(u"ZapiszTekstowo"); }
+
+void TPole::WczytajTekstowo(TOdczytywaczTekstu&) { BrakImplementacji(u"WczytajTekstowo"); }
+
+void TPole::ZapiszXMLowo(TZapisywaczXML&) const { BrakImplementacji(u"ZapiszXMLowo"); }
+
+void TPole::WczytajXMLowo(TOdczytywaczXML&) { BrakImplementacji(u"WczytajXMLowo"); }

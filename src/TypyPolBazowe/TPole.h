@@ -9,6 +9,14 @@
 
 class TPorownywaczDanych;
 class TKopierDanych;
+class TStream;
+class TZapisywaczDanych;
+class TOdczytywaczDanych;
+class TZapisywaczTekstu;
+class TOdczytywaczTekstu;
+class TZapisywaczXML;
+class TOdczytywaczXML;
+struct TFormatSettings;
 
 class TPole : public TObject {
 public:
@@ -49,7 +57,28 @@ public:
     // Whether the field holds the zero value of its kind (fields without one answer false).
     virtual bool MaDefWartosc() const { return false; }
 
+    // The value formatted with a mask (here: a format with one text argument; no mask: the
+    // text); p_FS nil means the system's settings.
+    virtual String WartWgMaski(const String& p_Maska, const TFormatSettings* p_FS) const;
+    // Runs the editing function that the class kernel holds for the field's class.
+    virtual bool EdytujDane(TObject* p_ParamEdycji, bool p_Podglad);
+
+    // The byte form. Without a writer or reader: UTF-8 texts, and references to nothing.
+    virtual void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const;
+    virtual void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz);
+    // The text and XML forms: written and read by the writers and readers of those forms.
+    virtual void ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const;
+    virtual void WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz);
+    virtual void ZapiszXMLowo(TZapisywaczXML& p_Zapisywacz) const;
+    virtual void WczytajXMLowo(TOdczytywaczXML& p_Odczytywacz);
+
 protected:
+    // Letter case and locale of a comparison: the comparer's, or case ignored under locale 0.
+    static void RegulyPorownania(const TPorownywaczDanych* p_Porownywacz, TRozmiarLiter& rozmLiter,
+                                 int& localeID);
+    [[noreturn]] void BrakImplementacji(const Char* operacja) const;
+    // Tells the reader, when there is one, that this field is being read.
+    void ZglosOdczyt(TOdczytywaczDanych* p_Odczytywacz);
     // The comparison proper, once the partner is known to fit.
     virtual int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const;
     // Whether the value of that field may be copied here (the classes' compatibility).

@@ -1,6 +1,8 @@
 #include "TPoleBoolean.h"
 
+#include "FormaBajtowa.h"
 #include "Format.h"
+#include "Liczby.h"
 #include "Wyjatki.h"
 
 const TMetaPola& TPoleBoolean::Klasa() {
@@ -28,20 +30,33 @@ bool TPoleBoolean::TekstNaLogiczne(const String& tekst) {
         return true;
     if (SameText(tekst, u"false") || SameText(tekst, u"no") || SameText(tekst, u"nie"))
         return false;
-    // The platform's integer conversion: optional blanks and sign, decimal digits.
-    String s = Trim(tekst);
-    size_t i = (!s.empty() && (s[0] == u'-' || s[0] == u'+')) ? 1 : 0;
-    bool cyfry = i < s.size();
-    bool niezero = false;
-    for (size_t k = i; k < s.size(); ++k) {
-        if (s[k] < u'0' || s[k] > u'9') {
-            cyfry = false;
-            break;
-        }
-        if (s[k] != u'0')
-            niezero = true;
-    }
-    if (!cyfry || s.size() - i > 10)
+    // The platform's integer conversion: optional blanks and sign, decimal digits, 32 bits.
+    int32_t liczba;
+    if (!TryStrToInt(tekst, liczba))
         throw EConvertError(Format(u"'%s' is not a valid integer value", {tekst}));
-    return niezero;
+    return liczba != 0;
+}
+
+String TPoleBoolean::WartWgMaski(const String& p_Maska, const TFormatSettings*) const {
+    if (p_Maska.empty())
+        return GetJakoString();
+    size_t srednik = p_Maska.find(u';');
+    if (srednik == String::npos)
+        return Wartosc ? p_Maska : String();
+    return Wartosc ? p_Maska.substr(0, srednik) : p_Maska.substr(srednik + 1);
+}
+
+int TPoleBoolean::PorownajZ(const TPole& p_Pole, TPorownywaczDanych*) const {
+    bool inna = static_cast<const TPoleBoolean&>(p_Pole).Wartosc;
+    return Wartosc == inna ? 0 : (Wartosc ? 1 : -1);
+}
+
+void TPoleBoolean::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych*) const {
+    ZapiszLiczbe(p_Strumien, Wartosc ? 1 : 0, 1);
+}
+
+void TPoleBoolean::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) {
+    ZglosOdczyt(p_Odczytywacz);
+    // Any byte but 0 is true: a Boolean never holds another value.
+    Wartosc = WczytajLiczbe(p_Strumien, 1) != 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A Boolean field; its text is "T" or "N".
+// A Boolean field; its text is "T" or "N" (the first letters of "Tak" and "Nie").
 #include "TPole.h"
 
 class TPoleBoolean : public TPole {
@@ -14,7 +14,14 @@ public:
     void SetJakoString(const String& wartosc) override { Wartosc = TekstNaLogiczne(wartosc); }
     void ZerujDane() override { Wartosc = false; }
     bool MaDefWartosc() const override { return !Wartosc; }
+    // No mask: "T"/"N"; "tak;nie": the part for the value; a mask without ";": it or nothing.
+    String WartWgMaski(const String& p_Maska, const TFormatSettings* p_FS) const override;
+    void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
+    void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
 
     // "T"/"N", "1"/"0", true/yes/tak, false/no/nie (any case), else a decimal integer.
     static bool TekstNaLogiczne(const String& tekst);
+
+protected:
+    int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
 };

@@ -1,7 +1,7 @@
 #include "TPoleString.h"
 
+#include "FormaBajtowa.h"
 #include "PorownanieTekstow.h"
-#include "TPorownywaczDanych.h"
 
 const TMetaPola& TPoleString::Klasa() {
     static const TMetaPola k(u"TPoleString", &TPole::Klasa(), FabrykaKlasy<TPoleString>);
@@ -9,8 +9,9 @@ const TMetaPola& TPoleString::Klasa() {
 }
 
 int TPoleString::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const {
-    TRozmiarLiter rl = p_Porownywacz ? p_Porownywacz->RozmLiter : rlRozmLiterNiewazny;
-    int locale = p_Porownywacz ? p_Porownywacz->LocaleID : 0;
+    TRozmiarLiter rl;
+    int locale;
+    RegulyPorownania(p_Porownywacz, rl, locale);
     int w = PorownajTeksty(Wartosc, static_cast<const TPoleString&>(p_Pole).Wartosc, rl, locale);
     return w < 0 ? -1 : (w > 0 ? 1 : 0);
 }
@@ -20,4 +21,13 @@ int TPoleString::PorownajZCecha(const TWartoscOznaczona& p_Cecha, TRozmiarLiter 
     if (p_Cecha.Rodzaj == vtUnicodeString || p_Cecha.Rodzaj == vtWideString || p_Cecha.Rodzaj == vtPWideChar)
         return PorownajTeksty(Wartosc, p_Cecha.Tekst, p_RozmLiter, p_LocaleID);
     return TPole::PorownajZCecha(p_Cecha, p_RozmLiter, p_LocaleID);
+}
+
+void TPoleString::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const {
+    ZapiszTekst(p_Strumien, Wartosc, p_Zapisywacz);
+}
+
+void TPoleString::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) {
+    ZglosOdczyt(p_Odczytywacz);
+    Wartosc = WczytajTekst(p_Strumien, p_Odczytywacz);
 }

@@ -15,6 +15,8 @@ public:
     void ZerujDane() override { Wartosc.clear(); }
     bool MaDefWartosc() const override { return Wartosc.empty(); }
     int PorownajZCecha(const TWartoscOznaczona& p_Cecha, TRozmiarLiter p_RozmLiter, int p_LocaleID) const override;
+    void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
+    void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
 
 protected:
     int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include "FormaBajtowa.h"
 #include "Format.h"
 #include "PorownanieTekstow.h"
 #include "TKopierDanych.h"
 #include "TObiektBazowy.h"
+#include "TOdczytywaczDanych.h"
 #include "TPorownywaczDanych.h"
+#include "TZapisywaczDanych.h"
 #include "Wyjatki.h"
 
 const TMetaPola& TPoleWskObiektu::Klasa() {
@@ -62,4 +65,21 @@ void TPoleWskObiektu::PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier)
     UstawWartosc(static_cast<const TPoleWskObiektu&>(p_Pole).FWartosc);
     if (p_Kopier)
         p_Kopier->ZapamietajWskazanie(this);
+}
+
+String TPoleWskObiektu::WartWgMaski(const String& p_Maska, const TFormatSettings* p_FS) const {
+    return FWartosc ? FWartosc->WartWgMaski(p_Maska, p_FS) : String();
+}
+
+void TPoleWskObiektu::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const {
+    int nr = p_Zapisywacz ? p_Zapisywacz->NrObiektu(FWartosc) : -1;
+    ZapiszLicznik(p_Strumien, nr + 1);
+}
+
+void TPoleWskObiektu::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) {
+    ZglosOdczyt(p_Odczytywacz);
+    int32_t nr = WczytajLicznik(p_Strumien);
+    UstawWartosc(nullptr);
+    if (p_Odczytywacz && nr > 0)
+        p_Odczytywacz->DodajRef(this, nr);
 }

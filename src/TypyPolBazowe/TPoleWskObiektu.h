@@ -16,6 +16,12 @@ public:
     String GetJakoString() const override;
     void SetJakoString(const String& wartosc) override;
     void ZerujDane() override { UstawWartosc(nullptr); }
+    // The target's text by the mask; empty text for nil.
+    String WartWgMaski(const String& p_Maska, const TFormatSettings* p_FS) const override;
+    // The target's place among the objects being written plus 1 (0 when it is not written),
+    // as a compact count; read back, the number is settled by the reader at the end.
+    void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
+    void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
 
 protected:
     int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;

@@ -1,0 +1,52 @@
+#include "TOpisKlasy.h"
+
+#include "TPoleString.h"
+
+const TMetaTObiektu& TOpisKlasy::Klasa() {
+    static const TMetaTObiektu k(u"TOpisKlasy", &TObiekt::Klasa(), FabrykaKlasy<TOpisKlasy>,
+                                 {{Nazwa, u"Nazwa", TPoleString::Klasa},
+                                  {Modul, u"Modul", TPoleString::Klasa},
+                                  {ListaWlasciwosci, u"ListaWlasciwosci",
+                                   []() -> const TMetaPola& { return TListaWlasciwosci::Klasa(); }}});
+    return k;
+}
+
+TListaWlasciwosci* TOpisKlasy::GetListaWlasciwosci() {
+    return static_cast<TListaWlasciwosci*>(PoleObiektowe(ListaWlasciwosci, &TListaWlasciwosci::Klasa()));
+}
+
+size_t TOpisKlasy::THashBezWielkosci::operator()(StringView s) const {
+    size_t h = 14695981039346656037ull;
+    for (Char c : s)
+        h = (h ^ UpCaseChar(c)) * 1099511628211ull;
+    return h;
+}
+
+void TOpisKlasy::ZbudujIndeks() {
+    TListaWlasciwosci* lista = GetListaWlasciwosci();
+    int ile = lista->GetIleObiektow();
+    FTypy.assign(static_cast<size_t>(ile), nullptr);
+    FNazwy.assign(static_cast<size_t>(ile), String());
+    FNumery.clear();
+    for (int i = 0; i < ile; ++i)
+        if (TWlasciwosc* w = lista->Element(i)) {
+            FTypy[static_cast<size_t>(i)] = w->GetTyp();
+            FNazwy[static_cast<size_t>(i)] = w->GetNazwa();
+            FNumery.emplace(FNazwy[static_cast<size_t>(i)], static_cast<NrPola>(i));
+        }
+}
+
+TKlasaPola TOpisKlasy::TypPola(NrPola nr) const {
+    return (nr >= 0 && nr < IleWlasciwosci()) ? FTypy[static_cast<size_t>(nr)] : nullptr;
+}
+
+String TOpisKlasy::NazwaPola(NrPola nr) const {
+    return (nr >= 0 && nr < IleWlasciwosci()) ? FNazwy[static_cast<size_t>(nr)] : String();
+}
+
+NrPola TOpisKlasy::JestPoleONazwie(StringView p_NazwaPola) const {
+    if (p_NazwaPola.empty())
+        return -1;
+    auto it = FNumery.find(p_NazwaPola);
+    return it == FNumery.end() ? -1 : it->second;
+}

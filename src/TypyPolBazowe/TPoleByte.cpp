@@ -1,0 +1,6 @@
+#include "TPoleByte.h"
+
+const TMetaPola& TPoleByte::Klasa() {
+    static const TMetaPola k(u"TPoleByte", &TPoleCalkowitoliczbowe::Klasa(), FabrykaKlasy<TPoleByte>);
+    return k;
+}

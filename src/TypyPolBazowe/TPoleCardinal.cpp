@@ -1,0 +1,17 @@
+#include "TPoleCardinal.h"
+
+#include "Format.h"
+#include "Liczby.h"
+#include "Wyjatki.h"
+
+const TMetaPola& TPoleCardinal::Klasa() {
+    static const TMetaPola k(u"TPoleCardinal", &TPoleCalkowitoliczbowe::Klasa(), FabrykaKlasy<TPoleCardinal>);
+    return k;
+}
+
+void TPoleCardinal::SetJakoString(const String& wartosc) {
+    int64_t v;
+    if (!TryStrToInt64(wartosc, v))
+        throw JXException(Format(u"błędna wartość Cardinal: %s", {wartosc}));
+    UstawWZakresie(v, wartosc);
+}

@@ -1,0 +1,6 @@
+#include "TPoleInteger.h"
+
+const TMetaPola& TPoleInteger::Klasa() {
+    static const TMetaPola k(u"TPoleInteger", &TPoleCalkowitoliczbowe::Klasa(), FabrykaKlasy<TPoleInteger>);
+    return k;
+}

@@ -1,0 +1,6 @@
+#include "TPoleSmallint.h"
+
+const TMetaPola& TPoleSmallint::Klasa() {
+    static const TMetaPola k(u"TPoleSmallint", &TPoleCalkowitoliczbowe::Klasa(), FabrykaKlasy<TPoleSmallint>);
+    return k;
+}

@@ -1,0 +1,22 @@
+#include "TPoleWideStrList.h"
+
+#include "FormaBajtowa.h"
+#include "TekstyPomocnicze.h"
+
+const TMetaObiektu& TPoleWideStrList::Klasa() {
+    static const TMetaObiektu k(u"TPoleWideStrList", &TObiektBazowy::Klasa(), FabrykaKlasy<TPoleWideStrList>);
+    return k;
+}
+
+void TPoleWideStrList::UsunZnakiSterujZPol() {
+    for (int i = 0; i < FLista.Count(); ++i)
+        FLista.PutString(i, UsunZnakiSterujaceWide(FLista[i]));
+}
+
+void TPoleWideStrList::ZapiszLinie(TStream& p_Strumien, const String& linia, TZapisywaczDanych*) const {
+    ZapiszTekstUTF8(p_Strumien, linia);
+}
+
+String TPoleWideStrList::WczytajLinie(TStream& p_Strumien, TOdczytywaczDanych*) const {
+    return WczytajTekstUTF8(p_Strumien);
+}

@@ -1,0 +1,6 @@
+#include "TPoleWord.h"
+
+const TMetaPola& TPoleWord::Klasa() {
+    static const TMetaPola k(u"TPoleWord", &TPoleCalkowitoliczbowe::Klasa(), FabrykaKlasy<TPoleWord>);
+    return k;
+}

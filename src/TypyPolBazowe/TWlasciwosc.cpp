@@ -1,0 +1,23 @@
+#include "TWlasciwosc.h"
+
+#include "TJadroKlas.h"
+#include "TPoleInteger.h"
+#include "TPoleString.h"
+
+const TMetaTObiektu& TWlasciwosc::Klasa() {
+    static const TMetaTObiektu k(u"TWlasciwosc", &TObiekt::Klasa(), FabrykaKlasy<TWlasciwosc>,
+                                 {{Nazwa, u"Nazwa", TPoleString::Klasa}, {ReferencjaTypu, u"ReferencjaTypu", TPoleInteger::Klasa}});
+    return k;
+}
+
+TKlasaPola TWlasciwosc::GetTyp() const { return JadroKlas().KlasaONumerze(GetCalkowitePola(ReferencjaTypu)); }
+
+void TWlasciwosc::SetTyp(TKlasaPola p_Typ) { SetCalkowitePola(ReferencjaTypu, JadroKlas().NumerKlasy(p_Typ)); }
+
+bool TWlasciwosc::Zapisywane(const TObiekt* p_Instancja) const {
+    const TDeklWlasciwosci* w = p_Instancja->KlasaObiektu()->Wlasciwosc(GetNazwa());
+    if (!w)
+        return false;
+    TWariant v = WartoscWlasciwosci(*p_Instancja, *w);
+    return v.JestCalkowity() || v.Typ() == varBoolean ? v.DoInt64() != 0 : false;
+}

@@ -1,0 +1,32 @@
+#include "TZapisywaczDanych.h"
+
+#include <algorithm>
+#include <functional>
+
+void TZapisywaczDanych::DodajDoZapisu(TObiektBazowy* obiekt) {
+    ZapObiekty.push_back(obiekt);
+    Posortowane.clear();
+    OstObiekt = nullptr;
+}
+
+int TZapisywaczDanych::NrObiektu(const TObiektBazowy* obiekt) const {
+    if (!obiekt)
+        return -1;
+    if (obiekt == OstObiekt)
+        return OstGdzie;
+    std::less<const TObiektBazowy*> mniejszy;
+    if (Posortowane.size() != ZapObiekty.size()) {
+        Posortowane.resize(ZapObiekty.size());
+        for (size_t i = 0; i < Posortowane.size(); ++i)
+            Posortowane[i] = static_cast<int>(i);
+        std::stable_sort(Posortowane.begin(), Posortowane.end(),
+                         [&](int a, int b) { return mniejszy(ZapObiekty[static_cast<size_t>(a)], ZapObiekty[static_cast<size_t>(b)]); });
+    }
+    auto it = std::lower_bound(Posortowane.begin(), Posortowane.end(), obiekt, [&](int a, const TObiektBazowy* o) {
+        return mniejszy(ZapObiekty[static_cast<size_t>(a)], o);
+    });
+    int gdzie = (it != Posortowane.end() && ZapObiekty[static_cast<size_t>(*it)] == obiekt) ? *it : -1;
+    OstObiekt = obiekt;
+    OstGdzie = gdzie;
+    return gdzie;
+}
