@@ -404,6 +404,19 @@ void TObiekt::SetVariantowoWgSciezki(StringView sciezka, const TWariant& wartosc
             dalej->SetVariantowoWgSciezki(reszta, wartosc);
             return;
         }
+    // Then a declared property: a plain one takes the value at the end of the path, one that
+    // holds an object goes on in it.
+    if (const TDeklWlasciwosci* w = KlasaObiektu()->Wlasciwosc(glowa)) {
+        if (reszta.empty() && JestProstaWlasciwosc(*w)) {
+            UstawWartoscWlasciwosci(*this, *w, wartosc);
+            return;
+        }
+        if (!JestProstaWlasciwosc(*w))
+            if (TObiekt* dalej = dynamic_cast<TObiekt*>(ObiektWlasciwosci(*this, *w))) {
+                dalej->SetVariantowoWgSciezki(reszta, wartosc);
+                return;
+            }
+    }
     throw JXException(Format(u"%s: Błędna ścieżka : %s", {u"VWS", sciezka}));
 }
 
@@ -434,6 +447,15 @@ TWariant TObiekt::DajTrescWgSciezki(StringView sciezka, bool preferujTekst, bool
                 return dalej->DajTrescWgSciezki(reszta, preferujTekst, sprawdzSciezke);
         if (!pole->JakoObiekt() || reszta.empty())
             return preferujTekst ? TWariant(String()) : TWariant();
+    }
+    if (const TDeklWlasciwosci* w = KlasaObiektu()->Wlasciwosc(glowa)) {
+        if (reszta.empty() && JestProstaWlasciwosc(*w)) {
+            TWariant v = WartoscWlasciwosci(*this, *w);
+            return preferujTekst ? TWariant(v.DoTekstu()) : v;
+        }
+        if (!JestProstaWlasciwosc(*w))
+            if (TObiekt* dalej = dynamic_cast<TObiekt*>(ObiektWlasciwosci(*this, *w)))
+                return dalej->DajTrescWgSciezki(reszta, preferujTekst, sprawdzSciezke);
     }
     // A path that leads nowhere.
     return sprawdzSciezke ? TWariant::Null() : nic();

@@ -7,6 +7,8 @@
 #include "TObiektBazowy.h"
 #include "TWartoscOznaczona.h"
 
+class TStringList;
+
 class TObiekt : public TObiektBazowy {
     JX_KLASA(TMetaTObiektu)
 public:
@@ -36,6 +38,29 @@ public:
     void SetObiektPola(NrPola nr, TObiektBazowy* obiekt);
     TObiektBazowy* GetRefPola(NrPola nr) const;
     void SetRefPola(NrPola nr, TObiektBazowy* obiekt);
+    // The other kinds (TObiekt_Akcesory.cpp).
+    String GetTekstWidePola(NrPola nr) const;
+    // Stored even when empty; the value bit follows whether the text is empty.
+    void SetTekstWidePola(NrPola nr, const String& wartosc);
+    AnsiString GetTekst8Pola(NrPola nr) const;
+    void SetTekst8Pola(NrPola nr, const AnsiString& wartosc);
+    uint8_t GetBajtPola(NrPola nr) const;
+    int16_t GetKrotkiePola(NrPola nr) const;
+    // Also stores the same 16 bits into an unsigned 16-bit field.
+    void SetKrotkiePola(NrPola nr, int16_t wartosc);
+    uint16_t GetSlowoPola(NrPola nr) const;
+    int32_t GetCalkowitePola(NrPola nr) const;
+    void SetCalkowitePola(NrPola nr, int32_t wartosc);
+    uint32_t GetBezZnakuPola(NrPola nr) const;
+    void SetBezZnakuPola(NrPola nr, uint32_t wartosc);
+    int64_t GetInt64Pola(NrPola nr) const;
+    // Floating and date-time fields.
+    double GetLiczbowePola(NrPola nr) const;
+    // String-list fields, made on first read.
+    TStringList* GetListaTekstowPola(NrPola nr);
+    TStringList* GetListaTekstowWidePola(NrPola nr);
+    // The field's name made readable.
+    String NazwaEdycjiPolaNr(NrPola nr) const;
 
     // Generic text and tagged-value access (empty when the field holds no value).
     String GetTekstowo(NrPola nr) const;
@@ -101,6 +126,8 @@ protected:
     TPole* PoleObiektowe(NrPola nr, TKlasaPola klasa);
 
 private:
+    // Puts an object straight into a field slot (readers and copiers, LinkiObiektow.cpp).
+    friend void UstawPole(TObiekt* Obiekt, NrPola nr, TPole* Wartosc, bool ZwolnijCel);
     void KopiujPoleNr(const TObiekt& zrodlo, NrPola nr, TTrybKopiowaniaPol tryb);
     void SprawdzZrodloKopii(const TObiekt* zrodlo) const;
     void ZwolnijPola();

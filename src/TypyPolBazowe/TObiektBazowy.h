@@ -57,6 +57,8 @@ protected:
     void ZakonczZycie();
 
 private:
+    // Releases the references of a whole tree (LinkiObiektow.cpp).
+    friend void ZwolnijLinki(TObiektBazowy* p_ObiektBazowy);
     void ZwolnijReferencje();
     TObiektBazowy* FRodzic;
     std::vector<TPole*> FListaRef; // sorted by pointer value
