@@ -40,15 +40,15 @@ int PorownajKodami(StringView a, StringView b, bool ignorujWielkosc) {
     return Znak(static_cast<int>(a.size()), static_cast<int>(b.size()));
 }
 
+#ifdef _WIN32
+const TPorownanieSystemowe PorownanieDomyslne = PorownajTekstyWin32;
+#else
 int PorownajNatywnie(StringView a, StringView b, bool ignorujWielkosc, int) {
     if (ignorujWielkosc)
         return CompareTextNoCase(a, b);
     return PorownajKodami(a, b, false);
 }
 
-#ifdef _WIN32
-const TPorownanieSystemowe PorownanieDomyslne = PorownajTekstyWin32;
-#else
 const TPorownanieSystemowe PorownanieDomyslne = PorownajNatywnie;
 #endif
 

@@ -26,6 +26,9 @@ std::atomic<TJadroKlas*> GJadro{nullptr};
 // kernel are not taken for the current one's.
 std::atomic<unsigned> GPokolenie{0};
 
+#ifdef _WIN32
+const TRaportJadra RaportDomyslny = PokazRaportJadraWin32;
+#else
 void RaportNaWyjscieBledow(const String& p_Tekst) {
     String t = p_Tekst;
     for (Char& c : t)
@@ -34,11 +37,10 @@ void RaportNaWyjscieBledow(const String& p_Tekst) {
     std::fprintf(stderr, "%s\n", TekstNaUTF8(t).c_str());
 }
 
-#ifdef _WIN32
-std::atomic<TRaportJadra> GRaport{PokazRaportJadraWin32};
-#else
-std::atomic<TRaportJadra> GRaport{RaportNaWyjscieBledow};
+const TRaportJadra RaportDomyslny = RaportNaWyjscieBledow;
 #endif
+
+std::atomic<TRaportJadra> GRaport{RaportDomyslny};
 
 // The framework's own descriptors are made before the kernel, so that they outlive it at exit
 // (statics go in the reverse order of their making).
@@ -117,13 +119,7 @@ TJadroKlas& JadroKlas() {
 
 const TFormatSettings& FormatJadra() { return JadroKlas().FormatSettings; }
 
-void UstawRaportJadra(TRaportJadra p_Raport) {
-#ifdef _WIN32
-    GRaport = p_Raport ? p_Raport : PokazRaportJadraWin32;
-#else
-    GRaport = p_Raport ? p_Raport : RaportNaWyjscieBledow;
-#endif
-}
+void UstawRaportJadra(TRaportJadra p_Raport) { GRaport = p_Raport ? p_Raport : RaportDomyslny; }
 
 void ZakonczJadroKlas() {
     TJadroKlas* j;

@@ -1,0 +1,25 @@
+#pragma once
+// Data classes that describe their fields by declared properties, for the class kernel.
+#include "TObiekt.h"
+
+class TDaneOpisane : public TObiekt {
+    JX_KLASA(TMetaTObiektu)
+public:
+    enum : NrPola {
+        UzytkWindows, ProgramJX, KatalogProgramu, KatalogDanych, Aktywny, Licznik, Dzien, Kwota, Linie, Pod,
+        Krotka, Slowo, Bajt, BezZnaku, Duza, Tekst8, TekstWide, Chwila, Godzina, Wsk, Ref, LinieWide
+    };
+    explicit TDaneOpisane(TObiektBazowy* rodzic = nullptr) : TObiekt(rodzic) {}
+    TDaneOpisane* GetPod() { return static_cast<TDaneOpisane*>(GetPola(Pod)); }
+
+    // Behind the properties with getters of their own (not fields).
+    String FOpis;
+    TDaneOpisane* FZewnetrzny = nullptr;
+};
+
+// A subclass adds a property of its own; the base's come first.
+class TDaneOpisanePochodne : public TDaneOpisane {
+    JX_KLASA(TMetaTObiektu)
+public:
+    explicit TDaneOpisanePochodne(TObiektBazowy* rodzic = nullptr) : TDaneOpisane(rodzic) {}
+};

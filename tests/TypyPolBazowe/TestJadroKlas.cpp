@@ -1,0 +1,524 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "KlasyOpisane.h"
+#include "KomunikatBledu.h"
+#include "KlasyTestowe.h"
+#include "LinkiObiektow.h"
+#include "Pomoc.h"
+#include "TJadroKlas.h"
+#include "TListaOpisowKlas.h"
+#include "TListaWskObiektow.h"
+#include "TObslugaZapisuDanych.h"
+#include "TPoleBoolean.h"
+#include "TPoleDate.h"
+#include "TPoleDateTime.h"
+#include "TPoleDouble.h"
+#include "TPoleInteger.h"
+#include "TPoleRefObiektu.h"
+#include "TPoleStrList.h"
+#include "TPoleString.h"
+#include "TPoleTime.h"
+#include "TPoleWideStrList.h"
+#include "TPrzestrzNazwXML.h"
+#include "TStringList.h"
+#include "Wyjatki.h"
+
+namespace {
+
+// Classes whose declarations are wrong in one way each.
+class TDwaRazyJedenIndeks : public TObiekt {
+    JX_KLASA(TMetaTObiektu)
+public:
+    using TObiekt::TObiekt;
+};
+const TMetaTObiektu& TDwaRazyJedenIndeks::Klasa() {
+    static const TMetaTObiektu k(u"TDwaRazyJedenIndeks", &TObiekt::Klasa(), FabrykaKlasy<TDwaRazyJedenIndeks>,
+                                 u"TestJadroKlas", {WlTekst(u"A", 0), WlTekst(u"B", 0)});
+    return k;
+}
+
+class TNieznanyRodzaj : public TObiekt {
+    JX_KLASA(TMetaTObiektu)
+public:
+    using TObiekt::TObiekt;
+};
+const TMetaTObiektu& TNieznanyRodzaj::Klasa() {
+    static const TMetaTObiektu k(u"TNieznanyRodzaj", &TObiekt::Klasa(), FabrykaKlasy<TNieznanyRodzaj>,
+                                 u"TestJadroKlas", {WlTekst(u"A", 0), {u"Ujemna", 1, wkShortInt, apCalkowitePola}});
+    return k;
+}
+
+class TBezIndeksu : public TObiekt {
+    JX_KLASA(TMetaTObiektu)
+public:
+    using TObiekt::TObiekt;
+};
+const TMetaTObiektu& TBezIndeksu::Klasa() {
+    static const TMetaTObiektu k(u"TBezIndeksu", &TObiekt::Klasa(), FabrykaKlasy<TBezIndeksu>, u"TestJadroKlas",
+                                 {{u"A", INT_MIN, wkTekst, apTekstPola, apTekstPola}});
+    return k;
+}
+
+class TDlaWatkow : public TObiekt {
+    JX_KLASA(TMetaTObiektu)
+public:
+    using TObiekt::TObiekt;
+};
+const TMetaTObiektu& TDlaWatkow::Klasa() {
+    static const TMetaTObiektu k(u"TDlaWatkow", &TObiekt::Klasa(), FabrykaKlasy<TDlaWatkow>, u"TestJadroKlas",
+                                 {WlTekst(u"A", 0), WlTekst(u"B", 1)});
+    return k;
+}
+
+} // namespace
+
+TEST(JadroKlas, FieldsOfADescribedClass) {
+    TKlasaTObiekt k = &TDaneOpisane::Klasa();
+    struct Przypadek {
+        NrPola nr;
+        const Char* nazwa;
+        const TMetaPola* typ;
+    };
+    const Przypadek przypadki[] = {
+        {TDaneOpisane::KatalogDanych, u"KatalogDanych", &TPoleString::Klasa()},
+        {TDaneOpisane::Aktywny, u"Aktywny", &TPoleBoolean::Klasa()},
+        {TDaneOpisane::Licznik, u"Licznik", &TPoleInteger::Klasa()},
+        {TDaneOpisane::Dzien, u"Dzien", &TPoleDate::Klasa()},
+        {TDaneOpisane::Kwota, u"Kwota", &TPoleDouble::Klasa()},
+        {TDaneOpisane::Chwila, u"Chwila", &TPoleDateTime::Klasa()},
+        {TDaneOpisane::Godzina, u"Godzina", &TPoleTime::Klasa()},
+        {TDaneOpisane::Linie, u"Linie", &TPoleStrList::Klasa()},
+        {TDaneOpisane::LinieWide, u"LinieWide", &TPoleWideStrList::Klasa()},
+        {TDaneOpisane::Pod, u"Pod", &TDaneOpisane::Klasa()},
+        {TDaneOpisane::Wsk, u"Wsk", &TPoleWskObiektu::Klasa()},
+        {TDaneOpisane::Ref, u"Ref", &TPoleRefObiektu::Klasa()},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(k->TypPolaNr(p.nr), p.typ) << p.nr;
+        EXPECT_EQ(k->NazwaPolaNr(p.nr), p.nazwa);
+        EXPECT_EQ(k->NrPolaONazwie(LowerCase(p.nazwa)), p.nr);
+    }
+    EXPECT_EQ(k->NazwaPolaNr(-1), u"DaneOpisane");
+    EXPECT_EQ(k->NrPolaONazwie(u""), -1);
+    EXPECT_EQ(k->NrPolaONazwie(u"Opis"), -1); // a property of its own getter is no field
+    EXPECT_EQ(k->RozmPolaNr(-1), TDaneOpisane::LinieWide);
+    EXPECT_EQ(k->AliasXMLPolaNr(TDaneOpisane::ProgramJX, nullptr), u"ProgramJX");
+    // A subclass: its base's properties and its own.
+    TKlasaTObiekt p = &TDaneOpisanePochodne::Klasa();
+    EXPECT_EQ(p->NrPolaONazwie(u"uwagi"), 22);
+    EXPECT_EQ(p->NrPolaONazwie(u"KatalogDanych"), 3);
+    EXPECT_EQ(p->RozmPolaNr(-1), 22);
+    EXPECT_EQ(p->NazwaPolaNr(-1), u"DaneOpisanePochodne");
+
+    auto o = std::make_unique<TDaneOpisane>();
+    o->SetTekstPola(TDaneOpisane::KatalogDanych, u"C:\\Dane\\");
+    EXPECT_EQ(o->GetTekstowoWgSciezki(u"katalogdanych"), u"C:\\Dane\\");
+    EXPECT_EQ(o->NazwaEdycjiPolaNr(TDaneOpisane::KatalogDanych), u"Katalog danych");
+}
+
+TEST(JadroKlas, APropertyWithTheWrongGetterIsNoField) {
+    TKlasaTObiekt k = &TDaneOpisane::Klasa();
+    EXPECT_EQ(k->TypPolaNr(30), nullptr);
+    EXPECT_EQ(k->NazwaPolaNr(30), u"");
+    EXPECT_EQ(k->NrPolaONazwie(u"ZlyGetter"), -1);
+    auto o = std::make_unique<TDaneOpisane>();
+    EXPECT_EQ(KomunikatBledu([&] { o->GetPola(30); }), u"TDaneOpisane: Błędny nr pola = 30 w TDaneOpisane");
+}
+
+TEST(JadroKlas, TheDescriptionIsBuiltOnceAndFoundAgainBySearch) {
+    TJadroKlas& j = JadroKlas();
+    const TOpisKlasy* a = j.OpisKlasy(&TDaneOpisane::Klasa());
+    EXPECT_EQ(j.OpisKlasy(&TDaneOpisane::Klasa()), a);
+    TListaOpisowKlas* lista = j.GetOpisyKlas();
+    TOpisKlasy* b = lista->GetOpisKlasy(&TDaneOpisanePochodne::Klasa());
+    int ile = lista->GetIleObiektow();
+    // Alternately: each hit comes from the search once the other was asked last.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lista->GetOpisKlasy(&TDaneOpisane::Klasa()), a);
+        EXPECT_EQ(lista->GetOpisKlasy(&TDaneOpisanePochodne::Klasa()), b);
+    }
+    EXPECT_EQ(lista->GetIleObiektow(), ile);
+    EXPECT_EQ(lista->GetOpisWgNazwy(u"tdaneopisane"), a);
+    EXPECT_EQ(b->GetNazwa(), u"TDaneOpisanePochodne");
+    EXPECT_EQ(b->GetModul(), u"KlasyOpisane");
+    for (int i = 1; i < lista->GetIleObiektow(); ++i)
+        EXPECT_LE(CompareTextNoCase(lista->Element(i - 1)->GetNazwa(), lista->Element(i)->GetNazwa()), 0);
+    // A class with a table of its own gets a description too (empty), built once as well.
+    EXPECT_EQ(TTestowy::Klasa().RozmPolaNr(-1), 5);
+    int poTestowym = lista->GetIleObiektow();
+    EXPECT_EQ(TTestowy::Klasa().TypPolaNr(8), nullptr);
+    EXPECT_EQ(lista->GetIleObiektow(), poTestowym);
+    TKlasaPola zarejestrowana;
+    EXPECT_TRUE(j.JestKlasaONazwie(u"tdaneopisane", zarejestrowana));
+    EXPECT_EQ(zarejestrowana, &TDaneOpisane::Klasa());
+}
+
+TEST(JadroKlas, ManyThreadsAskingForOneClassGetOneDescription) {
+    std::vector<const TOpisKlasy*> opisy(4);
+    std::vector<NrPola> numery(4);
+    std::vector<std::thread> watki;
+    for (size_t i = 0; i < 4; ++i)
+        watki.emplace_back([&, i] {
+            for (int k = 0; k < 200; ++k) {
+                opisy[i] = JadroKlas().OpisKlasy(&TDlaWatkow::Klasa());
+                numery[i] = TDlaWatkow::Klasa().NrPolaONazwie(u"b");
+            }
+        });
+    for (auto& w : watki)
+        w.join();
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(opisy[i], opisy[0]);
+        EXPECT_EQ(numery[i], 1);
+    }
+}
+
+TEST(JadroKlas, WrongDeclarationsAreRefusedEveryTime) {
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(KomunikatBledu([] { TDwaRazyJedenIndeks::Klasa().TypPolaNr(0); }),
+                  u"Błąd generowania opisu klasy TDwaRazyJedenIndeks dla pola B: Błąd dodania właściwości");
+        EXPECT_EQ(KomunikatBledu([] { TBezIndeksu::Klasa().NrPolaONazwie(u"A"); }),
+                  u"Błąd generowania opisu klasy TBezIndeksu dla pola A: Błąd dodania właściwości");
+    }
+    String m = KomunikatBledu([] { TNieznanyRodzaj::Klasa().TypPolaNr(0); });
+    EXPECT_EQ(m.find(u"Błąd generowania opisu klasy TNieznanyRodzaj dla pola Ujemna: "
+                     u"TNieznanyRodzaj: nieznany typ pola Ujemna ("),
+              0u)
+        << TekstNaUTF8(m);
+    TKlasaPola k;
+    EXPECT_FALSE(JadroKlas().JestKlasaONazwie(u"TDwaRazyJedenIndeks", k));
+}
+
+TEST(JadroKlas, PathsGoThroughDeclaredProperties) {
+    auto o = std::make_unique<TDaneOpisane>();
+    auto zewn = std::make_unique<TDaneOpisane>();
+    o->FZewnetrzny = zewn.get();
+    o->SetTekstowoWgSciezki(u"Opis", u"opisany");
+    EXPECT_EQ(o->FOpis, u"opisany");
+    EXPECT_EQ(o->GetTekstowoWgSciezki(u"opis"), u"opisany");
+    EXPECT_EQ(o->GetVariantowoWgSciezki(u"Opis").Typ(), varUString);
+    o->SetTekstowoWgSciezki(u"Zewnetrzny.ProgramJX", u"VELMORA");
+    EXPECT_EQ(zewn->GetTekstPola(TDaneOpisane::ProgramJX), u"VELMORA");
+    EXPECT_EQ(o->GetTekstowoWgSciezki(u"Zewnetrzny.ProgramJX"), u"VELMORA");
+    o->SetVariantowoWgSciezki(u"Pod.Dzien", TWariant::Data(EncodeDate(2024, 3, 12) + 0.5));
+    EXPECT_EQ(o->GetPod()->GetLiczbowePola(TDaneOpisane::Dzien), EncodeDate(2024, 3, 12));
+    EXPECT_EQ(o->DajTrescWgSciezki(u"Pod.Dzien", false, false).Typ(), varDate);
+    // A property bound to the integer getter is no field: writing it is refused.
+    EXPECT_EQ(KomunikatBledu([&] { o->SetVariantowoWgSciezki(u"ZlyGetter", TWariant(5)); }),
+              u"TDaneOpisane: Błędny nr pola = 30 w TDaneOpisane");
+    o->FZewnetrzny = nullptr;
+    EXPECT_EQ(KomunikatBledu([&] { o->SetTekstowoWgSciezki(u"Zewnetrzny.ProgramJX", u"x"); }),
+              u"VWS: Błędna ścieżka : Zewnetrzny.ProgramJX");
+}
+
+TEST(JadroKlas, NamesForTheScreen) {
+    struct Przypadek {
+        const Char* nazwa;
+        const Char* naEkran;
+    };
+    const Przypadek przypadki[] = {
+        {u"KatalogDanych", u"Katalog danych"},
+        {u"PF32", u"PF32"},
+        {u"KluczDoFolderuDocel", u"Klucz do folderu docel"},
+        {u"Ab_Cd", u"Ab  cd"},
+        {u"NrPolaXML", u"Nr pola XML"},
+        {u"_Value_", u"value"},
+        {u"", u""},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(NazwaPolaNaEkran(p.nazwa), p.naEkran) << TekstNaUTF8(p.nazwa);
+}
+
+TEST(JadroKlas, ClassRegistryByName) {
+    TJadroKlas& j = JadroKlas();
+    static const TMetaPola podrobka(u"TDaneOpisane", &TPole::Klasa(), nullptr);
+    static const TMetaPola inna(u"TKlasaRejestru", &TPole::Klasa(), nullptr);
+    j.OpisKlasy(&TDaneOpisane::Klasa());
+    j.RejestrujKlase(&podrobka); // the first record of a name stays
+    j.RejestrujKlase(&inna);
+    TKlasaPola k;
+    ASSERT_TRUE(j.JestKlasaONazwie(u"TDANEOPISANE", k));
+    EXPECT_EQ(k, &TDaneOpisane::Klasa());
+    TStringList lista;
+    j.DajListeZnanychKlas(lista);
+    EXPECT_GE(lista.IndexOf(u"TKlasaRejestru"), 0);
+    for (int i = 1; i < lista.Count(); ++i)
+        EXPECT_LT(CompareTextNoCase(lista[i - 1], lista[i]), 0);
+    j.WyrejestrujKlase(&inna);
+    EXPECT_FALSE(j.JestKlasaONazwie(u"TKlasaRejestru", k));
+    EXPECT_EQ(k, nullptr);
+    EXPECT_EQ(TJadroKlas::TypObiektowListy(&TListaTestowych::Klasa()), &TTestowy::Klasa());
+    EXPECT_EQ(TJadroKlas::TypObiektowListy(&TTestowy::Klasa()), nullptr);
+}
+
+TEST(JadroKlas, EditingFunctionsByFieldClass) {
+    TPoleString pole;
+    String m = KomunikatBledu([&] { pole.EdytujDane(nullptr, false); });
+    EXPECT_EQ(m.find(u"Brak funkcji edycji typu TPoleString ("), 0u) << TekstNaUTF8(m);
+    static int wywolania = 0;
+    JadroKlas().RejestrujFunEdycji(&TPoleString::Klasa(), [](TPole* p, TObject*, bool podglad) {
+        ++wywolania;
+        static_cast<TPoleString*>(p)->Wartosc = podglad ? u"podgląd" : u"zmieniony";
+        return true;
+    });
+    EXPECT_TRUE(pole.EdytujDane(nullptr, true));
+    EXPECT_EQ(pole.Wartosc, u"podgląd");
+    EXPECT_EQ(wywolania, 1);
+    JadroKlas().RejestrujFunEdycji(&TPoleString::Klasa(), nullptr);
+    EXPECT_THROW(pole.EdytujDane(nullptr, false), EAssertionFailed);
+}
+
+TEST(JadroKlas, FixedFormatSettings) {
+    const TFormatSettings& fs = FormatJadra();
+    EXPECT_EQ(fs.DecimalSeparator, u'.');
+    EXPECT_EQ(fs.ThousandSeparator, u' ');
+    EXPECT_EQ(fs.DateSeparator, u'-');
+    EXPECT_EQ(fs.ShortDateFormat, u"yyyy-MM-dd");
+    EXPECT_EQ(fs.LongTimeFormat, u"hh:mm:ss");
+    EXPECT_EQ(fs.CurrencyString, u"zł");
+    EXPECT_EQ(fs.NegCurrFormat, 8);
+    EXPECT_EQ(fs.ShortMonthNames[9], u"paź");
+    EXPECT_EQ(fs.LongDayNames[1], u"poniedziałek");
+    EXPECT_TRUE(fs.TimeAMString.empty());
+}
+
+TEST(JadroKlas, SaveFilterOfTheRoot) {
+    auto r = std::make_unique<TDaneOpisane>();
+    auto inny = std::make_unique<TDaneOpisane>();
+    r->SetTekstPola(1, u"a");
+    r->SetTekstPola(3, u"b");
+    TObslugaZapisuDanych tylko(r.get(), {1, 3, 4}, true, 5);
+    const bool oczekiwane[] = {false, true, false, true, false, false, false};
+    for (NrPola n = 0; n < 7; ++n) {
+        EXPECT_EQ(tylko.CzyZapisacPole(r.get(), n), oczekiwane[n]) << n; // 4 holds nothing
+        EXPECT_TRUE(tylko.CzyZapisacPole(inny.get(), n));
+    }
+    TObslugaZapisuDanych oprocz(r.get(), {3}, false, 5);
+    EXPECT_TRUE(oprocz.CzyZapisacPole(r.get(), 1));
+    EXPECT_FALSE(oprocz.CzyZapisacPole(r.get(), 3));
+    EXPECT_FALSE(oprocz.CzyZapisacPole(r.get(), 6));
+    EXPECT_EQ(KomunikatBledu([&] { TObslugaZapisuDanych z(r.get(), {1, u"3"}, true, 5); }), u"OBW: Błędny typ indeksu");
+}
+
+namespace {
+
+IInterface* const Brak = nullptr;
+
+// {A1B2C3D4-0001-4000-8000-000000000001}
+const TGUID IID_IUsluga = {0xA1B2C3D4, 0x0001, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x01}};
+const TGUID IID_IInna = {0xA1B2C3D4, 0x0002, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x02}};
+
+class IUsluga : public IInterface {
+public:
+    virtual String Kto() = 0;
+};
+
+class TUsluga : public TObiektInterfejsowy, public IUsluga {
+public:
+    JX_INTERFEJSY
+    explicit TUsluga(String kto) : FKto(std::move(kto)) {}
+    String NazwaKlasy() const override { return u"TUsluga"; }
+    void DajInterfejsy(std::vector<std::pair<TGUID, IInterface*>>& lista) override {
+        lista.emplace_back(IID_IUsluga, static_cast<IUsluga*>(this));
+    }
+    String Kto() override { return FKto; }
+
+private:
+    String FKto;
+};
+
+// Unregisters its interface even when a test fails half-way.
+struct TRejestracja {
+    IInterface* I;
+    explicit TRejestracja(IInterface* i) : I(i) { JadroKlas().RejestrujInterfejs(i); }
+    ~TRejestracja() { JadroKlas().WyrejestrujInterfejs(I); }
+};
+
+String KtoOdpowiada() {
+    void* p = nullptr;
+    if (!JadroKlas().DajInterfejs(IID_IUsluga, p))
+        return u"nikt";
+    auto* u = static_cast<IUsluga*>(p);
+    String kto = u->Kto();
+    u->_Release();
+    return kto;
+}
+
+} // namespace
+
+TEST(JadroKlas, TheLastRegisteredInterfaceAnswers) {
+    auto* a = new TUsluga(u"A");
+    auto* b = new TUsluga(u"B");
+    a->_AddRef();
+    b->_AddRef();
+    {
+        TRejestracja ra(static_cast<IUsluga*>(a));
+        EXPECT_EQ(KtoOdpowiada(), u"A");
+        {
+            TRejestracja rb(static_cast<IUsluga*>(b));
+            EXPECT_EQ(KtoOdpowiada(), u"B");
+            // Registering again keeps one entry and one reference.
+            JadroKlas().RejestrujInterfejs(static_cast<IUsluga*>(b));
+            EXPECT_EQ(b->RefCount(), 2);
+            EXPECT_EQ(JadroKlas().NiewyrejestrowaneInterfejsy(), u"TUsluga\r\nTUsluga\r\n");
+        }
+        EXPECT_EQ(b->RefCount(), 1);
+        EXPECT_EQ(KtoOdpowiada(), u"A");
+        TGUID g{};
+        EXPECT_TRUE(TJadroKlas::DajGUIDInterfejsu(static_cast<IUsluga*>(a), g));
+        EXPECT_TRUE(g == IID_IUsluga);
+        EXPECT_EQ(TJadroKlas::DajObiektImplInterfejs(static_cast<IUsluga*>(a)), static_cast<TObject*>(a));
+        JadroKlas().RejestrujInterfejs(Brak);
+    }
+    EXPECT_FALSE(JadroKlas().WyrejestrujInterfejs(static_cast<IUsluga*>(a)));
+    EXPECT_EQ(KtoOdpowiada(), u"nikt");
+    void* p = reinterpret_cast<void*>(1);
+    JadroKlas().DajInterfejsGdyBrak(IID_IUsluga, p);
+    EXPECT_EQ(p, reinterpret_cast<void*>(1));
+    EXPECT_EQ(KomunikatBledu([&] { JadroKlas().DajInterfejsLubBlad(IID_IInna, p); }),
+              u"brak interfejsu {A1B2C3D4-0002-4000-8000-000000000002}");
+    EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(KomunikatBledu([&] { JadroKlas().DajInterfejsLubBlad(IID_IInna, p, u"Nie ma usługi"); }),
+              u"Nie ma usługi {A1B2C3D4-0002-4000-8000-000000000002}");
+    EXPECT_EQ(KomunikatBledu([&] { JadroKlas().DajInterfejsLubBlad(IID_IInna, p, u"Usługa %s nieznana"); }),
+              u"Usługa {A1B2C3D4-0002-4000-8000-000000000002} nieznana");
+    a->_Release();
+    b->_Release();
+}
+
+namespace {
+std::vector<String> Raporty;
+void ZapamietajRaport(const String& t) { Raporty.push_back(t); }
+
+class TZepsutaUsluga : public TObiektInterfejsowy, public IUsluga {
+public:
+    int32_t QueryInterface(const TGUID& p_IID, void** p_Obj) override { return QueryInterfaceObiektu(p_IID, p_Obj); }
+    int32_t _AddRef() override { return AddRefObiektu(); }
+    int32_t _Release() override { throw JXException(u"zepsuta usługa"); }
+    String NazwaKlasy() const override { return u"TZepsutaUsluga"; }
+    void DajInterfejsy(std::vector<std::pair<TGUID, IInterface*>>& lista) override {
+        lista.emplace_back(IID_IUsluga, static_cast<IUsluga*>(this));
+    }
+    String Kto() override { return u"zepsuta"; }
+};
+} // namespace
+
+TEST(JadroKlas, AtExitTheUserHearsOfInterfacesLeftAndTheKernelIsMadeAgainOnRequest) {
+    UstawRaportJadra(ZapamietajRaport);
+    Raporty.clear();
+    auto* a = new TUsluga(u"A");
+    a->_AddRef();
+    JadroKlas().RejestrujInterfejs(static_cast<IUsluga*>(a));
+    const TOpisKlasy* stary = JadroKlas().OpisKlasy(&TDaneOpisane::Klasa());
+    ZakonczJadroKlas();
+    ASSERT_EQ(Raporty.size(), 1u);
+    EXPECT_EQ(Raporty[0], u"UWAGA!\rNiewyrejestrowane interfejsy z jądra:\rTUsluga\r\n");
+    EXPECT_EQ(a->RefCount(), 1); // the kernel let its reference go
+    a->_Release();
+    // A new kernel describes the class anew; nothing of the old one is used.
+    const TOpisKlasy* nowy = JadroKlas().OpisKlasy(&TDaneOpisane::Klasa());
+    EXPECT_EQ(nowy->GetNazwa(), u"TDaneOpisane");
+    EXPECT_EQ(TDaneOpisane::Klasa().NrPolaONazwie(u"KatalogDanych"), 3);
+    (void)stary;
+
+    Raporty.clear();
+    auto* z = new TZepsutaUsluga();
+    JadroKlas().RejestrujInterfejs(static_cast<IUsluga*>(z));
+    ZakonczJadroKlas();
+    ASSERT_EQ(Raporty.size(), 2u);
+    EXPECT_EQ(Raporty[1], u"UWAGA!\rWyjątek przy zwalnianiu jądra:\rzepsuta usługa");
+    delete z;
+    UstawRaportJadra(nullptr);
+    EXPECT_EQ(TDaneOpisane::Klasa().TypPolaNr(TDaneOpisane::Aktywny), &TPoleBoolean::Klasa());
+}
+
+namespace {
+// A class with an XML namespace of its own.
+class TMetaZPrzestrzenia : public TMetaTObiektu {
+public:
+    TMetaZPrzestrzenia(const Char* nazwa, const Char* przestrzen, const Char* prefiks, TFormDefaultXML elem,
+                       TFormDefaultXML attr)
+        : TMetaTObiektu(nazwa, &TObiekt::Klasa(), nullptr), FPrzestrzen(przestrzen), FPrefiks(prefiks), FElem(elem),
+          FAttr(attr) {}
+    String PrzestrzenNazwXML() const override { return FPrzestrzen; }
+    String PrefPrzestrzNazwXML() const override { return FPrefiks; }
+    TFormDefaultXML ElemFormDefaultXML() const override { return FElem; }
+    TFormDefaultXML AttrFormDefaultXML() const override { return FAttr; }
+
+private:
+    String FPrzestrzen, FPrefiks;
+    TFormDefaultXML FElem, FAttr;
+};
+} // namespace
+
+TEST(JadroKlas, XmlNamespacesStaySortedAndBecomeQualified) {
+    TMetaZPrzestrzenia b(u"TB", u"urn:b", u"", fdxQualified, fdxUnqualified);
+    TMetaZPrzestrzenia a(u"TA", u"urn:a", u"pa", fdxDefault, fdxQualified);
+    TMetaTObiektu bez(u"TBez", &TObiekt::Klasa(), nullptr);
+    TMetaTObiektu dziedziczy(u"TDziedziczy", &a, nullptr);
+    TListaPrzestrzNazwXML lista;
+    lista.DodajPrzestrzen(&bez, true, true);
+    EXPECT_EQ(lista.GetIleObiektow(), 0);
+    lista.DodajPrzestrzen(&b, true, false);
+    EXPECT_FALSE(lista.DajPrzestrzen(u"URN:B")->GetLogicznePola(TPrzestrzNazwXML::Qualified));
+    lista.DodajPrzestrzen(&b, false, true);
+    EXPECT_TRUE(lista.DajPrzestrzen(u"urn:b")->GetLogicznePola(TPrzestrzNazwXML::Qualified));
+    lista.DodajPrzestrzen(&dziedziczy, false, true); // fdxDefault: unqualified
+    EXPECT_FALSE(lista.DajPrzestrzen(u"urn:a")->GetLogicznePola(TPrzestrzNazwXML::Qualified));
+    lista.DodajPrzestrzen(&a, true, false);
+    EXPECT_TRUE(lista.DajPrzestrzen(u"urn:a")->GetLogicznePola(TPrzestrzNazwXML::Qualified));
+    ASSERT_EQ(lista.GetIleObiektow(), 2);
+    EXPECT_EQ(lista.Element(0)->GetTekstPola(TPrzestrzNazwXML::Przestrzen), u"urn:a");
+    EXPECT_EQ(lista.DajPrefiksPrzestrzNazw(u"urn:a"), "pa");
+    EXPECT_EQ(lista.DajPrefiksPrzestrzNazw(u"urn:b"), "");
+    EXPECT_EQ(lista.DajPrzestrzen(u""), nullptr);
+}
+
+TEST(JadroKlas, LinkHelpers) {
+    auto o = std::make_unique<TTestowy>();
+    auto cel = std::make_unique<TTestowy>();
+    o->SetObiektPola(TTestowy::Wsk, cel.get());
+    o->SetRefPola(TTestowy::Ref, cel.get());
+    TTestowy* pod = o->GetPod();
+    pod->SetObiektPola(TTestowy::Wsk, cel.get());
+    TTestowy* element = o->GetLista()->DodajElement();
+    element->SetObiektPola(TTestowy::Wsk, cel.get());
+    auto* odRodzica = new TTestowy(o.get()); // a back-reference of o
+    ZwolnijLinki(o.get());
+    EXPECT_EQ(odRodzica->Rodzic(), nullptr);
+    EXPECT_EQ(o->GetObiektPola(TTestowy::Wsk), nullptr);
+    EXPECT_EQ(pod->GetObiektPola(TTestowy::Wsk), nullptr);
+    EXPECT_EQ(element->GetObiektPola(TTestowy::Wsk), nullptr);
+    EXPECT_FALSE(o->GetMaWartosc(TTestowy::Wsk));
+    odRodzica->Zwolnij();
+
+    // Field slots set directly.
+    auto* s = new TPoleString();
+    s->Wartosc = u"wprost";
+    UstawPole(o.get(), TTestowy::Tekst, s, true);
+    EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), u"wprost");
+    EXPECT_TRUE(o->GetMaWartosc(TTestowy::Tekst));
+    auto* nowyPod = new TTestowy();
+    UstawPole(o.get(), TTestowy::Pod, nowyPod, true);
+    EXPECT_EQ(o->GetPod(), nowyPod);
+    EXPECT_EQ(nowyPod->Rodzic(), o.get());
+    UstawPole(o.get(), TTestowy::Tekst, nullptr, true);
+    EXPECT_FALSE(o->GetMaWartosc(TTestowy::Tekst));
+
+    // List entries.
+    TListaTestowych* lista = o->GetLista();
+    lista->DodajElement();
+    NilujElemListy(lista, 0);
+    EXPECT_EQ(lista->GetObiekty(0), nullptr);
+    EXPECT_THROW(NilujElemListy(lista, 5), EAssertionFailed);
+    TListaWskObiektow wsk;
+    wsk.DodajObiekt(cel.get());
+    UstawElemListy(&wsk, 0, pod);
+    EXPECT_EQ(wsk.GetObiekty(0), pod);
+    NilujElemListy(&wsk, 0); // owns nothing: the object stays
+    EXPECT_EQ(wsk.GetObiekty(0), nullptr);
+    lista->UsunObiektyNil();
+}
