@@ -15,6 +15,8 @@ const TMetaPola& TPole::Klasa() {
     return k;
 }
 
+TPole::~TPole() noexcept(false) = default;
+
 void TPole::ZerujRefDo(TObiektBazowy*) {}
 
 AnsiString TPole::GetJakoJXAnsiString() const { return PolskiAnsi(GetJakoString()); }

@@ -27,7 +27,7 @@ public:
     TPole(const TPole&) = delete;
     TPole& operator=(const TPole&) = delete;
     // Destruction of objects can raise (their references and data are released first).
-    ~TPole() noexcept(false) override = default;
+    ~TPole() noexcept(false) override;
 
     const String& NazwaKlasy() const { return DajKlase()->NazwaKlasy(); }
     bool JestKlasy(TKlasaPola klasa) const { return DajKlase()->DziedziczyPo(klasa); }
