@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Format.h"
+#include "FormatDaty.h"
 #include "KonwersjaTekstu.h"
 #include "Liczby.h"
 #include "Wyjatki.h"
@@ -117,6 +118,9 @@ String TWariant::DoTekstu() const {
     case varCurrency:
         return LiczbaNaTekst(static_cast<double>(FInt) / 10000.0);
     case varDate: {
+        // A value outside the calendar has no date: it shows as the number it is.
+        if (!JestDataCzasem(FDouble))
+            return LiczbaNaTekst(FDouble);
         TDataCzasRozlozona r = DecodeDateTime(FDouble);
         String data = Format(u"%.4d-%.2d-%.2d", {r.rok, r.miesiac, r.dzien});
         if (FDouble == std::trunc(FDouble))

@@ -1,0 +1,95 @@
+// The rules that turn outside text into field values, and the byte form's reader, from any
+// bytes: Boolean, integers of every width, floating, date, time and date-time texts, integer
+// lists, and every field class read from a stream. Errors are the system's; nothing may crash.
+#include <cstdint>
+#include <memory>
+
+#include "FormatDaty.h"
+#include "KonwersjaTekstu.h"
+#include "Strumienie.h"
+#include "TJadroKlas.h"
+#include "TPoleBoolean.h"
+#include "TPoleByte.h"
+#include "TPoleCardinal.h"
+#include "TPoleDate.h"
+#include "TPoleDateTime.h"
+#include "TPoleDouble.h"
+#include "TPoleInt64.h"
+#include "TPoleIntList.h"
+#include "TPoleInteger.h"
+#include "TPoleRawByteString.h"
+#include "TPoleRefObiektu.h"
+#include "TPoleSmallint.h"
+#include "TPoleStrList.h"
+#include "TPoleString.h"
+#include "TPoleTime.h"
+#include "TPoleWideStrList.h"
+#include "TPoleWideString.h"
+#include "TPoleWord.h"
+#include "Wyjatki.h"
+
+namespace {
+
+template <class F> void Sprobuj(F f) {
+    try {
+        f();
+    } catch (const Exception&) {
+    }
+}
+
+const TMetaPola* const Klasy[] = {
+    &TPoleString::Klasa(),   &TPoleRawByteString::Klasa(), &TPoleWideString::Klasa(), &TPoleBoolean::Klasa(),
+    &TPoleByte::Klasa(),     &TPoleSmallint::Klasa(),      &TPoleWord::Klasa(),       &TPoleInteger::Klasa(),
+    &TPoleCardinal::Klasa(), &TPoleInt64::Klasa(),         &TPoleDouble::Klasa(),     &TPoleDate::Klasa(),
+    &TPoleTime::Klasa(),     &TPoleDateTime::Klasa(),      &TPoleStrList::Klasa(),    &TPoleWideStrList::Klasa(),
+    &TPoleIntList::Klasa(),  &TPoleWskObiektu::Klasa(),    &TPoleRefObiektu::Klasa(),
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t wielkosc) {
+    if (wielkosc > 1 << 16)
+        return 0;
+    const std::string bajty(reinterpret_cast<const char*>(dane), wielkosc);
+    const String tekst = UTF8NaTekst(bajty);
+
+    // Every field class takes the text, then shows its value.
+    for (const TMetaPola* k : Klasy) {
+        std::unique_ptr<TPole, void (*)(TPole*)> pole(k->Utworz(nullptr), ZwolnijPole);
+        if (k != &TPoleWskObiektu::Klasa() && k != &TPoleRefObiektu::Klasa()) {
+            Sprobuj([&] { pole->SetJakoString(tekst); });
+            Sprobuj([&] { pole->SetJakoVariant(TWariant(tekst)); });
+        }
+        Sprobuj([&] { (void)pole->GetJakoString(); });
+        Sprobuj([&] { (void)pole->GetJakoVariant().DoTekstu(); });
+        Sprobuj([&] { (void)pole->WartWgMaski(u"", nullptr); });
+        // The byte form's reader over the same bytes.
+        TJXReadOnlyRawByteStream s(bajty);
+        Sprobuj([&] { pole->WczytajZeStrumienia(s, nullptr); });
+        Sprobuj([&] { (void)pole->GetJakoString(); });
+        Sprobuj([&] { (void)pole->GetJakoVariant().DoTekstu(); });
+    }
+
+    // The rules of the stored forms.
+    TDateTime d;
+    Sprobuj([&] { d = TPoleDateTimeBazowe::DataZTekstu(tekst); });
+    Sprobuj([&] { d = TPoleDateTimeBazowe::DataZTekstuXML(tekst); });
+    Sprobuj([&] { d = TPoleDateTimeBazowe::CzasZTekstuXML(tekst); });
+    TryStrToDateTime(tekst, d, FormatJadra());
+    TryStrToTime(tekst, d, UstawieniaSystemowe());
+    TPoleDate data;
+    TPoleTime czas;
+    TPoleDateTime chwila;
+    TPoleDateTimeBazowe* daty[] = {&data, &czas, &chwila};
+    for (TPoleDateTimeBazowe* p : daty) {
+        Sprobuj([&] { p->WczytajTekstZapisu(tekst); });
+        Sprobuj([&] { p->WczytajTekstXML(tekst); });
+        Sprobuj([&] { (void)p->TekstZapisu(); });
+        Sprobuj([&] { (void)p->TekstXML(true); });
+    }
+    double liczba;
+    TPoleDouble::LiczbaZTekstu(tekst, liczba);
+    Sprobuj([&] { (void)TPoleIntList::LiczbyZTekstu(tekst); });
+    Sprobuj([&] { (void)TPoleBoolean::TekstNaLogiczne(tekst); });
+    return 0;
+}
