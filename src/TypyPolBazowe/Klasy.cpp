@@ -21,15 +21,12 @@ TPole* TMetaPola::Utworz(TObiektBazowy* rodzic) const {
 
 TMetaTObiektu::TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
                              std::initializer_list<TOpisPolaKlasy> pola)
-    : TMetaObiektu(nazwa, baza, fabryka), FPola(pola) {}
+    : TMetaObiektu(nazwa, baza, fabryka), FBazaTObiektu(dynamic_cast<const TMetaTObiektu*>(baza)), FPola(pola) {}
 
 TMetaTObiektu::TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
                              const Char* modul, std::initializer_list<TDeklWlasciwosci> wlasciwosci)
-    : TMetaObiektu(nazwa, baza, fabryka), FModul(modul), FWlasciwosci(wlasciwosci) {}
-
-const TMetaTObiektu* TMetaTObiektu::BazaTObiektu() const {
-    return dynamic_cast<const TMetaTObiektu*>(Baza());
-}
+    : TMetaObiektu(nazwa, baza, fabryka), FBazaTObiektu(dynamic_cast<const TMetaTObiektu*>(baza)), FModul(modul),
+      FWlasciwosci(wlasciwosci) {}
 
 const TOpisPolaKlasy* TMetaTObiektu::WlasnePole(NrPola nr) const {
     for (const TOpisPolaKlasy& p : FPola)

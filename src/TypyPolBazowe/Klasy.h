@@ -107,7 +107,7 @@ public:
     const String& Modul() const { return FModul; }
     const TDeklWlasciwosci* Wlasciwosc(StringView nazwa) const;
     void DajWlasciwosci(std::vector<const TDeklWlasciwosci*>& lista) const;
-    const TMetaTObiektu* BazaTObiektu() const;
+    const TMetaTObiektu* BazaTObiektu() const { return FBazaTObiektu; }
 
 protected:
     // The class-level functions that end in the class kernel. "self" is the class asked: a
@@ -122,6 +122,8 @@ protected:
 
 private:
     friend class TJadroKlas;
+    // The base as a class with numbered fields (nil at TObiekt), found once.
+    const TMetaTObiektu* FBazaTObiektu;
     std::vector<TOpisPolaKlasy> FPola;
     String FModul;
     std::vector<TDeklWlasciwosci> FWlasciwosci;

@@ -15,11 +15,32 @@ TListaWlasciwosci* TOpisKlasy::GetListaWlasciwosci() {
     return static_cast<TListaWlasciwosci*>(PoleObiektowe(ListaWlasciwosci, &TListaWlasciwosci::Klasa()));
 }
 
+namespace {
+
+// Field names are nearly always plain ASCII: those letters are raised here, the rest by the
+// full rule.
+inline Char Wielka(Char c) {
+    if (c < 128)
+        return (c >= u'a' && c <= u'z') ? static_cast<Char>(c - 32) : c;
+    return UpCaseChar(c);
+}
+
+} // namespace
+
 size_t TOpisKlasy::THashBezWielkosci::operator()(StringView s) const {
     size_t h = 14695981039346656037ull;
     for (Char c : s)
-        h = (h ^ UpCaseChar(c)) * 1099511628211ull;
+        h = (h ^ Wielka(c)) * 1099511628211ull;
     return h;
+}
+
+bool TOpisKlasy::TRowneBezWielkosci::operator()(StringView a, StringView b) const {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && Wielka(a[i]) != Wielka(b[i]))
+            return false;
+    return true;
 }
 
 void TOpisKlasy::ZbudujIndeks() {

@@ -36,7 +36,7 @@ private:
     };
     struct TRowneBezWielkosci {
         using is_transparent = void;
-        bool operator()(StringView a, StringView b) const { return SameText(a, b); }
+        bool operator()(StringView a, StringView b) const;
     };
     std::vector<TKlasaPola> FTypy;
     std::vector<String> FNazwy;
