@@ -530,9 +530,13 @@ void TObiekt::WpiszDane(const TListaWartosci& ktorePola, const TListaWartosci& j
                 cel->SetObiektPola(nr, o);
             else if (klasaPola == &TPoleRefObiektu::Klasa())
                 cel->SetRefPola(nr, o);
-            else
-                // Copying an object's data into a sub-object comes with the copy operations.
-                throw JXException(Format(u"%s: Brak implementacji %s", {NazwaKlasy(), u"KopiujDane"}));
+            else {
+                // Any other field takes the object's data (its sub-object, or a copy of the value).
+                cel->ZapewnijPole(nr, nullptr, true);
+                cel->IstniejacePole(nr)->KopiujDane(o, nullptr);
+                cel->UstawMaWartosc(nr, true);
+                cel->PoleZmienione(nr);
+            }
             break;
         }
         default:

@@ -183,6 +183,11 @@ TEST(TObiekt, WpiszDaneTakesNumbersAndPathsAndRefusesOtherKeys) {
     EXPECT_EQ(o->GetObiektPola(TTestowy::Wsk), cel.get());
     o->WpiszDane({TTestowy::Wsk}, {nullptr});
     EXPECT_EQ(o->GetObiektPola(TTestowy::Wsk), nullptr);
+    // An object given for a sub-object field: the sub-object takes its data.
+    cel->SetTekstPola(TTestowy::Tekst, u"z celu");
+    o->WpiszDane({TTestowy::Pod}, {static_cast<TObiektBazowy*>(cel.get())});
+    EXPECT_EQ(o->GetPod()->GetTekstPola(TTestowy::Tekst), u"z celu");
+    EXPECT_NE(o->GetPod(), cel.get());
 
     int x = 0;
     EXPECT_EQ(Komunikat([&] { o->WpiszDane({1.5}, {u"x"}); }), u"WD: Błędny typ indeksu");
