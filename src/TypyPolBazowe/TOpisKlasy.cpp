@@ -28,10 +28,10 @@ inline Char Wielka(Char c) {
 } // namespace
 
 size_t TOpisKlasy::THashBezWielkosci::operator()(StringView s) const {
-    size_t h = 14695981039346656037ull;
+    uint64_t h = 14695981039346656037ull;
     for (Char c : s)
         h = (h ^ Wielka(c)) * 1099511628211ull;
-    return h;
+    return static_cast<size_t>(h ^ (h >> 32));
 }
 
 bool TOpisKlasy::TRowneBezWielkosci::operator()(StringView a, StringView b) const {
