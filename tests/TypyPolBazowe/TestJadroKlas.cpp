@@ -115,6 +115,13 @@ TEST(JadroKlas, FieldsOfADescribedClass) {
     EXPECT_EQ(p->NazwaPolaNr(-1), u"DaneOpisanePochodne");
 
     auto o = std::make_unique<TDaneOpisane>();
+    // A described field says whether the instance's property of its name is set.
+    TWlasciwosc* aktywny = JadroKlas().GetOpisyKlas()->GetOpisWgNazwy(u"TDaneOpisane")->GetListaWlasciwosci()->Element(
+        TDaneOpisane::Aktywny);
+    EXPECT_FALSE(aktywny->Zapisywane(o.get()));
+    o->SetLogicznePola(TDaneOpisane::Aktywny, true);
+    EXPECT_TRUE(aktywny->Zapisywane(o.get()));
+    EXPECT_EQ(aktywny->GetTyp(), &TPoleBoolean::Klasa());
     o->SetTekstPola(TDaneOpisane::KatalogDanych, u"C:\\Dane\\");
     EXPECT_EQ(o->GetTekstowoWgSciezki(u"katalogdanych"), u"C:\\Dane\\");
     EXPECT_EQ(o->NazwaEdycjiPolaNr(TDaneOpisane::KatalogDanych), u"Katalog danych");

@@ -60,8 +60,11 @@ TEST(Pola, BooleanTextRule) {
     EXPECT_TRUE(b.Wartosc);
     b.SetJakoVariant(TWariant(false));
     EXPECT_EQ(b.GetJakoString(), u"N");
+    EXPECT_EQ(b.TekstZapisu(false), u"N");
+    EXPECT_EQ(b.TekstZapisu(true), u"0");
     b.SetJakoVariant(TWariant(int32_t(7)));
     EXPECT_EQ(b.GetJakoString(), u"T");
+    EXPECT_EQ(b.TekstZapisu(true), u"1");
     EXPECT_EQ(b.WartWgMaski(u"tak;nie", nullptr), u"tak");
     EXPECT_EQ(b.WartWgMaski(u"Zaznaczone", nullptr), u"Zaznaczone");
     b.Wartosc = false;
