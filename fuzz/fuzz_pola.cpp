@@ -38,11 +38,13 @@ template <class F> void Sprobuj(F f) {
 }
 
 const TMetaPola* const Klasy[] = {
-    &TPoleString::Klasa(),   &TPoleRawByteString::Klasa(), &TPoleWideString::Klasa(), &TPoleBoolean::Klasa(),
-    &TPoleByte::Klasa(),     &TPoleSmallint::Klasa(),      &TPoleWord::Klasa(),       &TPoleInteger::Klasa(),
-    &TPoleCardinal::Klasa(), &TPoleInt64::Klasa(),         &TPoleDouble::Klasa(),     &TPoleDate::Klasa(),
-    &TPoleTime::Klasa(),     &TPoleDateTime::Klasa(),      &TPoleStrList::Klasa(),    &TPoleWideStrList::Klasa(),
-    &TPoleIntList::Klasa(),  &TPoleWskObiektu::Klasa(),    &TPoleRefObiektu::Klasa(),
+    &TPoleString::Klasa(),      &TPoleRawByteString::Klasa(), &TPoleWideString::Klasa(),
+    &TPoleBoolean::Klasa(),     &TPoleByte::Klasa(),          &TPoleSmallint::Klasa(),
+    &TPoleWord::Klasa(),        &TPoleInteger::Klasa(),       &TPoleCardinal::Klasa(),
+    &TPoleInt64::Klasa(),       &TPoleDouble::Klasa(),        &TPoleDate::Klasa(),
+    &TPoleTime::Klasa(),        &TPoleDateTime::Klasa(),      &TPoleStrList::Klasa(),
+    &TPoleWideStrList::Klasa(), &TPoleIntList::Klasa(),       &TPoleWskObiektu::Klasa(),
+    &TPoleRefObiektu::Klasa(),
 };
 
 } // namespace

@@ -25,7 +25,9 @@ String Cyfry(int v, int minCyfr) {
     return t;
 }
 
-Char Wielka(Char c) { return (c >= u'a' && c <= u'z') ? static_cast<Char>(c - 32) : c; }
+Char Wielka(Char c) {
+    return (c >= u'a' && c <= u'z') ? static_cast<Char>(c - 32) : c;
+}
 
 bool ZaczynaSieBezWielkosci(StringView tekst, size_t poz, StringView wzor) {
     if (tekst.size() - poz < wzor.size())
@@ -42,7 +44,8 @@ bool MaAmPm(StringView wzorzec) {
             if (k == StringView::npos)
                 return false;
             i = k;
-        } else if (ZaczynaSieBezWielkosci(wzorzec, i, u"am/pm") || ZaczynaSieBezWielkosci(wzorzec, i, u"a/p") ||
+        } else if (ZaczynaSieBezWielkosci(wzorzec, i, u"am/pm") ||
+                   ZaczynaSieBezWielkosci(wzorzec, i, u"a/p") ||
                    ZaczynaSieBezWielkosci(wzorzec, i, u"ampm")) {
             return true;
         }
@@ -217,11 +220,13 @@ public:
         PominBiale();
         size_t start = FPoz;
         int v = 0;
-        while (FPoz < FTekst.size() && FTekst[FPoz] >= u'0' && FTekst[FPoz] <= u'9' && FPoz - start < 9)
+        while (FPoz < FTekst.size() && FTekst[FPoz] >= u'0' && FTekst[FPoz] <= u'9' &&
+               FPoz - start < 9)
             v = v * 10 + (FTekst[FPoz++] - u'0');
         ileCyfr = static_cast<int>(FPoz - start);
         wynik = v;
-        return ileCyfr > 0 && !(FPoz < FTekst.size() && FTekst[FPoz] >= u'0' && FTekst[FPoz] <= u'9');
+        return ileCyfr > 0 &&
+               !(FPoz < FTekst.size() && FTekst[FPoz] >= u'0' && FTekst[FPoz] <= u'9');
     }
     bool Tekst(StringView t) {
         PominBiale();

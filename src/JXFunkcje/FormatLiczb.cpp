@@ -11,10 +11,10 @@ namespace {
 struct TSekcja {
     // The pattern with the thousands commas taken out; the digit places and the rest in order.
     String Wzor;
-    int MiejscaCalkowite = 0;  // digit places before the decimal point
-    int MinCalkowite = 0;      // from the first "0" before the point
-    int MiejscaUlamkowe = 0;   // digit places after the point
-    int MinUlamkowe = 0;       // up to the last "0" after the point
+    int MiejscaCalkowite = 0; // digit places before the decimal point
+    int MinCalkowite = 0;     // from the first "0" before the point
+    int MiejscaUlamkowe = 0;  // digit places after the point
+    int MinUlamkowe = 0;      // up to the last "0" after the point
     bool Tysiace = false;
     bool Wykladnik = false;
     bool WykladnikZPlusem = false;
@@ -173,7 +173,8 @@ String FormatujSekcje(const TSekcja& s, double v, const TFormatSettings& fs) {
     if (a != 0) {
         e = static_cast<int>(std::floor(std::log10(a))) - (miejscaC - 1);
         double m = a / std::pow(10.0, e);
-        double zaokraglona = std::round(m * std::pow(10.0, s.MiejscaUlamkowe)) / std::pow(10.0, s.MiejscaUlamkowe);
+        double zaokraglona =
+            std::round(m * std::pow(10.0, s.MiejscaUlamkowe)) / std::pow(10.0, s.MiejscaUlamkowe);
         if (zaokraglona >= std::pow(10.0, miejscaC))
             ++e;
         a = a / std::pow(10.0, e);

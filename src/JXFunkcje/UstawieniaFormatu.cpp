@@ -5,7 +5,7 @@ namespace {
 const Char* const PolskieMiesiaceKrotkie[12] = {u"sty", u"lut", u"mar", u"kwi", u"maj", u"cze",
                                                 u"lip", u"sie", u"wrz", u"paź", u"lis", u"gru"};
 const Char* const PolskieMiesiaceDlugie[12] = {
-    u"styczeń", u"luty",     u"marzec",      u"kwiecień", u"maj",      u"czerwiec",
+    u"styczeń", u"luty",     u"marzec",   u"kwiecień",    u"maj",      u"czerwiec",
     u"lipiec",  u"sierpień", u"wrzesień", u"październik", u"listopad", u"grudzień"};
 const Char* const PolskieDniKrotkie[7] = {u"Nie", u"Pon", u"Wto", u"Śro", u"Czw", u"Pt", u"Sob"};
 const Char* const PolskieDniDlugie[7] = {u"niedziela", u"poniedziałek", u"wtorek", u"środa",

@@ -49,7 +49,8 @@ double WczytajDouble(TStream& s) {
 
 void ZapiszDlugosc(TStream& s, int64_t dlugosc) {
     if (dlugosc >= (int64_t(1) << 30))
-        throw JXException(Format(u"przekroczono pojemność formatu: string (%d)", {static_cast<long long>(dlugosc)}));
+        throw JXException(Format(u"przekroczono pojemność formatu: string (%d)",
+                                 {static_cast<long long>(dlugosc)}));
     uint32_t n = static_cast<uint32_t>(dlugosc);
     if (n < 128) {
         uint8_t b = static_cast<uint8_t>(n);
@@ -72,7 +73,8 @@ int32_t WczytajDlugosc(TStream& s) {
         return static_cast<int32_t>(((b0 & 0x3F) << 8) | Bajt(s));
     uint8_t b1 = Bajt(s);
     uint32_t nizsze = static_cast<uint32_t>(WczytajLiczbe(s, 2));
-    return static_cast<int32_t>((static_cast<uint32_t>(b0 & 0x3F) << 24) | (static_cast<uint32_t>(b1) << 16) | nizsze);
+    return static_cast<int32_t>((static_cast<uint32_t>(b0 & 0x3F) << 24) |
+                                (static_cast<uint32_t>(b1) << 16) | nizsze);
 }
 
 void ZapiszLicznik(TStream& s, int32_t ile) {
@@ -132,9 +134,13 @@ String WczytajTekst(TStream& s, const TOdczytywaczDanych* odczytywacz) {
     return UTF8NaTekst(bajty);
 }
 
-void ZapiszTekstUTF8(TStream& s, StringView tekst) { ZapiszBajty(s, TekstNaUTF8(tekst)); }
+void ZapiszTekstUTF8(TStream& s, StringView tekst) {
+    ZapiszBajty(s, TekstNaUTF8(tekst));
+}
 
-String WczytajTekstUTF8(TStream& s) { return UTF8NaTekst(WczytajBajty(s)); }
+String WczytajTekstUTF8(TStream& s) {
+    return UTF8NaTekst(WczytajBajty(s));
+}
 
 void ZapiszVariantWStrumieniu(TStream&) {
     throw JXException(Format(u"Brak implementacji %s", {u"ZapiszVariantWStrumieniu"}));

@@ -11,7 +11,8 @@ namespace {
 
 // Asked of an interface, answers the implementing object (as the platform casts an interface
 // to its object).
-const TGUID IID_ObiektImplementujacy = {0x6F1D2B40, 0x5E0C, 0x4C1A, {0x9A, 0x3E, 0x2D, 0x41, 0x7B, 0x0C, 0x55, 0x18}};
+const TGUID IID_ObiektImplementujacy = {
+    0x6F1D2B40, 0x5E0C, 0x4C1A, {0x9A, 0x3E, 0x2D, 0x41, 0x7B, 0x0C, 0x55, 0x18}};
 
 } // namespace
 
@@ -21,10 +22,12 @@ bool TGUID::operator==(const TGUID& inny) const {
 
 String GUIDNaTekst(const TGUID& g) {
     return Format(u"{%.8X-%.4X-%.4X-%.2X%.2X-%.2X%.2X%.2X%.2X%.2X%.2X}",
-                  {static_cast<unsigned>(g.D1), static_cast<unsigned>(g.D2), static_cast<unsigned>(g.D3),
-                   static_cast<unsigned>(g.D4[0]), static_cast<unsigned>(g.D4[1]), static_cast<unsigned>(g.D4[2]),
-                   static_cast<unsigned>(g.D4[3]), static_cast<unsigned>(g.D4[4]), static_cast<unsigned>(g.D4[5]),
-                   static_cast<unsigned>(g.D4[6]), static_cast<unsigned>(g.D4[7])});
+                  {static_cast<unsigned>(g.D1), static_cast<unsigned>(g.D2),
+                   static_cast<unsigned>(g.D3), static_cast<unsigned>(g.D4[0]),
+                   static_cast<unsigned>(g.D4[1]), static_cast<unsigned>(g.D4[2]),
+                   static_cast<unsigned>(g.D4[3]), static_cast<unsigned>(g.D4[4]),
+                   static_cast<unsigned>(g.D4[5]), static_cast<unsigned>(g.D4[6]),
+                   static_cast<unsigned>(g.D4[7])});
 }
 
 int32_t TObiektInterfejsowy::QueryInterfaceObiektu(const TGUID& p_IID, void** p_Obj) {

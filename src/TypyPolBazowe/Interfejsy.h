@@ -63,5 +63,9 @@ private:
     int32_t QueryInterface(const TGUID& p_IID, void** p_Obj) override {                            \
         return QueryInterfaceObiektu(p_IID, p_Obj);                                                \
     }                                                                                              \
-    int32_t _AddRef() override { return AddRefObiektu(); }                                         \
-    int32_t _Release() override { return ReleaseObiektu(); }
+    int32_t _AddRef() override {                                                                   \
+        return AddRefObiektu();                                                                    \
+    }                                                                                              \
+    int32_t _Release() override {                                                                  \
+        return ReleaseObiektu();                                                                   \
+    }

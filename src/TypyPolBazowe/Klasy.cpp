@@ -21,12 +21,13 @@ TPole* TMetaPola::Utworz(TObiektBazowy* rodzic) const {
 
 TMetaTObiektu::TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
                              std::initializer_list<TOpisPolaKlasy> pola)
-    : TMetaObiektu(nazwa, baza, fabryka), FBazaTObiektu(dynamic_cast<const TMetaTObiektu*>(baza)), FPola(pola) {}
+    : TMetaObiektu(nazwa, baza, fabryka), FBazaTObiektu(dynamic_cast<const TMetaTObiektu*>(baza)),
+      FPola(pola) {}
 
 TMetaTObiektu::TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
                              const Char* modul, std::initializer_list<TDeklWlasciwosci> wlasciwosci)
-    : TMetaObiektu(nazwa, baza, fabryka), FBazaTObiektu(dynamic_cast<const TMetaTObiektu*>(baza)), FModul(modul),
-      FWlasciwosci(wlasciwosci) {}
+    : TMetaObiektu(nazwa, baza, fabryka), FBazaTObiektu(dynamic_cast<const TMetaTObiektu*>(baza)),
+      FModul(modul), FWlasciwosci(wlasciwosci) {}
 
 const TOpisPolaKlasy* TMetaTObiektu::WlasnePole(NrPola nr) const {
     for (const TOpisPolaKlasy& p : FPola)
@@ -65,7 +66,8 @@ String TMetaTObiektu::PoprzNazwaPolaNr(NrPola nr) const {
     return b ? b->PoprzNazwaPolaNr(nr) : String();
 }
 
-String TMetaTObiektu::AliasXMLPolaNrKlasy(const TMetaTObiektu& self, NrPola nr, const TObiekt* obiekt) const {
+String TMetaTObiektu::AliasXMLPolaNrKlasy(const TMetaTObiektu& self, NrPola nr,
+                                          const TObiekt* obiekt) const {
     if (const TOpisPolaKlasy* p = WlasnePole(nr))
         return p->AliasXML ? String(p->AliasXML) : String(p->Nazwa);
     if (const TMetaTObiektu* b = BazaTObiektu())
@@ -144,8 +146,8 @@ void TMetaTObiektu::DajWlasciwosci(std::vector<const TDeklWlasciwosci*>& lista) 
         lista.push_back(&w);
 }
 
-TObiekt* TMetaTObiektu::Create(const TListaWartosci& ktorePola,
-                               const TListaWartosci& jakieWartosci, TObiektBazowy* rodzic) const {
+TObiekt* TMetaTObiektu::Create(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci,
+                               TObiektBazowy* rodzic) const {
     TObiekt* o = static_cast<TObiekt*>(Utworz(rodzic));
     try {
         o->WpiszDane(ktorePola, jakieWartosci);

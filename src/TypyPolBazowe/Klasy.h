@@ -117,7 +117,8 @@ protected:
     virtual String NazwaPolaNrKlasy(const TMetaTObiektu& self, NrPola nr) const;
     virtual NrPola NrPolaONazwieKlasy(const TMetaTObiektu& self, StringView nazwa) const;
     virtual int RozmPolaNrKlasy(const TMetaTObiektu& self, NrPola nr) const;
-    virtual String AliasXMLPolaNrKlasy(const TMetaTObiektu& self, NrPola nr, const TObiekt* obiekt) const;
+    virtual String AliasXMLPolaNrKlasy(const TMetaTObiektu& self, NrPola nr,
+                                       const TObiekt* obiekt) const;
     const TOpisPolaKlasy* WlasnePole(NrPola nr) const;
 
 private:
@@ -144,10 +145,14 @@ private:
     const TMetaObiektu& (*FTypObiektow)();
 };
 
-template <class T> TPole* FabrykaKlasy(TObiektBazowy* rodzic) { return new T(rodzic); }
+template <class T> TPole* FabrykaKlasy(TObiektBazowy* rodzic) {
+    return new T(rodzic);
+}
 
 // In a class body: the class reference and the instance's answer to "which class am I".
 #define JX_KLASA(TypMeta)                                                                          \
 public:                                                                                            \
     static const TypMeta& Klasa();                                                                 \
-    TKlasaPola DajKlase() const override { return &Klasa(); }
+    TKlasaPola DajKlase() const override {                                                         \
+        return &Klasa();                                                                           \
+    }

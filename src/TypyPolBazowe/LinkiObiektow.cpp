@@ -1,8 +1,8 @@
 #include "LinkiObiektow.h"
 
+#include "Format.h"
 #include "TListaWskObiektow.h"
 #include "TListaZObiektami.h"
-#include "Format.h"
 #include "TObiekt.h"
 #include "TPoleWskObiektu.h"
 #include "Wyjatki.h"
@@ -36,16 +36,22 @@ void ZwolnijWskazania(TObiektBazowy* o) {
 
 } // namespace
 
-void DodajLinkOd(TObiektBazowy* ObiektBazowy, TPole* Pole) { ObiektBazowy->DodajRef(Pole); }
+void DodajLinkOd(TObiektBazowy* ObiektBazowy, TPole* Pole) {
+    ObiektBazowy->DodajRef(Pole);
+}
 
-void ZwolnijLinkOd(TObiektBazowy* ObiektBazowy, TPole* Pole) { ObiektBazowy->UsunRef(Pole); }
+void ZwolnijLinkOd(TObiektBazowy* ObiektBazowy, TPole* Pole) {
+    ObiektBazowy->UsunRef(Pole);
+}
 
 void ZwolnijLinki(TObiektBazowy* p_ObiektBazowy) {
     p_ObiektBazowy->ZwolnijReferencje();
     ZwolnijWskazania(p_ObiektBazowy);
 }
 
-void UstawRodzica(TObiektBazowy* Obiekt, TObiektBazowy* NowyRodzic) { Obiekt->UstawRodzica(NowyRodzic); }
+void UstawRodzica(TObiektBazowy* Obiekt, TObiektBazowy* NowyRodzic) {
+    Obiekt->UstawRodzica(NowyRodzic);
+}
 
 void UstawElemListy(TListaBazowa* Lista, int NrElem, TObiektBazowy* Wartosc) {
     SprawdzNrElem(Lista, NrElem);
@@ -61,7 +67,8 @@ void NilujElemListy(TListaBazowa* Lista, int NrElem) {
 }
 
 void UstawPole(TObiekt* Obiekt, NrPola nr, TPole* Wartosc, bool ZwolnijCel) {
-    JX_ASSERT(nr >= 0, Format(u"%s: Błędny nr pola = %d w %s", {Obiekt->NazwaKlasy(), static_cast<int>(nr), Obiekt->DajSciezke()}));
+    JX_ASSERT(nr >= 0, Format(u"%s: Błędny nr pola = %d w %s",
+                              {Obiekt->NazwaKlasy(), static_cast<int>(nr), Obiekt->DajSciezke()}));
     size_t i = static_cast<size_t>(nr);
     if (i >= Obiekt->FPola.size()) {
         Obiekt->FPola.resize(i + 1, nullptr);

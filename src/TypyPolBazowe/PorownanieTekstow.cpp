@@ -9,7 +9,9 @@ int PorownajTekstyWin32(StringView a, StringView b, bool ignorujWielkosc, int lo
 
 namespace {
 
-int Znak(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Znak(int a, int b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 Char JakoWin1250(Char c) {
     if (c >= 128 && c <= 255)

@@ -13,5 +13,6 @@ int PorownajTeksty(StringView a, StringView b, TRozmiarLiter rozmLiter, int loca
 int PorownajTeksty8(std::string_view a, std::string_view b, TRozmiarLiter rozmLiter);
 
 // The system comparison for other locales (tests put their own in; nil restores the default).
-using TPorownanieSystemowe = int (*)(StringView a, StringView b, bool ignorujWielkosc, int localeID);
+using TPorownanieSystemowe = int (*)(StringView a, StringView b, bool ignorujWielkosc,
+                                     int localeID);
 void UstawPorownanieSystemowe(TPorownanieSystemowe funkcja);

@@ -55,13 +55,17 @@ void PrzygotujKlasyFrameworku() {
     TPoleBoolean::Klasa();
 }
 
-void ZakonczJadroPrzyWyjsciu() { ZakonczJadroKlas(); }
+void ZakonczJadroPrzyWyjsciu() {
+    ZakonczJadroKlas();
+}
 
 } // namespace
 
 const TMetaTObiektu& TJadroKlas::Klasa() {
     static const TMetaTObiektu k(u"TJadroKlas", &TObiektTS::Klasa(), FabrykaKlasy<TJadroKlas>,
-                                 {{OpisKlasyNr, u"OpisKlasy", []() -> const TMetaPola& { return TListaOpisowKlas::Klasa(); }}});
+                                 {{OpisKlasyNr, u"OpisKlasy", []() -> const TMetaPola& {
+                                       return TListaOpisowKlas::Klasa();
+                                   }}});
     return k;
 }
 
@@ -117,9 +121,13 @@ TJadroKlas& JadroKlas() {
     return *j;
 }
 
-const TFormatSettings& FormatJadra() { return JadroKlas().FormatSettings; }
+const TFormatSettings& FormatJadra() {
+    return JadroKlas().FormatSettings;
+}
 
-void UstawRaportJadra(TRaportJadra p_Raport) { GRaport = p_Raport ? p_Raport : RaportDomyslny; }
+void UstawRaportJadra(TRaportJadra p_Raport) {
+    GRaport = p_Raport ? p_Raport : RaportDomyslny;
+}
 
 void ZakonczJadroKlas() {
     TJadroKlas* j;
@@ -171,7 +179,9 @@ NrPola TJadroKlas::NrPolaONazwieKlasy(TKlasaTObiekt Klasa, StringView nazwa) {
     return OpisKlasy(Klasa)->JestPoleONazwie(nazwa);
 }
 
-int TJadroKlas::NajwyzszyNrPolaKlasy(TKlasaTObiekt Klasa) { return OpisKlasy(Klasa)->IleWlasciwosci() - 1; }
+int TJadroKlas::NajwyzszyNrPolaKlasy(TKlasaTObiekt Klasa) {
+    return OpisKlasy(Klasa)->IleWlasciwosci() - 1;
+}
 
 TKlasaObiektu TJadroKlas::TypObiektowListy(TKlasaPola Klasa) {
     auto* lista = dynamic_cast<const TMetaListy*>(Klasa);
@@ -216,8 +226,9 @@ int32_t TJadroKlas::NumerKlasy(TKlasaPola Klasa) {
 
 TKlasaPola TJadroKlas::KlasaONumerze(int32_t Numer) {
     TBlokadaObiektu blokada(this);
-    return (Numer >= 1 && static_cast<size_t>(Numer) <= FKlasyWgNumeru.size()) ? FKlasyWgNumeru[static_cast<size_t>(Numer) - 1]
-                                                                              : nullptr;
+    return (Numer >= 1 && static_cast<size_t>(Numer) <= FKlasyWgNumeru.size())
+               ? FKlasyWgNumeru[static_cast<size_t>(Numer) - 1]
+               : nullptr;
 }
 
 // Editing functions ---------------------------------------------------------------------------
@@ -295,7 +306,9 @@ void TJadroKlas::DajInterfejsLubBlad(const TGUID& p_IID, void*& p_Obj, const Str
     throw JXException(Format(maska, {GUIDNaTekst(p_IID)}));
 }
 
-TObject* TJadroKlas::DajObiektImplInterfejs(IInterface* I) { return TObiektInterfejsowy::ObiektZa(I); }
+TObject* TJadroKlas::DajObiektImplInterfejs(IInterface* I) {
+    return TObiektInterfejsowy::ObiektZa(I);
+}
 
 bool TJadroKlas::DajGUIDInterfejsu(IInterface* I, TGUID& GUID) {
     TObiektInterfejsowy* o = TObiektInterfejsowy::ObiektZa(I);

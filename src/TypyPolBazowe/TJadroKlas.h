@@ -62,7 +62,8 @@ public:
     bool DajInterfejs(const TGUID& p_IID, void*& p_Obj);
     void DajInterfejsGdyBrak(const TGUID& p_IID, void*& p_Obj);
     // "brak interfejsu %s", or the caller's mask (" %s" appended when it has none).
-    void DajInterfejsLubBlad(const TGUID& p_IID, void*& p_Obj, const String& p_MaskaBledu = String());
+    void DajInterfejsLubBlad(const TGUID& p_IID, void*& p_Obj,
+                             const String& p_MaskaBledu = String());
     static TObject* DajObiektImplInterfejs(IInterface* I);
     static bool DajGUIDInterfejsu(IInterface* I, TGUID& GUID);
     // The implementing classes of the interfaces still registered, one per line.
@@ -70,7 +71,9 @@ public:
 
 private:
     struct TMniejszeBezWielkosci {
-        bool operator()(const String& a, const String& b) const { return CompareTextNoCase(a, b) < 0; }
+        bool operator()(const String& a, const String& b) const {
+            return CompareTextNoCase(a, b) < 0;
+        }
     };
     std::map<String, TKlasaPola, TMniejszeBezWielkosci> FListaKlas;
     std::map<String, TFunEdycji> FListaFunEdycji;

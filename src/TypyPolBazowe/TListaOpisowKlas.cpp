@@ -45,8 +45,12 @@ const TRodzajPola ProsteRodzaje[] = {
     {wkTekst, apTekstPola, TPoleString::Klasa},
 };
 
-const TMetaPola& KlasaStrList() { return TPoleStrList::Klasa(); }
-const TMetaPola& KlasaWideStrList() { return TPoleWideStrList::Klasa(); }
+const TMetaPola& KlasaStrList() {
+    return TPoleStrList::Klasa();
+}
+const TMetaPola& KlasaWideStrList() {
+    return TPoleWideStrList::Klasa();
+}
 
 // The field class of a declared property; nil for a property that is not a field. A kind no
 // field class stands for is an assertion failure.
@@ -88,14 +92,15 @@ TKlasaPola KlasaPolaWlasciwosci(TKlasaTObiekt klasa, const TDeklWlasciwosci& w) 
 } // namespace
 
 const TMetaListy& TListaOpisowKlas::Klasa() {
-    static const TMetaListy k(u"TListaOpisowKlas", &TListaObiektow::Klasa(), FabrykaKlasy<TListaOpisowKlas>,
+    static const TMetaListy k(u"TListaOpisowKlas", &TListaObiektow::Klasa(),
+                              FabrykaKlasy<TListaOpisowKlas>,
                               []() -> const TMetaObiektu& { return TOpisKlasy::Klasa(); });
     return k;
 }
 
 bool TListaOpisowKlas::Szukaj(StringView nazwa, StringView modul, int& gdzie) const {
-    return WyszukajWgPol({TOpisKlasy::Nazwa, TOpisKlasy::Modul}, {String(nazwa), String(modul)}, gdzie,
-                         rlRozmLiterNiewazny, rsRosnaco, 4096);
+    return WyszukajWgPol({TOpisKlasy::Nazwa, TOpisKlasy::Modul}, {String(nazwa), String(modul)},
+                         gdzie, rlRozmLiterNiewazny, rsRosnaco, 4096);
 }
 
 TOpisKlasy* TListaOpisowKlas::GetOpisKlasy(TKlasaTObiekt p_Klasa) {
@@ -115,7 +120,8 @@ TOpisKlasy* TListaOpisowKlas::GetOpisKlasy(TKlasaTObiekt p_Klasa) {
 }
 
 TOpisKlasy* TListaOpisowKlas::Zbuduj(TKlasaTObiekt p_Klasa) {
-    std::unique_ptr<TOpisKlasy, void (*)(TOpisKlasy*)> opis(new TOpisKlasy(), [](TOpisKlasy* o) { o->Zwolnij(); });
+    std::unique_ptr<TOpisKlasy, void (*)(TOpisKlasy*)> opis(new TOpisKlasy(),
+                                                            [](TOpisKlasy* o) { o->Zwolnij(); });
     opis->FKlasa = p_Klasa;
     std::vector<const TDeklWlasciwosci*> wlasciwosci;
     p_Klasa->DajWlasciwosci(wlasciwosci);
@@ -146,7 +152,8 @@ TOpisKlasy* TListaOpisowKlas::Zbuduj(TKlasaTObiekt p_Klasa) {
 
 TOpisKlasy* TListaOpisowKlas::GetOpisWgNazwy(StringView NazwaKlasy) const {
     int gdzie;
-    if (!WyszukajWgPol({TOpisKlasy::Nazwa}, {String(NazwaKlasy)}, gdzie, rlRozmLiterNiewazny, rsRosnaco, 4096))
+    if (!WyszukajWgPol({TOpisKlasy::Nazwa}, {String(NazwaKlasy)}, gdzie, rlRozmLiterNiewazny,
+                       rsRosnaco, 4096))
         return nullptr;
     return Element(gdzie);
 }

@@ -3,7 +3,8 @@
 #include "Wyjatki.h"
 
 const TMetaListy& TListaWlasciwosci::Klasa() {
-    static const TMetaListy k(u"TListaWlasciwosci", &TListaObiektow::Klasa(), FabrykaKlasy<TListaWlasciwosci>,
+    static const TMetaListy k(u"TListaWlasciwosci", &TListaObiektow::Klasa(),
+                              FabrykaKlasy<TListaWlasciwosci>,
                               []() -> const TMetaObiektu& { return TWlasciwosc::Klasa(); });
     return k;
 }

@@ -134,7 +134,8 @@ double TObiekt::GetLiczbowePola(NrPola nr) const {
         return d->Wartosc;
     auto* data = dynamic_cast<const TPoleDateTimeBazowe*>(p);
     JX_ASSERT(data, Format(u"%s: pole %d jest typu %s, oczekiwano %s",
-                           {NazwaKlasy(), static_cast<int>(nr), p->NazwaKlasy(), TPoleDouble::Klasa().NazwaKlasy()}));
+                           {NazwaKlasy(), static_cast<int>(nr), p->NazwaKlasy(),
+                            TPoleDouble::Klasa().NazwaKlasy()}));
     return data->Wartosc;
 }
 
@@ -148,4 +149,6 @@ TStringList* TObiekt::GetListaTekstowWidePola(NrPola nr) {
     return p ? &p->Lista() : nullptr;
 }
 
-String TObiekt::NazwaEdycjiPolaNr(NrPola nr) const { return NazwaPolaNaEkran(KlasaObiektu()->NazwaPolaNr(nr)); }
+String TObiekt::NazwaEdycjiPolaNr(NrPola nr) const {
+    return NazwaPolaNaEkran(KlasaObiektu()->NazwaPolaNr(nr));
+}

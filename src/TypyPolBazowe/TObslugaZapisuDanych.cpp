@@ -7,8 +7,8 @@
 #include "TObiektBazowy.h"
 #include "Wyjatki.h"
 
-TObslugaZapisuDanych::TObslugaZapisuDanych(TObiektBazowy* p_Korzen, const TListaWartosci& p_Pola, bool p_Zapisz,
-                                           int p_MaxNrPola)
+TObslugaZapisuDanych::TObslugaZapisuDanych(TObiektBazowy* p_Korzen, const TListaWartosci& p_Pola,
+                                           bool p_Zapisz, int p_MaxNrPola)
     : FKorzen(p_Korzen), FZapisz(p_Zapisz), FMaxNrPola(p_MaxNrPola) {
     std::vector<int32_t> numery;
     for (const TWartoscOznaczona& p : p_Pola) {

@@ -10,7 +10,8 @@ class TObslugaZapisuDanych {
 public:
     // p_Pola: field numbers (integers only, else "%s: Błędny typ indeksu" with "OBW"); only
     // the numbers whose field holds a value in the root are kept, sorted.
-    TObslugaZapisuDanych(TObiektBazowy* p_Korzen, const TListaWartosci& p_Pola, bool p_Zapisz, int p_MaxNrPola);
+    TObslugaZapisuDanych(TObiektBazowy* p_Korzen, const TListaWartosci& p_Pola, bool p_Zapisz,
+                         int p_MaxNrPola);
     TObslugaZapisuDanych(const TObslugaZapisuDanych&) = delete;
     TObslugaZapisuDanych& operator=(const TObslugaZapisuDanych&) = delete;
 

@@ -2,7 +2,9 @@
 
 #include "TPoleWskObiektu.h"
 
-void TOdczytywaczDanych::DodajRef(TPoleWskObiektu* pole, int nrCelu) { OdczRef.emplace_back(pole, nrCelu); }
+void TOdczytywaczDanych::DodajRef(TPoleWskObiektu* pole, int nrCelu) {
+    OdczRef.emplace_back(pole, nrCelu);
+}
 
 void TOdczytywaczDanych::RozwiazReferencje() {
     for (const auto& [pole, nr] : OdczRef) {

@@ -6,13 +6,15 @@ const TMetaTObiektu& TOpisKlasy::Klasa() {
     static const TMetaTObiektu k(u"TOpisKlasy", &TObiekt::Klasa(), FabrykaKlasy<TOpisKlasy>,
                                  {{Nazwa, u"Nazwa", TPoleString::Klasa},
                                   {Modul, u"Modul", TPoleString::Klasa},
-                                  {ListaWlasciwosci, u"ListaWlasciwosci",
-                                   []() -> const TMetaPola& { return TListaWlasciwosci::Klasa(); }}});
+                                  {ListaWlasciwosci, u"ListaWlasciwosci", []() -> const TMetaPola& {
+                                       return TListaWlasciwosci::Klasa();
+                                   }}});
     return k;
 }
 
 TListaWlasciwosci* TOpisKlasy::GetListaWlasciwosci() {
-    return static_cast<TListaWlasciwosci*>(PoleObiektowe(ListaWlasciwosci, &TListaWlasciwosci::Klasa()));
+    return static_cast<TListaWlasciwosci*>(
+        PoleObiektowe(ListaWlasciwosci, &TListaWlasciwosci::Klasa()));
 }
 
 namespace {

@@ -1,10 +1,10 @@
 #include "TPole.h"
 
-#include "KonwersjaTekstu.h"
 #include "Format.h"
+#include "KonwersjaTekstu.h"
 #include "PorownanieWartosci.h"
-#include "TKopierDanych.h"
 #include "TJadroKlas.h"
+#include "TKopierDanych.h"
 #include "TObiektBazowy.h"
 #include "TOdczytywaczDanych.h"
 #include "TPorownywaczDanych.h"
@@ -19,9 +19,13 @@ TPole::~TPole() noexcept(false) = default;
 
 void TPole::ZerujRefDo(TObiektBazowy*) {}
 
-AnsiString TPole::GetJakoJXAnsiString() const { return PolskiAnsi(GetJakoString()); }
+AnsiString TPole::GetJakoJXAnsiString() const {
+    return PolskiAnsi(GetJakoString());
+}
 
-void TPole::SetJakoJXAnsiString(const AnsiString& wartosc) { SetJakoString(PolskiAnsiNaTekst(wartosc)); }
+void TPole::SetJakoJXAnsiString(const AnsiString& wartosc) {
+    SetJakoString(PolskiAnsiNaTekst(wartosc));
+}
 
 void ZwolnijPole(TPole* pole) {
     if (!pole)
@@ -36,14 +40,16 @@ int TPole::Porownaj(const TPole* p_Pole, TPorownywaczDanych* p_Porownywacz) cons
     // Sorting compares fields of one class millions of times: that case needs no class walk.
     if (p_Pole && p_Pole->DajKlase() == DajKlase())
         return PorownajZ(*p_Pole, p_Porownywacz);
-    JX_ASSERT(p_Pole, Format(u"Błąd porównania w %s.%s:\rbrak danych do porównania", {NazwaKlasy(), u"Porownaj"}));
+    JX_ASSERT(p_Pole, Format(u"Błąd porównania w %s.%s:\rbrak danych do porównania",
+                             {NazwaKlasy(), u"Porownaj"}));
     JX_ASSERT(p_Pole->JestKlasy(DajKlase()),
               Format(u"Błąd porównania w %s.%s:\rporównywane dane są typu %s",
                      {NazwaKlasy(), u"Porownaj", p_Pole->NazwaKlasy()}));
     return PorownajZ(*p_Pole, p_Porownywacz);
 }
 
-void TPole::RegulyPorownania(const TPorownywaczDanych* p_Porownywacz, TRozmiarLiter& rozmLiter, int& localeID) {
+void TPole::RegulyPorownania(const TPorownywaczDanych* p_Porownywacz, TRozmiarLiter& rozmLiter,
+                             int& localeID) {
     rozmLiter = p_Porownywacz ? p_Porownywacz->RozmLiter : rlRozmLiterNiewazny;
     localeID = p_Porownywacz ? p_Porownywacz->LocaleID : 0;
 }
@@ -56,7 +62,8 @@ int TPole::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) con
     return w < 0 ? -1 : (w > 0 ? 1 : 0);
 }
 
-int TPole::PorownajZCecha(const TWartoscOznaczona& p_Cecha, TRozmiarLiter p_RozmLiter, int p_LocaleID) const {
+int TPole::PorownajZCecha(const TWartoscOznaczona& p_Cecha, TRozmiarLiter p_RozmLiter,
+                          int p_LocaleID) const {
     return PorownajWariantZCecha(GetJakoVariant(), p_Cecha, p_RozmLiter, p_LocaleID);
 }
 
@@ -71,13 +78,16 @@ void TPole::KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier) {
     if (p_Pole == this)
         return;
     JX_ASSERT(MoznaKopiowacZ(*p_Pole, p_Kopier),
-              Format(u"Błąd kopiowania w %s:\rźródło danych jest typu %s", {NazwaKlasy(), p_Pole->NazwaKlasy()}));
+              Format(u"Błąd kopiowania w %s:\rźródło danych jest typu %s",
+                     {NazwaKlasy(), p_Pole->NazwaKlasy()}));
     if (p_Kopier)
         p_Kopier->KopiowanoDane(p_Pole, this);
     PrzepiszDane(*p_Pole, p_Kopier);
 }
 
-void TPole::PrzepiszDane(const TPole& p_Pole, TKopierDanych*) { SetJakoVariant(p_Pole.GetJakoVariant()); }
+void TPole::PrzepiszDane(const TPole& p_Pole, TKopierDanych*) {
+    SetJakoVariant(p_Pole.GetJakoVariant());
+}
 
 String TPole::WartWgMaski(const String& p_Maska, const TFormatSettings*) const {
     if (p_Maska.empty())
@@ -87,7 +97,8 @@ String TPole::WartWgMaski(const String& p_Maska, const TFormatSettings*) const {
 
 bool TPole::EdytujDane(TObject* p_ParamEdycji, bool p_Podglad) {
     TFunEdycji fun;
-    JX_ASSERT(JadroKlas().JestFunEdycji(DajKlase(), fun), Format(u"Brak funkcji edycji typu %s", {NazwaKlasy()}));
+    JX_ASSERT(JadroKlas().JestFunEdycji(DajKlase(), fun),
+              Format(u"Brak funkcji edycji typu %s", {NazwaKlasy()}));
     return fun(this, p_ParamEdycji, p_Podglad);
 }
 
@@ -100,14 +111,26 @@ void TPole::ZglosOdczyt(TOdczytywaczDanych* p_Odczytywacz) {
         p_Odczytywacz->OdczytywanoPole(this);
 }
 
-void TPole::ZapiszWStrumieniu(TStream&, TZapisywaczDanych*) const { BrakImplementacji(u"ZapiszWStrumieniu"); }
+void TPole::ZapiszWStrumieniu(TStream&, TZapisywaczDanych*) const {
+    BrakImplementacji(u"ZapiszWStrumieniu");
+}
 
-void TPole::WczytajZeStrumienia(TStream&, TOdczytywaczDanych*) { BrakImplementacji(u"WczytajZeStrumienia"); }
+void TPole::WczytajZeStrumienia(TStream&, TOdczytywaczDanych*) {
+    BrakImplementacji(u"WczytajZeStrumienia");
+}
 
-void TPole::ZapiszTekstowo(TZapisywaczTekstu&) const { BrakImplementacji(u"ZapiszTekstowo"); }
+void TPole::ZapiszTekstowo(TZapisywaczTekstu&) const {
+    BrakImplementacji(u"ZapiszTekstowo");
+}
 
-void TPole::WczytajTekstowo(TOdczytywaczTekstu&) { BrakImplementacji(u"WczytajTekstowo"); }
+void TPole::WczytajTekstowo(TOdczytywaczTekstu&) {
+    BrakImplementacji(u"WczytajTekstowo");
+}
 
-void TPole::ZapiszXMLowo(TZapisywaczXML&) const { BrakImplementacji(u"ZapiszXMLowo"); }
+void TPole::ZapiszXMLowo(TZapisywaczXML&) const {
+    BrakImplementacji(u"ZapiszXMLowo");
+}
 
-void TPole::WczytajXMLowo(TOdczytywaczXML&) { BrakImplementacji(u"WczytajXMLowo"); }
+void TPole::WczytajXMLowo(TOdczytywaczXML&) {
+    BrakImplementacji(u"WczytajXMLowo");
+}

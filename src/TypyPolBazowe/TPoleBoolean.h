@@ -21,7 +21,9 @@ public:
 
     // The value as the stored forms write it: "T"/"N", or "1"/"0" in the XML kinds that want
     // digits (tzxCelina, tzxOSOZ, tzxECS).
-    String TekstZapisu(bool p_Cyfry) const { return p_Cyfry ? (Wartosc ? u"1" : u"0") : GetJakoString(); }
+    String TekstZapisu(bool p_Cyfry) const {
+        return p_Cyfry ? (Wartosc ? u"1" : u"0") : GetJakoString();
+    }
 
     // "T"/"N", "1"/"0", true/yes/tak, false/no/nie (any case), else a decimal integer.
     static bool TekstNaLogiczne(const String& tekst);

@@ -1,6 +1,7 @@
 #include "TPoleByte.h"
 
 const TMetaPola& TPoleByte::Klasa() {
-    static const TMetaPola k(u"TPoleByte", &TPoleCalkowitoliczbowe::Klasa(), FabrykaKlasy<TPoleByte>);
+    static const TMetaPola k(u"TPoleByte", &TPoleCalkowitoliczbowe::Klasa(),
+                             FabrykaKlasy<TPoleByte>);
     return k;
 }

@@ -14,7 +14,8 @@ const TMetaPola& TPoleCalkowitoliczbowe::Klasa() {
 
 void TPoleCalkowitoliczbowe::UstawWZakresie(int64_t v, const String& jakoTekst) {
     JX_ASSERT(v >= Minimum() && v <= Maksimum(),
-              Format(u"%s: wartość poza zakresem = %s", {NazwaKlasy(), jakoTekst.empty() ? String(u"?") : jakoTekst}));
+              Format(u"%s: wartość poza zakresem = %s",
+                     {NazwaKlasy(), jakoTekst.empty() ? String(u"?") : jakoTekst}));
     UstawLiczbe(v);
 }
 
@@ -27,7 +28,8 @@ void TPoleCalkowitoliczbowe::SetJakoString(const String& wartosc) {
 
 void TPoleCalkowitoliczbowe::SetJakoVariant(const TWariant& wartosc) {
     auto PozaZakresem = [&]() {
-        JX_ASSERT(false, Format(u"%s: wartość poza zakresem = %s", {NazwaKlasy(), wartosc.DoTekstu()}));
+        JX_ASSERT(false,
+                  Format(u"%s: wartość poza zakresem = %s", {NazwaKlasy(), wartosc.DoTekstu()}));
     };
     if (wartosc.JestTekstem()) {
         SetJakoString(Trim(wartosc.DoTekstu()));
@@ -46,17 +48,20 @@ void TPoleCalkowitoliczbowe::SetJakoVariant(const TWariant& wartosc) {
     if (wartosc.JestZmiennoprzecinkowy()) {
         double d = wartosc.DoDouble();
         JX_ASSERT(std::isfinite(d) && d == std::trunc(d),
-                  Format(u"%s: Błędny typ Variant = %s", {NazwaKlasy(), NazwaTypuWariantu(wartosc.Typ())}));
+                  Format(u"%s: Błędny typ Variant = %s",
+                         {NazwaKlasy(), NazwaTypuWariantu(wartosc.Typ())}));
         // Beyond 2^63 a double no longer converts to a 64-bit integer.
         if (d < -9223372036854775808.0 || d >= 9223372036854775808.0)
             PozaZakresem();
         UstawWZakresie(static_cast<int64_t>(d), wartosc.DoTekstu());
         return;
     }
-    JX_ASSERT(false, Format(u"%s: Błędny typ Variant = %s", {NazwaKlasy(), NazwaTypuWariantu(wartosc.Typ())}));
+    JX_ASSERT(false, Format(u"%s: Błędny typ Variant = %s",
+                            {NazwaKlasy(), NazwaTypuWariantu(wartosc.Typ())}));
 }
 
-String TPoleCalkowitoliczbowe::WartWgMaski(const String& p_Maska, const TFormatSettings* p_FS) const {
+String TPoleCalkowitoliczbowe::WartWgMaski(const String& p_Maska,
+                                           const TFormatSettings* p_FS) const {
     if (p_Maska.empty())
         return GetJakoString();
     int64_t v = DajLiczbe();
@@ -93,7 +98,8 @@ void TPoleCalkowitoliczbowe::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczD
     ZapiszLiczbe(p_Strumien, static_cast<uint64_t>(DajLiczbe()), RozmiarBajtowy());
 }
 
-void TPoleCalkowitoliczbowe::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) {
+void TPoleCalkowitoliczbowe::WczytajZeStrumienia(TStream& p_Strumien,
+                                                 TOdczytywaczDanych* p_Odczytywacz) {
     ZglosOdczyt(p_Odczytywacz);
     int bajty = RozmiarBajtowy();
     uint64_t w = WczytajLiczbe(p_Strumien, bajty);

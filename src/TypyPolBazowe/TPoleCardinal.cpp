@@ -5,7 +5,8 @@
 #include "Wyjatki.h"
 
 const TMetaPola& TPoleCardinal::Klasa() {
-    static const TMetaPola k(u"TPoleCardinal", &TPoleCalkowitoliczbowe::Klasa(), FabrykaKlasy<TPoleCardinal>);
+    static const TMetaPola k(u"TPoleCardinal", &TPoleCalkowitoliczbowe::Klasa(),
+                             FabrykaKlasy<TPoleCardinal>);
     return k;
 }
 

@@ -8,14 +8,22 @@ const TMetaPola& TPoleDate::Klasa() {
     return k;
 }
 
-String TPoleDate::GetJakoString() const { return DateToStr(Wartosc, UstawieniaSystemowe()); }
+String TPoleDate::GetJakoString() const {
+    return DateToStr(Wartosc, UstawieniaSystemowe());
+}
 
-String TPoleDate::TekstZapisu() const { return FormatDateTime(u"yyyy-MM-dd", Wartosc, FormatJadra()); }
+String TPoleDate::TekstZapisu() const {
+    return FormatDateTime(u"yyyy-MM-dd", Wartosc, FormatJadra());
+}
 
 void TPoleDate::WczytajTekstZapisu(const String& tekst) {
     Wartosc = TylkoData(DataZTekstu(StringView(tekst).substr(0, tekst.find(u' '))));
 }
 
-String TPoleDate::TekstXML(bool) const { return TekstZapisu(); }
+String TPoleDate::TekstXML(bool) const {
+    return TekstZapisu();
+}
 
-void TPoleDate::WczytajTekstXML(const String& tekst) { Wartosc = DataZTekstuXML(tekst); }
+void TPoleDate::WczytajTekstXML(const String& tekst) {
+    Wartosc = DataZTekstuXML(tekst);
+}

@@ -6,16 +6,21 @@
 namespace {
 
 // Before the epoch the fraction still counts forward within the day.
-TDateTime Polacz(TDateTime data, TDateTime czas) { return data < 0 ? data - czas : data + czas; }
+TDateTime Polacz(TDateTime data, TDateTime czas) {
+    return data < 0 ? data - czas : data + czas;
+}
 
 } // namespace
 
 const TMetaPola& TPoleDateTime::Klasa() {
-    static const TMetaPola k(u"TPoleDateTime", &TPoleDateTimeBazowe::Klasa(), FabrykaKlasy<TPoleDateTime>);
+    static const TMetaPola k(u"TPoleDateTime", &TPoleDateTimeBazowe::Klasa(),
+                             FabrykaKlasy<TPoleDateTime>);
     return k;
 }
 
-String TPoleDateTime::GetJakoString() const { return DateTimeToStr(Wartosc, UstawieniaSystemowe()); }
+String TPoleDateTime::GetJakoString() const {
+    return DateTimeToStr(Wartosc, UstawieniaSystemowe());
+}
 
 String TPoleDateTime::TekstZapisu() const {
     return FormatDateTime(u"yyyy-MM-dd hh:mm:ss", Wartosc, FormatJadra());
@@ -24,7 +29,9 @@ String TPoleDateTime::TekstZapisu() const {
 void TPoleDateTime::WczytajTekstZapisu(const String& tekst) {
     size_t blank = tekst.find(u' ');
     TDateTime data = DataZTekstu(StringView(tekst).substr(0, blank));
-    TDateTime czas = blank == String::npos ? 0 : TylkoCzas(StrToTime(StringView(tekst).substr(blank + 1), FormatJadra()));
+    TDateTime czas = blank == String::npos
+                         ? 0
+                         : TylkoCzas(StrToTime(StringView(tekst).substr(blank + 1), FormatJadra()));
     Wartosc = Polacz(data, czas);
 }
 

@@ -24,9 +24,13 @@ const TMetaPola& TPoleDateTimeBazowe::Klasa() {
     return k;
 }
 
-TDateTime TylkoData(TDateTime v) { return std::trunc(v); }
+TDateTime TylkoData(TDateTime v) {
+    return std::trunc(v);
+}
 
-TDateTime TylkoCzas(TDateTime v) { return std::fabs(v - std::trunc(v)); }
+TDateTime TylkoCzas(TDateTime v) {
+    return std::fabs(v - std::trunc(v));
+}
 
 void TPoleDateTimeBazowe::SetJakoString(const String& wartosc) {
     Wartosc = Czesc(StrToDateTime(wartosc, UstawieniaSystemowe()));
@@ -66,7 +70,8 @@ void TPoleDateTimeBazowe::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDany
     ZapiszDouble(p_Strumien, Wartosc);
 }
 
-void TPoleDateTimeBazowe::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) {
+void TPoleDateTimeBazowe::WczytajZeStrumienia(TStream& p_Strumien,
+                                              TOdczytywaczDanych* p_Odczytywacz) {
     ZglosOdczyt(p_Odczytywacz);
     Wartosc = Czesc(WczytajDouble(p_Strumien));
 }
@@ -105,7 +110,8 @@ TDateTime TPoleDateTimeBazowe::DataZTekstu(StringView tekst) {
 TDateTime TPoleDateTimeBazowe::DataZTekstuXML(StringView tekst) {
     size_t sep = tekst.find_first_of(u"T ");
     StringView data = tekst;
-    if (sep != StringView::npos && sep + 1 < tekst.size() && tekst[sep + 1] >= u'0' && tekst[sep + 1] <= u'9')
+    if (sep != StringView::npos && sep + 1 < tekst.size() && tekst[sep + 1] >= u'0' &&
+        tekst[sep + 1] <= u'9')
         data = tekst.substr(0, sep);
     try {
         return DataZTekstu(data);

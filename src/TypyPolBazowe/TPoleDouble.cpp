@@ -7,7 +7,8 @@
 #include "Wyjatki.h"
 
 const TMetaPola& TPoleDouble::Klasa() {
-    static const TMetaPola k(u"TPoleDouble", &TPoleZmiennoprzecinkowe::Klasa(), FabrykaKlasy<TPoleDouble>);
+    static const TMetaPola k(u"TPoleDouble", &TPoleZmiennoprzecinkowe::Klasa(),
+                             FabrykaKlasy<TPoleDouble>);
     return k;
 }
 
@@ -41,7 +42,9 @@ void TPoleDouble::SetJakoVariant(const TWariant& wartosc) {
         Wartosc = wartosc.DoDouble();
 }
 
-String TPoleDouble::GetJakoString() const { return FloatToStr(Wartosc, UstawieniaSystemowe()); }
+String TPoleDouble::GetJakoString() const {
+    return FloatToStr(Wartosc, UstawieniaSystemowe());
+}
 
 String TPoleDouble::WartWgMaski(const String& p_Maska, const TFormatSettings* p_FS) const {
     const TFormatSettings& fs = p_FS ? *p_FS : UstawieniaSystemowe();
@@ -53,7 +56,9 @@ int TPoleDouble::PorownajZ(const TPole& p_Pole, TPorownywaczDanych*) const {
     return Wartosc < b ? -1 : (Wartosc > b ? 1 : 0);
 }
 
-void TPoleDouble::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych*) const { ZapiszDouble(p_Strumien, Wartosc); }
+void TPoleDouble::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych*) const {
+    ZapiszDouble(p_Strumien, Wartosc);
+}
 
 void TPoleDouble::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) {
     ZglosOdczyt(p_Odczytywacz);

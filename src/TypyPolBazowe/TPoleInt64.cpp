@@ -1,6 +1,7 @@
 #include "TPoleInt64.h"
 
 const TMetaPola& TPoleInt64::Klasa() {
-    static const TMetaPola k(u"TPoleInt64", &TPoleCalkowitoliczbowe::Klasa(), FabrykaKlasy<TPoleInt64>);
+    static const TMetaPola k(u"TPoleInt64", &TPoleCalkowitoliczbowe::Klasa(),
+                             FabrykaKlasy<TPoleInt64>);
     return k;
 }

@@ -8,7 +8,8 @@
 #include "Wyjatki.h"
 
 const TMetaObiektu& TPoleIntList::Klasa() {
-    static const TMetaObiektu k(u"TPoleIntList", &TObiektBazowy::Klasa(), FabrykaKlasy<TPoleIntList>);
+    static const TMetaObiektu k(u"TPoleIntList", &TObiektBazowy::Klasa(),
+                                FabrykaKlasy<TPoleIntList>);
     return k;
 }
 
@@ -19,7 +20,8 @@ TPoleIntList* TPoleIntList::CreateAs(const std::vector<int32_t>& p_Wartosci) {
 }
 
 void TPoleIntList::UstawPojemnosc(int pojemnosc) {
-    std::unique_ptr<int32_t[]> nowe(pojemnosc > 0 ? new int32_t[static_cast<size_t>(pojemnosc)]() : nullptr);
+    std::unique_ptr<int32_t[]> nowe(pojemnosc > 0 ? new int32_t[static_cast<size_t>(pojemnosc)]()
+                                                  : nullptr);
     if (FRozmiar > 0)
         std::memcpy(nowe.get(), FWartosci.get(), sizeof(int32_t) * static_cast<size_t>(FRozmiar));
     FWartosci = std::move(nowe);
@@ -27,12 +29,14 @@ void TPoleIntList::UstawPojemnosc(int pojemnosc) {
 }
 
 void TPoleIntList::SetPojemnosc(int p_Pojemnosc) {
-    JX_ASSERT(p_Pojemnosc >= FRozmiar, Format(u"PIL: Błąd zmiany pojemn. %d (rozmiar = %d)", {p_Pojemnosc, FRozmiar}));
+    JX_ASSERT(p_Pojemnosc >= FRozmiar,
+              Format(u"PIL: Błąd zmiany pojemn. %d (rozmiar = %d)", {p_Pojemnosc, FRozmiar}));
     UstawPojemnosc(p_Pojemnosc);
 }
 
 void TPoleIntList::SetWartosci(int Nr, int32_t NowaWartosc) {
-    JX_ASSERT(Nr >= 0 && Nr < FRozmiar, Format(u"PIL: Błąd zapisu poz. %d (rozmiar = %d)", {Nr, FRozmiar}));
+    JX_ASSERT(Nr >= 0 && Nr < FRozmiar,
+              Format(u"PIL: Błąd zapisu poz. %d (rozmiar = %d)", {Nr, FRozmiar}));
     FWartosci[Nr] = NowaWartosc;
 }
 
@@ -47,9 +51,11 @@ void TPoleIntList::UstawRozmiar(int p_Rozmiar, bool p_ZerujNowyObszar) {
 
 void TPoleIntList::DodajWartosc(int32_t NowaWartosc, int Gdzie) {
     if (FRozmiar == FPojemnosc)
-        UstawPojemnosc(FPojemnosc + (FPojemnosc < 8 ? 4 : (FPojemnosc <= 128 ? 16 : FPojemnosc / 8)));
+        UstawPojemnosc(FPojemnosc +
+                       (FPojemnosc < 8 ? 4 : (FPojemnosc <= 128 ? 16 : FPojemnosc / 8)));
     Gdzie = std::clamp(Gdzie, 0, FRozmiar);
-    std::memmove(FWartosci.get() + Gdzie + 1, FWartosci.get() + Gdzie, sizeof(int32_t) * static_cast<size_t>(FRozmiar - Gdzie));
+    std::memmove(FWartosci.get() + Gdzie + 1, FWartosci.get() + Gdzie,
+                 sizeof(int32_t) * static_cast<size_t>(FRozmiar - Gdzie));
     FWartosci[Gdzie] = NowaWartosc;
     ++FRozmiar;
 }
@@ -71,7 +77,8 @@ String TPoleIntList::OpisWartosci(const String& p_Separator) const {
     int i = 0;
     while (i < FRozmiar) {
         int k = i;
-        while (k + 1 < FRozmiar && static_cast<int64_t>(FWartosci[k + 1]) == static_cast<int64_t>(FWartosci[k]) + 1)
+        while (k + 1 < FRozmiar &&
+               static_cast<int64_t>(FWartosci[k + 1]) == static_cast<int64_t>(FWartosci[k]) + 1)
             ++k;
         if (k - i >= 2) {
             Dopisz(IntToStr(FWartosci[i]) + u"÷" + IntToStr(FWartosci[k]));
@@ -84,7 +91,8 @@ String TPoleIntList::OpisWartosci(const String& p_Separator) const {
     return wynik;
 }
 
-String TPoleIntList::ListaWartosci(const String& Separator, int OdPoz, int DoPoz, int32_t p_ZwiekszO) const {
+String TPoleIntList::ListaWartosci(const String& Separator, int OdPoz, int DoPoz,
+                                   int32_t p_ZwiekszO) const {
     OdPoz = std::max(OdPoz, 0);
     DoPoz = std::min(DoPoz, FRozmiar - 1);
     String wynik;
@@ -96,7 +104,9 @@ String TPoleIntList::ListaWartosci(const String& Separator, int OdPoz, int DoPoz
     return wynik;
 }
 
-String TPoleIntList::GetJakoString() const { return ListaWartosci(u" ", 0, FRozmiar - 1, 0); }
+String TPoleIntList::GetJakoString() const {
+    return ListaWartosci(u" ", 0, FRozmiar - 1, 0);
+}
 
 std::vector<int32_t> TPoleIntList::LiczbyZTekstu(StringView tekst) {
     std::vector<int32_t> wynik;
@@ -126,8 +136,10 @@ std::vector<int32_t> TPoleIntList::LiczbyZTekstu(StringView tekst) {
                 size_t koniec = tekst.find_first_of(u"\r\n ,", i);
                 size_t poczatek = tekst.find_last_of(u"\r\n ,", i);
                 poczatek = poczatek == StringView::npos ? 0 : poczatek + 1;
-                throw EConvertError(Format(u"'%s' is not a valid integer value",
-                                           {tekst.substr(poczatek, koniec == StringView::npos ? StringView::npos : koniec - poczatek)}));
+                throw EConvertError(Format(
+                    u"'%s' is not a valid integer value",
+                    {tekst.substr(poczatek, koniec == StringView::npos ? StringView::npos
+                                                                       : koniec - poczatek)}));
             }
         } else {
             throw JXException(u"obcy znak");
@@ -137,7 +149,9 @@ std::vector<int32_t> TPoleIntList::LiczbyZTekstu(StringView tekst) {
     return wynik;
 }
 
-void TPoleIntList::SetJakoString(const String& wartosc) { UstawWartosci(LiczbyZTekstu(wartosc)); }
+void TPoleIntList::SetJakoString(const String& wartosc) {
+    UstawWartosci(LiczbyZTekstu(wartosc));
+}
 
 void TPoleIntList::UstawMaWartosc(NrPola, bool ma) {
     if (!ma)
@@ -155,7 +169,8 @@ int TPoleIntList::PorownajZ(const TPole& p_Pole, TPorownywaczDanych*) const {
 
 void TPoleIntList::PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) {
     if (auto* inna = dynamic_cast<const TPoleIntList*>(&p_Pole))
-        UstawWartosci(std::vector<int32_t>(inna->FWartosci.get(), inna->FWartosci.get() + inna->FRozmiar));
+        UstawWartosci(
+            std::vector<int32_t>(inna->FWartosci.get(), inna->FWartosci.get() + inna->FRozmiar));
     else
         TObiektBazowy::PrzepiszDane(p_Pole, p_Kopier);
 }

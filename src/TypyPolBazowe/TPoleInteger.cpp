@@ -1,6 +1,7 @@
 #include "TPoleInteger.h"
 
 const TMetaPola& TPoleInteger::Klasa() {
-    static const TMetaPola k(u"TPoleInteger", &TPoleCalkowitoliczbowe::Klasa(), FabrykaKlasy<TPoleInteger>);
+    static const TMetaPola k(u"TPoleInteger", &TPoleCalkowitoliczbowe::Klasa(),
+                             FabrykaKlasy<TPoleInteger>);
     return k;
 }

@@ -8,7 +8,9 @@ void TPoleListyTekstow::UstawMaWartosc(NrPola, bool ma) {
         FLista.Clear();
 }
 
-String TPoleListyTekstow::OpisTekstowy() const { return PolaczLinie(FLista, u", "); }
+String TPoleListyTekstow::OpisTekstowy() const {
+    return PolaczLinie(FLista, u", ");
+}
 
 void TPoleListyTekstow::PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) {
     if (auto* inna = dynamic_cast<const TPoleListyTekstow*>(&p_Pole)) {
@@ -19,13 +21,15 @@ void TPoleListyTekstow::PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopie
     }
 }
 
-void TPoleListyTekstow::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const {
+void TPoleListyTekstow::ZapiszWStrumieniu(TStream& p_Strumien,
+                                          TZapisywaczDanych* p_Zapisywacz) const {
     ZapiszLicznik(p_Strumien, FLista.Count());
     for (int i = 0; i < FLista.Count(); ++i)
         ZapiszLinie(p_Strumien, FLista[i], p_Zapisywacz);
 }
 
-void TPoleListyTekstow::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) {
+void TPoleListyTekstow::WczytajZeStrumienia(TStream& p_Strumien,
+                                            TOdczytywaczDanych* p_Odczytywacz) {
     ZglosOdczyt(p_Odczytywacz);
     int32_t ile = WczytajLicznik(p_Strumien);
     TStringList linie;

@@ -30,7 +30,8 @@ public:
     void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
 
 protected:
-    virtual void ZapiszLinie(TStream& p_Strumien, const String& linia, TZapisywaczDanych* p_Zapisywacz) const = 0;
+    virtual void ZapiszLinie(TStream& p_Strumien, const String& linia,
+                             TZapisywaczDanych* p_Zapisywacz) const = 0;
     virtual String WczytajLinie(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) const = 0;
     void PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) override;
     TStringList FLista;

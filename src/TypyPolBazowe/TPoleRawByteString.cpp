@@ -5,7 +5,8 @@
 #include "PorownanieTekstow.h"
 
 const TMetaPola& TPoleRawByteString::Klasa() {
-    static const TMetaPola k(u"TPoleRawByteString", &TPole::Klasa(), FabrykaKlasy<TPoleRawByteString>);
+    static const TMetaPola k(u"TPoleRawByteString", &TPole::Klasa(),
+                             FabrykaKlasy<TPoleRawByteString>);
     return k;
 }
 
@@ -17,9 +18,13 @@ void TPoleRawByteString::SetJakoVariant(const TWariant& wartosc) {
         SetJakoString(wartosc.DoTekstu());
 }
 
-String TPoleRawByteString::GetJakoString() const { return PolskiAnsiNaTekst(Wartosc); }
+String TPoleRawByteString::GetJakoString() const {
+    return PolskiAnsiNaTekst(Wartosc);
+}
 
-void TPoleRawByteString::SetJakoString(const String& wartosc) { Wartosc = PolskiAnsi(wartosc); }
+void TPoleRawByteString::SetJakoString(const String& wartosc) {
+    Wartosc = PolskiAnsi(wartosc);
+}
 
 int TPoleRawByteString::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const {
     TRozmiarLiter rl;
@@ -33,7 +38,8 @@ void TPoleRawByteString::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanyc
     ZapiszBajty(p_Strumien, Wartosc);
 }
 
-void TPoleRawByteString::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) {
+void TPoleRawByteString::WczytajZeStrumienia(TStream& p_Strumien,
+                                             TOdczytywaczDanych* p_Odczytywacz) {
     ZglosOdczyt(p_Odczytywacz);
     Wartosc = WczytajBajty(p_Strumien);
 }

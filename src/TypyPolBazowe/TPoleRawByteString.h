@@ -23,5 +23,7 @@ public:
 protected:
     // Bytes ordinally; ASCII letter case ignored unless case matters.
     int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
-    void PrzepiszDane(const TPole& p_Pole, TKopierDanych*) override { Wartosc = p_Pole.GetJakoJXAnsiString(); }
+    void PrzepiszDane(const TPole& p_Pole, TKopierDanych*) override {
+        Wartosc = p_Pole.GetJakoJXAnsiString();
+    }
 };

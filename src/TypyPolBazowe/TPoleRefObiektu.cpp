@@ -8,7 +8,9 @@ const TMetaPola& TPoleRefObiektu::Klasa() {
     return k;
 }
 
-TPoleRefObiektu::~TPoleRefObiektu() noexcept(false) { UstawWartosc(nullptr); }
+TPoleRefObiektu::~TPoleRefObiektu() noexcept(false) {
+    UstawWartosc(nullptr);
+}
 
 void TPoleRefObiektu::UstawWartosc(TObiektBazowy* obiekt) {
     if (obiekt == FWartosc)

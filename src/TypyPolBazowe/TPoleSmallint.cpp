@@ -1,6 +1,7 @@
 #include "TPoleSmallint.h"
 
 const TMetaPola& TPoleSmallint::Klasa() {
-    static const TMetaPola k(u"TPoleSmallint", &TPoleCalkowitoliczbowe::Klasa(), FabrykaKlasy<TPoleSmallint>);
+    static const TMetaPola k(u"TPoleSmallint", &TPoleCalkowitoliczbowe::Klasa(),
+                             FabrykaKlasy<TPoleSmallint>);
     return k;
 }

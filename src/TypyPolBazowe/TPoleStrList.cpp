@@ -4,7 +4,8 @@
 #include "TekstyPomocnicze.h"
 
 const TMetaObiektu& TPoleStrList::Klasa() {
-    static const TMetaObiektu k(u"TPoleStrList", &TObiektBazowy::Klasa(), FabrykaKlasy<TPoleStrList>);
+    static const TMetaObiektu k(u"TPoleStrList", &TObiektBazowy::Klasa(),
+                                FabrykaKlasy<TPoleStrList>);
     return k;
 }
 
@@ -13,7 +14,8 @@ void TPoleStrList::UsunZnakiSterujZPol() {
         FLista.PutString(i, UsunZnakiSterujace(FLista[i]));
 }
 
-void TPoleStrList::ZapiszLinie(TStream& p_Strumien, const String& linia, TZapisywaczDanych* p_Zapisywacz) const {
+void TPoleStrList::ZapiszLinie(TStream& p_Strumien, const String& linia,
+                               TZapisywaczDanych* p_Zapisywacz) const {
     ZapiszTekst(p_Strumien, linia, p_Zapisywacz);
 }
 

@@ -10,6 +10,7 @@ public:
 
 protected:
     // Each line as a text field writes itself.
-    void ZapiszLinie(TStream& p_Strumien, const String& linia, TZapisywaczDanych* p_Zapisywacz) const override;
+    void ZapiszLinie(TStream& p_Strumien, const String& linia,
+                     TZapisywaczDanych* p_Zapisywacz) const override;
     String WczytajLinie(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) const override;
 };

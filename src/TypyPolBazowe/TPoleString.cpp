@@ -16,9 +16,11 @@ int TPoleString::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywac
     return w < 0 ? -1 : (w > 0 ? 1 : 0);
 }
 
-int TPoleString::PorownajZCecha(const TWartoscOznaczona& p_Cecha, TRozmiarLiter p_RozmLiter, int p_LocaleID) const {
+int TPoleString::PorownajZCecha(const TWartoscOznaczona& p_Cecha, TRozmiarLiter p_RozmLiter,
+                                int p_LocaleID) const {
     // Texts compare in place, without passing through tagged values.
-    if (p_Cecha.Rodzaj == vtUnicodeString || p_Cecha.Rodzaj == vtWideString || p_Cecha.Rodzaj == vtPWideChar)
+    if (p_Cecha.Rodzaj == vtUnicodeString || p_Cecha.Rodzaj == vtWideString ||
+        p_Cecha.Rodzaj == vtPWideChar)
         return PorownajTeksty(Wartosc, p_Cecha.Tekst, p_RozmLiter, p_LocaleID);
     return TPole::PorownajZCecha(p_Cecha, p_RozmLiter, p_LocaleID);
 }

@@ -14,11 +14,14 @@ public:
     void SetJakoString(const String& wartosc) override { Wartosc = wartosc; }
     void ZerujDane() override { Wartosc.clear(); }
     bool MaDefWartosc() const override { return Wartosc.empty(); }
-    int PorownajZCecha(const TWartoscOznaczona& p_Cecha, TRozmiarLiter p_RozmLiter, int p_LocaleID) const override;
+    int PorownajZCecha(const TWartoscOznaczona& p_Cecha, TRozmiarLiter p_RozmLiter,
+                       int p_LocaleID) const override;
     void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
     void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
 
 protected:
     int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
-    void PrzepiszDane(const TPole& p_Pole, TKopierDanych*) override { Wartosc = p_Pole.GetJakoString(); }
+    void PrzepiszDane(const TPole& p_Pole, TKopierDanych*) override {
+        Wartosc = p_Pole.GetJakoString();
+    }
 };

@@ -8,16 +8,25 @@ const TMetaPola& TPoleTime::Klasa() {
     return k;
 }
 
-String TPoleTime::GetJakoString() const { return TimeToStr(Wartosc, UstawieniaSystemowe()); }
+String TPoleTime::GetJakoString() const {
+    return TimeToStr(Wartosc, UstawieniaSystemowe());
+}
 
-String TPoleTime::TekstZapisu() const { return FormatDateTime(u"hh:mm:ss", Wartosc, FormatJadra()); }
+String TPoleTime::TekstZapisu() const {
+    return FormatDateTime(u"hh:mm:ss", Wartosc, FormatJadra());
+}
 
 void TPoleTime::WczytajTekstZapisu(const String& tekst) {
     size_t blank = tekst.find(u' ');
-    StringView czas = blank == String::npos ? StringView(tekst) : StringView(tekst).substr(blank + 1);
+    StringView czas =
+        blank == String::npos ? StringView(tekst) : StringView(tekst).substr(blank + 1);
     Wartosc = TylkoCzas(StrToTime(czas, FormatJadra()));
 }
 
-String TPoleTime::TekstXML(bool) const { return TekstZapisu(); }
+String TPoleTime::TekstXML(bool) const {
+    return TekstZapisu();
+}
 
-void TPoleTime::WczytajTekstXML(const String& tekst) { Wartosc = TylkoCzas(CzasZTekstuXML(tekst)); }
+void TPoleTime::WczytajTekstXML(const String& tekst) {
+    Wartosc = TylkoCzas(CzasZTekstuXML(tekst));
+}

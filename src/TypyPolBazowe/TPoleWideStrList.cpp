@@ -4,7 +4,8 @@
 #include "TekstyPomocnicze.h"
 
 const TMetaObiektu& TPoleWideStrList::Klasa() {
-    static const TMetaObiektu k(u"TPoleWideStrList", &TObiektBazowy::Klasa(), FabrykaKlasy<TPoleWideStrList>);
+    static const TMetaObiektu k(u"TPoleWideStrList", &TObiektBazowy::Klasa(),
+                                FabrykaKlasy<TPoleWideStrList>);
     return k;
 }
 
@@ -13,7 +14,8 @@ void TPoleWideStrList::UsunZnakiSterujZPol() {
         FLista.PutString(i, UsunZnakiSterujaceWide(FLista[i]));
 }
 
-void TPoleWideStrList::ZapiszLinie(TStream& p_Strumien, const String& linia, TZapisywaczDanych*) const {
+void TPoleWideStrList::ZapiszLinie(TStream& p_Strumien, const String& linia,
+                                   TZapisywaczDanych*) const {
     ZapiszTekstUTF8(p_Strumien, linia);
 }
 

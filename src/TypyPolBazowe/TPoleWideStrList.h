@@ -9,6 +9,7 @@ public:
     void UsunZnakiSterujZPol() override;
 
 protected:
-    void ZapiszLinie(TStream& p_Strumien, const String& linia, TZapisywaczDanych* p_Zapisywacz) const override;
+    void ZapiszLinie(TStream& p_Strumien, const String& linia,
+                     TZapisywaczDanych* p_Zapisywacz) const override;
     String WczytajLinie(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) const override;
 };

@@ -10,15 +10,20 @@ const TMetaPola& TPoleWideString::Klasa() {
 }
 
 // Through UTF-8, as the platform passes wide text: an unpaired surrogate becomes U+FFFD.
-String TPoleWideString::GetJakoString() const { return UTF8NaTekst(TekstNaUTF8(Wartosc)); }
+String TPoleWideString::GetJakoString() const {
+    return UTF8NaTekst(TekstNaUTF8(Wartosc));
+}
 
-void TPoleWideString::SetJakoString(const String& wartosc) { Wartosc = UTF8NaTekst(TekstNaUTF8(wartosc)); }
+void TPoleWideString::SetJakoString(const String& wartosc) {
+    Wartosc = UTF8NaTekst(TekstNaUTF8(wartosc));
+}
 
 int TPoleWideString::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const {
     TRozmiarLiter rl;
     int locale;
     RegulyPorownania(p_Porownywacz, rl, locale);
-    int w = PorownajTeksty(Wartosc, static_cast<const TPoleWideString&>(p_Pole).Wartosc, rl, locale);
+    int w =
+        PorownajTeksty(Wartosc, static_cast<const TPoleWideString&>(p_Pole).Wartosc, rl, locale);
     return w < 0 ? -1 : (w > 0 ? 1 : 0);
 }
 

@@ -19,5 +19,7 @@ public:
 
 protected:
     int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
-    void PrzepiszDane(const TPole& p_Pole, TKopierDanych*) override { SetJakoString(p_Pole.GetJakoString()); }
+    void PrzepiszDane(const TPole& p_Pole, TKopierDanych*) override {
+        SetJakoString(p_Pole.GetJakoString());
+    }
 };

@@ -1,6 +1,7 @@
 #include "TPoleWord.h"
 
 const TMetaPola& TPoleWord::Klasa() {
-    static const TMetaPola k(u"TPoleWord", &TPoleCalkowitoliczbowe::Klasa(), FabrykaKlasy<TPoleWord>);
+    static const TMetaPola k(u"TPoleWord", &TPoleCalkowitoliczbowe::Klasa(),
+                             FabrykaKlasy<TPoleWord>);
     return k;
 }

@@ -17,7 +17,9 @@ const TMetaPola& TPoleWskObiektu::Klasa() {
     return k;
 }
 
-TPoleWskObiektu::~TPoleWskObiektu() noexcept(false) { FWartosc = nullptr; }
+TPoleWskObiektu::~TPoleWskObiektu() noexcept(false) {
+    FWartosc = nullptr;
+}
 
 TWariant TPoleWskObiektu::GetJakoVariant() const {
     return TWariant(static_cast<int64_t>(reinterpret_cast<intptr_t>(FWartosc)));
@@ -34,10 +36,13 @@ void TPoleWskObiektu::SetJakoVariant(const TWariant& wartosc) {
     if (v == 0)
         UstawWartosc(nullptr);
     else if (v != static_cast<int64_t>(reinterpret_cast<intptr_t>(FWartosc)))
-        throw JXException(Format(u"%s: niedozwolony adres obiektu = %s", {NazwaKlasy(), IntToStr(v)}));
+        throw JXException(
+            Format(u"%s: niedozwolony adres obiektu = %s", {NazwaKlasy(), IntToStr(v)}));
 }
 
-void TPoleWskObiektu::SetJakoString(const String& wartosc) { SetJakoVariant(TWariant(wartosc)); }
+void TPoleWskObiektu::SetJakoString(const String& wartosc) {
+    SetJakoVariant(TWariant(wartosc));
+}
 
 int TPoleWskObiektu::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const {
     const TObiektBazowy* inny = static_cast<const TPoleWskObiektu&>(p_Pole).FWartosc;
@@ -71,7 +76,8 @@ String TPoleWskObiektu::WartWgMaski(const String& p_Maska, const TFormatSettings
     return FWartosc ? FWartosc->WartWgMaski(p_Maska, p_FS) : String();
 }
 
-void TPoleWskObiektu::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const {
+void TPoleWskObiektu::ZapiszWStrumieniu(TStream& p_Strumien,
+                                        TZapisywaczDanych* p_Zapisywacz) const {
     int nr = p_Zapisywacz ? p_Zapisywacz->NrObiektu(FWartosc) : -1;
     ZapiszLicznik(p_Strumien, nr + 1);
 }

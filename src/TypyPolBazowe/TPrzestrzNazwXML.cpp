@@ -7,12 +7,15 @@
 namespace {
 
 // fdxDefault is unqualified.
-bool Kwalifikowana(TFormDefaultXML f) { return f == fdxQualified; }
+bool Kwalifikowana(TFormDefaultXML f) {
+    return f == fdxQualified;
+}
 
 } // namespace
 
 const TMetaTObiektu& TPrzestrzNazwXML::Klasa() {
-    static const TMetaTObiektu k(u"TPrzestrzNazwXML", &TObiekt::Klasa(), FabrykaKlasy<TPrzestrzNazwXML>,
+    static const TMetaTObiektu k(u"TPrzestrzNazwXML", &TObiekt::Klasa(),
+                                 FabrykaKlasy<TPrzestrzNazwXML>,
                                  {{Przestrzen, u"Przestrzen", TPoleString::Klasa},
                                   {Prefiks, u"Prefiks", TPoleRawByteString::Klasa},
                                   {Qualified, u"Qualified", TPoleBoolean::Klasa}});
@@ -20,16 +23,19 @@ const TMetaTObiektu& TPrzestrzNazwXML::Klasa() {
 }
 
 const TMetaListy& TListaPrzestrzNazwXML::Klasa() {
-    static const TMetaListy k(u"TListaPrzestrzNazwXML", &TListaObiektow::Klasa(), FabrykaKlasy<TListaPrzestrzNazwXML>,
+    static const TMetaListy k(u"TListaPrzestrzNazwXML", &TListaObiektow::Klasa(),
+                              FabrykaKlasy<TListaPrzestrzNazwXML>,
                               []() -> const TMetaObiektu& { return TPrzestrzNazwXML::Klasa(); });
     return k;
 }
 
 bool TListaPrzestrzNazwXML::Szukaj(StringView p_Przestrzen, int& gdzie) const {
-    return WyszukajWgPol({TPrzestrzNazwXML::Przestrzen}, {String(p_Przestrzen)}, gdzie, rlRozmLiterNiewazny);
+    return WyszukajWgPol({TPrzestrzNazwXML::Przestrzen}, {String(p_Przestrzen)}, gdzie,
+                         rlRozmLiterNiewazny);
 }
 
-void TListaPrzestrzNazwXML::DodajPrzestrzen(TKlasaTObiekt p_Klasa, bool p_ZapisAttr, bool p_ZapisElem) {
+void TListaPrzestrzNazwXML::DodajPrzestrzen(TKlasaTObiekt p_Klasa, bool p_ZapisAttr,
+                                            bool p_ZapisElem) {
     String przestrzen = p_Klasa->PrzestrzenNazwXML();
     if (przestrzen.empty())
         return;

@@ -6,13 +6,18 @@
 
 const TMetaTObiektu& TWlasciwosc::Klasa() {
     static const TMetaTObiektu k(u"TWlasciwosc", &TObiekt::Klasa(), FabrykaKlasy<TWlasciwosc>,
-                                 {{Nazwa, u"Nazwa", TPoleString::Klasa}, {ReferencjaTypu, u"ReferencjaTypu", TPoleInteger::Klasa}});
+                                 {{Nazwa, u"Nazwa", TPoleString::Klasa},
+                                  {ReferencjaTypu, u"ReferencjaTypu", TPoleInteger::Klasa}});
     return k;
 }
 
-TKlasaPola TWlasciwosc::GetTyp() const { return JadroKlas().KlasaONumerze(GetCalkowitePola(ReferencjaTypu)); }
+TKlasaPola TWlasciwosc::GetTyp() const {
+    return JadroKlas().KlasaONumerze(GetCalkowitePola(ReferencjaTypu));
+}
 
-void TWlasciwosc::SetTyp(TKlasaPola p_Typ) { SetCalkowitePola(ReferencjaTypu, JadroKlas().NumerKlasy(p_Typ)); }
+void TWlasciwosc::SetTyp(TKlasaPola p_Typ) {
+    SetCalkowitePola(ReferencjaTypu, JadroKlas().NumerKlasy(p_Typ));
+}
 
 bool TWlasciwosc::Zapisywane(const TObiekt* p_Instancja) const {
     const TDeklWlasciwosci* w = p_Instancja->KlasaObiektu()->Wlasciwosc(GetNazwa());

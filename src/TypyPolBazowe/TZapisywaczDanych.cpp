@@ -19,13 +19,16 @@ int TZapisywaczDanych::NrObiektu(const TObiektBazowy* obiekt) const {
         Posortowane.resize(ZapObiekty.size());
         for (size_t i = 0; i < Posortowane.size(); ++i)
             Posortowane[i] = static_cast<int>(i);
-        std::stable_sort(Posortowane.begin(), Posortowane.end(),
-                         [&](int a, int b) { return mniejszy(ZapObiekty[static_cast<size_t>(a)], ZapObiekty[static_cast<size_t>(b)]); });
+        std::stable_sort(Posortowane.begin(), Posortowane.end(), [&](int a, int b) {
+            return mniejszy(ZapObiekty[static_cast<size_t>(a)], ZapObiekty[static_cast<size_t>(b)]);
+        });
     }
-    auto it = std::lower_bound(Posortowane.begin(), Posortowane.end(), obiekt, [&](int a, const TObiektBazowy* o) {
-        return mniejszy(ZapObiekty[static_cast<size_t>(a)], o);
-    });
-    int gdzie = (it != Posortowane.end() && ZapObiekty[static_cast<size_t>(*it)] == obiekt) ? *it : -1;
+    auto it = std::lower_bound(Posortowane.begin(), Posortowane.end(), obiekt,
+                               [&](int a, const TObiektBazowy* o) {
+                                   return mniejszy(ZapObiekty[static_cast<size_t>(a)], o);
+                               });
+    int gdzie =
+        (it != Posortowane.end() && ZapObiekty[static_cast<size_t>(*it)] == obiekt) ? *it : -1;
     OstObiekt = obiekt;
     OstGdzie = gdzie;
     return gdzie;

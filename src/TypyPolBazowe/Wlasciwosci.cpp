@@ -70,7 +70,8 @@ void UstawWartoscWlasciwosci(TObiekt& o, const TDeklWlasciwosci& w, const TWaria
         o.SetTekstWidePola(nr, wartosc.DoTekstu());
         return;
     case apTekst8Pola:
-        o.SetTekst8Pola(nr, wartosc.Typ() == varString ? wartosc.Tekst8() : PolskiAnsi(wartosc.DoTekstu()));
+        o.SetTekst8Pola(nr, wartosc.Typ() == varString ? wartosc.Tekst8()
+                                                       : PolskiAnsi(wartosc.DoTekstu()));
         return;
     case apLogicznePola:
         o.SetLogicznePola(nr, wartosc.DoBoolean() ? 1 : 0);
@@ -97,7 +98,8 @@ void UstawWartoscWlasciwosci(TObiekt& o, const TDeklWlasciwosci& w, const TWaria
     default:
         break;
     }
-    throw JXException(Format(u"%s: Brak implementacji %s", {o.NazwaKlasy(), String(u"Set") + w.Nazwa}));
+    throw JXException(
+        Format(u"%s: Brak implementacji %s", {o.NazwaKlasy(), String(u"Set") + w.Nazwa}));
 }
 
 TObiektBazowy* ObiektWlasciwosci(TObiekt& o, const TDeklWlasciwosci& w) {

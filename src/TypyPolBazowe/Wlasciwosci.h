@@ -17,12 +17,12 @@ class TObiektBazowy;
 
 // The value kind of a property, as the property information gives it.
 enum TRodzajWlasciwosci : uint8_t {
-    wkByte,      // unsigned 8 bits
-    wkShortInt,  // signed 8 bits
-    wkSmallint,  // signed 16 bits
-    wkWord,      // unsigned 16 bits
-    wkInteger,   // signed 32 bits
-    wkCardinal,  // unsigned 32 bits
+    wkByte,     // unsigned 8 bits
+    wkShortInt, // signed 8 bits
+    wkSmallint, // signed 16 bits
+    wkWord,     // unsigned 16 bits
+    wkInteger,  // signed 32 bits
+    wkCardinal, // unsigned 32 bits
     wkInt64,
     wkBoolean,
     wkZmiennoprzecinkowa, // NazwaTypu tells "TDateTime", "TDate", "TTime" from other floating types
@@ -75,24 +75,36 @@ struct TDeklWlasciwosci {
 };
 
 // The usual lines: a property bound to the framework's accessor pair of its kind.
-constexpr TDeklWlasciwosci WlTekst(const Char* n, int nr) { return {n, nr, wkTekst, apTekstPola, apTekstPola}; }
-constexpr TDeklWlasciwosci WlTekst8(const Char* n, int nr) { return {n, nr, wkTekst8, apTekst8Pola, apTekst8Pola}; }
+constexpr TDeklWlasciwosci WlTekst(const Char* n, int nr) {
+    return {n, nr, wkTekst, apTekstPola, apTekstPola};
+}
+constexpr TDeklWlasciwosci WlTekst8(const Char* n, int nr) {
+    return {n, nr, wkTekst8, apTekst8Pola, apTekst8Pola};
+}
 constexpr TDeklWlasciwosci WlTekstWide(const Char* n, int nr) {
     return {n, nr, wkTekstWide, apTekstWidePola, apTekstWidePola};
 }
 constexpr TDeklWlasciwosci WlLogiczna(const Char* n, int nr) {
     return {n, nr, wkBoolean, apLogicznePola, apLogicznePola};
 }
-constexpr TDeklWlasciwosci WlBajt(const Char* n, int nr) { return {n, nr, wkByte, apBajtPola}; }
-constexpr TDeklWlasciwosci WlKrotka(const Char* n, int nr) { return {n, nr, wkSmallint, apKrotkiePola, apKrotkiePola}; }
-constexpr TDeklWlasciwosci WlSlowo(const Char* n, int nr) { return {n, nr, wkWord, apSlowoPola, apKrotkiePola}; }
+constexpr TDeklWlasciwosci WlBajt(const Char* n, int nr) {
+    return {n, nr, wkByte, apBajtPola};
+}
+constexpr TDeklWlasciwosci WlKrotka(const Char* n, int nr) {
+    return {n, nr, wkSmallint, apKrotkiePola, apKrotkiePola};
+}
+constexpr TDeklWlasciwosci WlSlowo(const Char* n, int nr) {
+    return {n, nr, wkWord, apSlowoPola, apKrotkiePola};
+}
 constexpr TDeklWlasciwosci WlCalkowita(const Char* n, int nr) {
     return {n, nr, wkInteger, apCalkowitePola, apCalkowitePola};
 }
 constexpr TDeklWlasciwosci WlBezZnaku(const Char* n, int nr) {
     return {n, nr, wkCardinal, apBezZnakuPola, apBezZnakuPola};
 }
-constexpr TDeklWlasciwosci WlInt64(const Char* n, int nr) { return {n, nr, wkInt64, apInt64Pola}; }
+constexpr TDeklWlasciwosci WlInt64(const Char* n, int nr) {
+    return {n, nr, wkInt64, apInt64Pola};
+}
 // A floating property; the type name "TDateTime", "TDate" or "TTime" makes it a date field.
 constexpr TDeklWlasciwosci WlLiczba(const Char* n, int nr, const Char* typ = u"Double") {
     return {n, nr, wkZmiennoprzecinkowa, apLiczbowePola, apBrak, nullptr, typ};
@@ -116,7 +128,9 @@ constexpr TDeklWlasciwosci WlPodobiekt(const Char* n, int nr, const TMetaPola& (
 }
 
 // Whether the property holds a plain value (not an object).
-inline bool JestProstaWlasciwosc(const TDeklWlasciwosci& w) { return w.Rodzaj != wkObiekt; }
+inline bool JestProstaWlasciwosc(const TDeklWlasciwosci& w) {
+    return w.Rodzaj != wkObiekt;
+}
 // The value of a plain property of an object, through its getter (date kinds as date values);
 // an empty value for a property that cannot be read.
 TWariant WartoscWlasciwosci(const TObiekt& obiekt, const TDeklWlasciwosci& w);

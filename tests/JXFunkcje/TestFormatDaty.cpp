@@ -7,7 +7,9 @@
 #include "Wyjatki.h"
 
 namespace {
-const TFormatSettings& Pl() { return UstawieniaSystemowe(); }
+const TFormatSettings& Pl() {
+    return UstawieniaSystemowe();
+}
 const TDateTime Marzec12 = EncodeDate(2024, 3, 12) + EncodeTime(14, 30, 5, 7);
 } // namespace
 

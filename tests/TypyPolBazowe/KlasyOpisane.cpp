@@ -2,10 +2,18 @@
 
 namespace {
 
-TWariant DajOpis(const TObiekt& o) { return TWariant(static_cast<const TDaneOpisane&>(o).FOpis); }
-void UstawOpis(TObiekt& o, const TWariant& w) { static_cast<TDaneOpisane&>(o).FOpis = w.DoTekstu(); }
-TObiektBazowy* DajZewnetrzny(TObiekt& o) { return static_cast<TDaneOpisane&>(o).FZewnetrzny; }
-const TMetaPola& KlasaOpisanych() { return TDaneOpisane::Klasa(); }
+TWariant DajOpis(const TObiekt& o) {
+    return TWariant(static_cast<const TDaneOpisane&>(o).FOpis);
+}
+void UstawOpis(TObiekt& o, const TWariant& w) {
+    static_cast<TDaneOpisane&>(o).FOpis = w.DoTekstu();
+}
+TObiektBazowy* DajZewnetrzny(TObiekt& o) {
+    return static_cast<TDaneOpisane&>(o).FZewnetrzny;
+}
+const TMetaPola& KlasaOpisanych() {
+    return TDaneOpisane::Klasa();
+}
 
 } // namespace
 
@@ -39,13 +47,15 @@ const TMetaTObiektu& TDaneOpisane::Klasa() {
             // object of a class that is no field class (declared as the platform's root class).
             {u"Opis", INT_MIN, wkTekst, apWlasny, apWlasny, nullptr, nullptr, DajOpis, UstawOpis},
             {u"ZlyGetter", 30, wkTekst, apCalkowitePola, apCalkowitePola},
-            {u"Zewnetrzny", INT_MIN, wkObiekt, apWlasny, apBrak, nullptr, nullptr, nullptr, nullptr, DajZewnetrzny},
+            {u"Zewnetrzny", INT_MIN, wkObiekt, apWlasny, apBrak, nullptr, nullptr, nullptr, nullptr,
+             DajZewnetrzny},
         });
     return k;
 }
 
 const TMetaTObiektu& TDaneOpisanePochodne::Klasa() {
-    static const TMetaTObiektu k(u"TDaneOpisanePochodne", &TDaneOpisane::Klasa(), FabrykaKlasy<TDaneOpisanePochodne>,
-                                 u"KlasyOpisane", {WlTekst(u"Uwagi", 22)});
+    static const TMetaTObiektu k(u"TDaneOpisanePochodne", &TDaneOpisane::Klasa(),
+                                 FabrykaKlasy<TDaneOpisanePochodne>, u"KlasyOpisane",
+                                 {WlTekst(u"Uwagi", 22)});
     return k;
 }

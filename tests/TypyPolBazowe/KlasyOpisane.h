@@ -6,8 +6,28 @@ class TDaneOpisane : public TObiekt {
     JX_KLASA(TMetaTObiektu)
 public:
     enum : NrPola {
-        UzytkWindows, ProgramJX, KatalogProgramu, KatalogDanych, Aktywny, Licznik, Dzien, Kwota, Linie, Pod,
-        Krotka, Slowo, Bajt, BezZnaku, Duza, Tekst8, TekstWide, Chwila, Godzina, Wsk, Ref, LinieWide
+        UzytkWindows,
+        ProgramJX,
+        KatalogProgramu,
+        KatalogDanych,
+        Aktywny,
+        Licznik,
+        Dzien,
+        Kwota,
+        Linie,
+        Pod,
+        Krotka,
+        Slowo,
+        Bajt,
+        BezZnaku,
+        Duza,
+        Tekst8,
+        TekstWide,
+        Chwila,
+        Godzina,
+        Wsk,
+        Ref,
+        LinieWide
     };
     explicit TDaneOpisane(TObiektBazowy* rodzic = nullptr) : TObiekt(rodzic) {}
     TDaneOpisane* GetPod() { return static_cast<TDaneOpisane*>(GetPola(Pod)); }

@@ -33,7 +33,9 @@
 
 namespace {
 
-std::vector<uint8_t> Bajty(TMemoryStream& s) { return std::vector<uint8_t>(s.Memory(), s.Memory() + s.GetSize()); }
+std::vector<uint8_t> Bajty(TMemoryStream& s) {
+    return std::vector<uint8_t>(s.Memory(), s.Memory() + s.GetSize());
+}
 
 // A stream that takes only so many bytes.
 class TPelnyStrumien : public TMemoryStream {
@@ -83,7 +85,8 @@ TEST(FormaBajtowa, CompactLengths) {
         EXPECT_EQ(WczytajDlugosc(s), p.dlugosc);
     }
     TMemoryStream s;
-    EXPECT_EQ(KomunikatBledu([&] { ZapiszDlugosc(s, int64_t(1) << 30); }), u"przekroczono pojemność formatu: string (1073741824)");
+    EXPECT_EQ(KomunikatBledu([&] { ZapiszDlugosc(s, int64_t(1) << 30); }),
+              u"przekroczono pojemność formatu: string (1073741824)");
     EXPECT_EQ(s.GetSize(), 0);
 }
 
@@ -138,7 +141,8 @@ TEST(FormaBajtowa, EveryFieldReadsBackWhatItWrote) {
     TPoleWideStrList wl;
     wl.Lista().Add(u"łódź");
     std::unique_ptr<TPoleIntList> il(TPoleIntList::CreateAs({-1, 0, 70000}));
-    const TPole* pola[] = {&s, &r, &w, &b, &by, &sm, &wo, &in, &ca, &i6, &d, &dt, &sl, &wl, il.get()};
+    const TPole* pola[] = {&s,  &r,  &w, &b,  &by, &sm, &wo,     &in,
+                           &ca, &i6, &d, &dt, &sl, &wl, il.get()};
     for (const TPole* p : pola) {
         auto kopia = TamIZPowrotem(*p);
         EXPECT_EQ(kopia->GetJakoString(), p->GetJakoString()) << TekstNaUTF8(p->NazwaKlasy());
@@ -168,11 +172,13 @@ TEST(FormaBajtowa, ShortReadsAndWritesAreErrors) {
     TPoleInteger i;
     const std::string dwaBajty("\x01\x02", 2);
     TJXReadOnlyRawByteStream krotki(dwaBajty);
-    EXPECT_EQ(KomunikatBledu([&] { i.WczytajZeStrumienia(krotki, nullptr); }), u"Stream read error");
+    EXPECT_EQ(KomunikatBledu([&] { i.WczytajZeStrumienia(krotki, nullptr); }),
+              u"Stream read error");
     // A length that the data do not back: a read error, not a huge block.
     TPoleString s;
     s.Wartosc = u"zostaje";
-    std::string klamstwo = "\xFF\xFF\xFF\xFF" "abc";
+    std::string klamstwo = "\xFF\xFF\xFF\xFF"
+                           "abc";
     TJXReadOnlyRawByteStream r(klamstwo);
     EXPECT_EQ(KomunikatBledu([&] { s.WczytajZeStrumienia(r, nullptr); }), u"Stream read error");
     EXPECT_EQ(s.Wartosc, u"zostaje");
@@ -180,13 +186,17 @@ TEST(FormaBajtowa, ShortReadsAndWritesAreErrors) {
     s.Wartosc = u"za długi";
     EXPECT_EQ(KomunikatBledu([&] { s.ZapiszWStrumieniu(pelny, nullptr); }), u"Stream write error");
     TPoleStrList lista;
-    const std::string jednaZWielu("\xFF\x7F\x01" "a", 4);
+    const std::string jednaZWielu("\xFF\x7F\x01"
+                                  "a",
+                                  4);
     TJXReadOnlyRawByteStream duzoLinii(jednaZWielu);
     EXPECT_THROW(lista.WczytajZeStrumienia(duzoLinii, nullptr), EReadError);
     EXPECT_EQ(lista.Lista().Count(), 0);
     TMemoryStream m;
-    EXPECT_EQ(KomunikatBledu([&] { ZapiszVariantWStrumieniu(m); }), u"Brak implementacji ZapiszVariantWStrumieniu");
-    EXPECT_EQ(KomunikatBledu([&] { WczytajVariantZeStrumienia(m); }), u"Brak implementacji WczytajVariantZeStrumienia");
+    EXPECT_EQ(KomunikatBledu([&] { ZapiszVariantWStrumieniu(m); }),
+              u"Brak implementacji ZapiszVariantWStrumieniu");
+    EXPECT_EQ(KomunikatBledu([&] { WczytajVariantZeStrumienia(m); }),
+              u"Brak implementacji WczytajVariantZeStrumienia");
 }
 
 TEST(FormaBajtowa, TextsForOldReadersAndNormalisedTexts) {

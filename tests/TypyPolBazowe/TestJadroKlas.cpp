@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "KlasyOpisane.h"
-#include "KomunikatBledu.h"
 #include "KlasyTestowe.h"
+#include "KomunikatBledu.h"
 #include "LinkiObiektow.h"
 #include "Pomoc.h"
 #include "TJadroKlas.h"
@@ -36,8 +36,9 @@ public:
     using TObiekt::TObiekt;
 };
 const TMetaTObiektu& TDwaRazyJedenIndeks::Klasa() {
-    static const TMetaTObiektu k(u"TDwaRazyJedenIndeks", &TObiekt::Klasa(), FabrykaKlasy<TDwaRazyJedenIndeks>,
-                                 u"TestJadroKlas", {WlTekst(u"A", 0), WlTekst(u"B", 0)});
+    static const TMetaTObiektu k(u"TDwaRazyJedenIndeks", &TObiekt::Klasa(),
+                                 FabrykaKlasy<TDwaRazyJedenIndeks>, u"TestJadroKlas",
+                                 {WlTekst(u"A", 0), WlTekst(u"B", 0)});
     return k;
 }
 
@@ -47,8 +48,9 @@ public:
     using TObiekt::TObiekt;
 };
 const TMetaTObiektu& TNieznanyRodzaj::Klasa() {
-    static const TMetaTObiektu k(u"TNieznanyRodzaj", &TObiekt::Klasa(), FabrykaKlasy<TNieznanyRodzaj>,
-                                 u"TestJadroKlas", {WlTekst(u"A", 0), {u"Ujemna", 1, wkShortInt, apCalkowitePola}});
+    static const TMetaTObiektu k(u"TNieznanyRodzaj", &TObiekt::Klasa(),
+                                 FabrykaKlasy<TNieznanyRodzaj>, u"TestJadroKlas",
+                                 {WlTekst(u"A", 0), {u"Ujemna", 1, wkShortInt, apCalkowitePola}});
     return k;
 }
 
@@ -58,7 +60,8 @@ public:
     using TObiekt::TObiekt;
 };
 const TMetaTObiektu& TBezIndeksu::Klasa() {
-    static const TMetaTObiektu k(u"TBezIndeksu", &TObiekt::Klasa(), FabrykaKlasy<TBezIndeksu>, u"TestJadroKlas",
+    static const TMetaTObiektu k(u"TBezIndeksu", &TObiekt::Klasa(), FabrykaKlasy<TBezIndeksu>,
+                                 u"TestJadroKlas",
                                  {{u"A", INT_MIN, wkTekst, apTekstPola, apTekstPola}});
     return k;
 }
@@ -69,8 +72,8 @@ public:
     using TObiekt::TObiekt;
 };
 const TMetaTObiektu& TDlaWatkow::Klasa() {
-    static const TMetaTObiektu k(u"TDlaWatkow", &TObiekt::Klasa(), FabrykaKlasy<TDlaWatkow>, u"TestJadroKlas",
-                                 {WlTekst(u"A", 0), WlTekst(u"B", 1)});
+    static const TMetaTObiektu k(u"TDlaWatkow", &TObiekt::Klasa(), FabrykaKlasy<TDlaWatkow>,
+                                 u"TestJadroKlas", {WlTekst(u"A", 0), WlTekst(u"B", 1)});
     return k;
 }
 
@@ -116,8 +119,11 @@ TEST(JadroKlas, FieldsOfADescribedClass) {
 
     auto o = std::make_unique<TDaneOpisane>();
     // A described field says whether the instance's property of its name is set.
-    TWlasciwosc* aktywny = JadroKlas().GetOpisyKlas()->GetOpisWgNazwy(u"TDaneOpisane")->GetListaWlasciwosci()->Element(
-        TDaneOpisane::Aktywny);
+    TWlasciwosc* aktywny = JadroKlas()
+                               .GetOpisyKlas()
+                               ->GetOpisWgNazwy(u"TDaneOpisane")
+                               ->GetListaWlasciwosci()
+                               ->Element(TDaneOpisane::Aktywny);
     EXPECT_FALSE(aktywny->Zapisywane(o.get()));
     o->SetLogicznePola(TDaneOpisane::Aktywny, true);
     EXPECT_TRUE(aktywny->Zapisywane(o.get()));
@@ -133,7 +139,8 @@ TEST(JadroKlas, APropertyWithTheWrongGetterIsNoField) {
     EXPECT_EQ(k->NazwaPolaNr(30), u"");
     EXPECT_EQ(k->NrPolaONazwie(u"ZlyGetter"), -1);
     auto o = std::make_unique<TDaneOpisane>();
-    EXPECT_EQ(KomunikatBledu([&] { o->GetPola(30); }), u"TDaneOpisane: Błędny nr pola = 30 w TDaneOpisane");
+    EXPECT_EQ(KomunikatBledu([&] { o->GetPola(30); }),
+              u"TDaneOpisane: Błędny nr pola = 30 w TDaneOpisane");
 }
 
 TEST(JadroKlas, TheDescriptionIsBuiltOnceAndFoundAgainBySearch) {
@@ -153,7 +160,8 @@ TEST(JadroKlas, TheDescriptionIsBuiltOnceAndFoundAgainBySearch) {
     EXPECT_EQ(b->GetNazwa(), u"TDaneOpisanePochodne");
     EXPECT_EQ(b->GetModul(), u"KlasyOpisane");
     for (int i = 1; i < lista->GetIleObiektow(); ++i)
-        EXPECT_LE(CompareTextNoCase(lista->Element(i - 1)->GetNazwa(), lista->Element(i)->GetNazwa()), 0);
+        EXPECT_LE(
+            CompareTextNoCase(lista->Element(i - 1)->GetNazwa(), lista->Element(i)->GetNazwa()), 0);
     // A class with a table of its own gets a description too (empty), built once as well.
     EXPECT_EQ(TTestowy::Klasa().RozmPolaNr(-1), 5);
     int poTestowym = lista->GetIleObiektow();
@@ -186,7 +194,8 @@ TEST(JadroKlas, ManyThreadsAskingForOneClassGetOneDescription) {
 TEST(JadroKlas, WrongDeclarationsAreRefusedEveryTime) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(KomunikatBledu([] { TDwaRazyJedenIndeks::Klasa().TypPolaNr(0); }),
-                  u"Błąd generowania opisu klasy TDwaRazyJedenIndeks dla pola B: Błąd dodania właściwości");
+                  u"Błąd generowania opisu klasy TDwaRazyJedenIndeks dla pola B: Błąd dodania "
+                  u"właściwości");
         EXPECT_EQ(KomunikatBledu([] { TBezIndeksu::Klasa().NrPolaONazwie(u"A"); }),
                   u"Błąd generowania opisu klasy TBezIndeksu dla pola A: Błąd dodania właściwości");
     }
@@ -307,7 +316,10 @@ TEST(JadroKlas, SaveFilterOfTheRoot) {
     EXPECT_TRUE(oprocz.CzyZapisacPole(r.get(), 1));
     EXPECT_FALSE(oprocz.CzyZapisacPole(r.get(), 3));
     EXPECT_FALSE(oprocz.CzyZapisacPole(r.get(), 6));
-    EXPECT_EQ(KomunikatBledu([&] { TObslugaZapisuDanych z(r.get(), {1, u"3"}, true, 5); }), u"OBW: Błędny typ indeksu");
+    EXPECT_EQ(KomunikatBledu([&] {
+                  TObslugaZapisuDanych z(r.get(), {1, u"3"}, true, 5);
+              }),
+              u"OBW: Błędny typ indeksu");
 }
 
 namespace {
@@ -377,7 +389,8 @@ TEST(JadroKlas, TheLastRegisteredInterfaceAnswers) {
         TGUID g{};
         EXPECT_TRUE(TJadroKlas::DajGUIDInterfejsu(static_cast<IUsluga*>(a), g));
         EXPECT_TRUE(g == IID_IUsluga);
-        EXPECT_EQ(TJadroKlas::DajObiektImplInterfejs(static_cast<IUsluga*>(a)), static_cast<TObject*>(a));
+        EXPECT_EQ(TJadroKlas::DajObiektImplInterfejs(static_cast<IUsluga*>(a)),
+                  static_cast<TObject*>(a));
         JadroKlas().RejestrujInterfejs(Brak);
     }
     EXPECT_FALSE(JadroKlas().WyrejestrujInterfejs(static_cast<IUsluga*>(a)));
@@ -388,9 +401,11 @@ TEST(JadroKlas, TheLastRegisteredInterfaceAnswers) {
     EXPECT_EQ(KomunikatBledu([&] { JadroKlas().DajInterfejsLubBlad(IID_IInna, p); }),
               u"brak interfejsu {A1B2C3D4-0002-4000-8000-000000000002}");
     EXPECT_EQ(p, nullptr);
-    EXPECT_EQ(KomunikatBledu([&] { JadroKlas().DajInterfejsLubBlad(IID_IInna, p, u"Nie ma usługi"); }),
-              u"Nie ma usługi {A1B2C3D4-0002-4000-8000-000000000002}");
-    EXPECT_EQ(KomunikatBledu([&] { JadroKlas().DajInterfejsLubBlad(IID_IInna, p, u"Usługa %s nieznana"); }),
+    EXPECT_EQ(
+        KomunikatBledu([&] { JadroKlas().DajInterfejsLubBlad(IID_IInna, p, u"Nie ma usługi"); }),
+        u"Nie ma usługi {A1B2C3D4-0002-4000-8000-000000000002}");
+    EXPECT_EQ(KomunikatBledu(
+                  [&] { JadroKlas().DajInterfejsLubBlad(IID_IInna, p, u"Usługa %s nieznana"); }),
               u"Usługa {A1B2C3D4-0002-4000-8000-000000000002} nieznana");
     a->_Release();
     b->_Release();
@@ -398,11 +413,15 @@ TEST(JadroKlas, TheLastRegisteredInterfaceAnswers) {
 
 namespace {
 std::vector<String> Raporty;
-void ZapamietajRaport(const String& t) { Raporty.push_back(t); }
+void ZapamietajRaport(const String& t) {
+    Raporty.push_back(t);
+}
 
 class TZepsutaUsluga : public TObiektInterfejsowy, public IUsluga {
 public:
-    int32_t QueryInterface(const TGUID& p_IID, void** p_Obj) override { return QueryInterfaceObiektu(p_IID, p_Obj); }
+    int32_t QueryInterface(const TGUID& p_IID, void** p_Obj) override {
+        return QueryInterfaceObiektu(p_IID, p_Obj);
+    }
     int32_t _AddRef() override { return AddRefObiektu(); }
     int32_t _Release() override { throw JXException(u"zepsuta usługa"); }
     String NazwaKlasy() const override { return u"TZepsutaUsluga"; }
@@ -446,10 +465,10 @@ namespace {
 // A class with an XML namespace of its own.
 class TMetaZPrzestrzenia : public TMetaTObiektu {
 public:
-    TMetaZPrzestrzenia(const Char* nazwa, const Char* przestrzen, const Char* prefiks, TFormDefaultXML elem,
-                       TFormDefaultXML attr)
-        : TMetaTObiektu(nazwa, &TObiekt::Klasa(), nullptr), FPrzestrzen(przestrzen), FPrefiks(prefiks), FElem(elem),
-          FAttr(attr) {}
+    TMetaZPrzestrzenia(const Char* nazwa, const Char* przestrzen, const Char* prefiks,
+                       TFormDefaultXML elem, TFormDefaultXML attr)
+        : TMetaTObiektu(nazwa, &TObiekt::Klasa(), nullptr), FPrzestrzen(przestrzen),
+          FPrefiks(prefiks), FElem(elem), FAttr(attr) {}
     String PrzestrzenNazwXML() const override { return FPrzestrzen; }
     String PrefPrzestrzNazwXML() const override { return FPrefiks; }
     TFormDefaultXML ElemFormDefaultXML() const override { return FElem; }

@@ -43,8 +43,9 @@ TEST(Pola, BooleanTextRule) {
         bool wynik;
     };
     const Przypadek przypadki[] = {
-        {u"T", true},    {u"1", true},      {u"TAK", true}, {u"Yes", true},  {u"true", true}, {u"2", true},
-        {u"N", false},   {u"0", false},     {u"nie", false}, {u"FALSE", false}, {u"No", false}, {u" 0 ", false},
+        {u"T", true},    {u"1", true},      {u"TAK", true}, {u"Yes", true},
+        {u"true", true}, {u"2", true},      {u"N", false},  {u"0", false},
+        {u"nie", false}, {u"FALSE", false}, {u"No", false}, {u" 0 ", false},
     };
     for (const auto& p : przypadki) {
         TPoleBoolean b;
@@ -105,7 +106,8 @@ TEST(Pola, IntegerVariantsAreCheckedForKindAndRange) {
         {&c, TWariant(uint32_t(4294967295u)), nullptr, 4294967295LL},
         {&c, TWariant(int32_t(-1)), u"TPoleCardinal: wartość poza zakresem = -1", 0},
         {&l, TWariant(int64_t(INT64_MIN)), nullptr, INT64_MIN},
-        {&l, TWariant(uint64_t(9223372036854775808ULL)), u"TPoleInt64: wartość poza zakresem = 9223372036854775808", 0},
+        {&l, TWariant(uint64_t(9223372036854775808ULL)),
+         u"TPoleInt64: wartość poza zakresem = 9223372036854775808", 0},
         {&l, TWariant(1e19), u"TPoleInt64: wartość poza zakresem = 1e+19", 0},
         {&l, TWariant(), u"TPoleInt64: Błędny typ Variant = Empty", 0},
     };
@@ -128,11 +130,14 @@ TEST(Pola, IntegerTexts) {
     c.SetJakoString(u"4294967295");
     EXPECT_EQ(c.GetJakoString(), u"4294967295");
     EXPECT_EQ(KomunikatBledu([&] { c.SetJakoString(u"12a"); }), u"błędna wartość Cardinal: 12a");
-    EXPECT_EQ(TekstAsercji([&] { c.SetJakoString(u"-1"); }), u"TPoleCardinal: wartość poza zakresem = -1");
+    EXPECT_EQ(TekstAsercji([&] { c.SetJakoString(u"-1"); }),
+              u"TPoleCardinal: wartość poza zakresem = -1");
     EXPECT_EQ(c.Wartosc, 4294967295u);
     TPoleByte b;
-    EXPECT_EQ(KomunikatBledu([&] { b.SetJakoString(u"1.5"); }), u"'1.5' is not a valid integer value");
-    EXPECT_EQ(TekstAsercji([&] { b.SetJakoString(u"300"); }), u"TPoleByte: wartość poza zakresem = 300");
+    EXPECT_EQ(KomunikatBledu([&] { b.SetJakoString(u"1.5"); }),
+              u"'1.5' is not a valid integer value");
+    EXPECT_EQ(TekstAsercji([&] { b.SetJakoString(u"300"); }),
+              u"TPoleByte: wartość poza zakresem = 300");
     TPoleInt64 l;
     l.SetJakoString(u"-9223372036854775808");
     EXPECT_EQ(l.Wartosc, INT64_MIN);
@@ -162,7 +167,8 @@ TEST(Pola, FloatingTextIsLenient) {
     EXPECT_EQ(d.Wartosc, 1234.5);
     d.SetJakoString(u"-2.5E3");
     EXPECT_EQ(d.Wartosc, -2500);
-    EXPECT_EQ(KomunikatBledu([&] { d.SetJakoString(u"1,2,3"); }), u"'1,2,3' nie jest poprawną liczbą zmiennoprzecinkową");
+    EXPECT_EQ(KomunikatBledu([&] { d.SetJakoString(u"1,2,3"); }),
+              u"'1,2,3' nie jest poprawną liczbą zmiennoprzecinkową");
     EXPECT_THROW(d.SetJakoString(u"abc"), EConvertError);
     EXPECT_EQ(d.Wartosc, -2500);
     d.SetJakoVariant(TWariant(u"0,25"));
@@ -206,16 +212,19 @@ TEST(Pola, DateTextRule) {
         TDateTime wynik; // 0: a conversion error
     };
     const Przypadek przypadki[] = {
-        {u"2024-03-12", Dzien12Marca},  {u"2024.03.12", Dzien12Marca}, {u"2024/3/12", Dzien12Marca},
-        {u"12-MAR-2024", Dzien12Marca}, {u"12-mar-24", Dzien12Marca},  {u"12.Mar.2024", Dzien12Marca},
-        {u"32-JAN-2024", 0},            {u"12-XYZ-2024", 0},           {u"12-MAR-x024", 0},
-        {u"12-MAR--1", 0},              {u"31-FEB-2024", 0},           {u"jutro", 0},
+        {u"2024-03-12", Dzien12Marca}, {u"2024.03.12", Dzien12Marca},
+        {u"2024/3/12", Dzien12Marca},  {u"12-MAR-2024", Dzien12Marca},
+        {u"12-mar-24", Dzien12Marca},  {u"12.Mar.2024", Dzien12Marca},
+        {u"32-JAN-2024", 0},           {u"12-XYZ-2024", 0},
+        {u"12-MAR-x024", 0},           {u"12-MAR--1", 0},
+        {u"31-FEB-2024", 0},           {u"jutro", 0},
     };
     for (const auto& p : przypadki) {
         if (p.wynik != 0)
             EXPECT_EQ(TPoleDateTimeBazowe::DataZTekstu(p.tekst), p.wynik) << TekstNaUTF8(p.tekst);
         else
-            EXPECT_THROW(TPoleDateTimeBazowe::DataZTekstu(p.tekst), EConvertError) << TekstNaUTF8(p.tekst);
+            EXPECT_THROW(TPoleDateTimeBazowe::DataZTekstu(p.tekst), EConvertError)
+                << TekstNaUTF8(p.tekst);
     }
 }
 
@@ -280,8 +289,10 @@ TEST(Pola, IntegerList) {
     std::unique_ptr<TPoleIntList> r(TPoleIntList::CreateAs({1, 2, 3, 5, 7, 8}));
     EXPECT_EQ(r->OpisWartosci(u", "), u"1÷3, 5, 7, 8");
     EXPECT_EQ(r->ListaWartosci(u";", 1, 99, 10), u"12;13;15;17;18");
-    EXPECT_EQ(TekstAsercji([&] { r->SetWartosci(6, 0); }), u"PIL: Błąd zapisu poz. 6 (rozmiar = 6)");
-    EXPECT_EQ(TekstAsercji([&] { r->SetPojemnosc(2); }), u"PIL: Błąd zmiany pojemn. 2 (rozmiar = 6)");
+    EXPECT_EQ(TekstAsercji([&] { r->SetWartosci(6, 0); }),
+              u"PIL: Błąd zapisu poz. 6 (rozmiar = 6)");
+    EXPECT_EQ(TekstAsercji([&] { r->SetPojemnosc(2); }),
+              u"PIL: Błąd zmiany pojemn. 2 (rozmiar = 6)");
     r->DodajWartosc(0, -5);
     r->DodajWartosc(99);
     EXPECT_EQ(r->GetJakoString(), u"0 1 2 3 5 7 8 99");
@@ -330,7 +341,8 @@ TEST(Pola, TextComparisonByLocale) {
     EXPECT_EQ(a.Porownaj(&b, nullptr), 0);
     TPorownywaczDanych wazne(nullptr, rpWszystkiePola, rlRozmLiterWazny, 0, tprRefJakoWskazn);
     EXPECT_EQ(a.Porownaj(&b, &wazne), 1);
-    TPorownywaczDanych inwariantny(nullptr, rpWszystkiePola, rlRozmLiterNiewazny, 127, tprRefJakoWskazn);
+    TPorownywaczDanych inwariantny(nullptr, rpWszystkiePola, rlRozmLiterNiewazny, 127,
+                                   tprRefJakoWskazn);
     EXPECT_EQ(a.Porownaj(&b, &inwariantny), 0);
 #ifdef _WIN32
     // The system's Polish order puts ą right after a.
@@ -355,7 +367,9 @@ TEST(Pola, TextComparisonByLocale) {
     EXPECT_EQ(d1.Porownaj(&d2, nullptr), -1);
     EXPECT_EQ(d1.PorownajZCecha(1.0, rlRozmLiterWazny, 0), 0);
     TPoleDate dt;
-    EXPECT_EQ(KomunikatBledu([&] { dt.PorownajZCecha(TWartoscOznaczona::Wskazanie(&dt), rlRozmLiterWazny, 0); }),
+    EXPECT_EQ(KomunikatBledu([&] {
+                  dt.PorownajZCecha(TWartoscOznaczona::Wskazanie(&dt), rlRozmLiterWazny, 0);
+              }),
               u"błędny typ parametru: 5");
 }
 
@@ -363,11 +377,14 @@ TEST(Pola, CopiesBetweenRelatedClassesOnly) {
     TPoleByte b;
     TPoleInteger i;
     i.Wartosc = 300;
-    EXPECT_EQ(TekstAsercji([&] { b.KopiujDane(&i, nullptr); }), u"Błąd kopiowania w TPoleByte:\rźródło danych jest typu TPoleInteger");
-    EXPECT_EQ(TekstAsercji([&] { b.KopiujDane(nullptr, nullptr); }), u"Błąd kopiowania w TPoleByte:\rbrak danych do skopiowania");
+    EXPECT_EQ(TekstAsercji([&] { b.KopiujDane(&i, nullptr); }),
+              u"Błąd kopiowania w TPoleByte:\rźródło danych jest typu TPoleInteger");
+    EXPECT_EQ(TekstAsercji([&] { b.KopiujDane(nullptr, nullptr); }),
+              u"Błąd kopiowania w TPoleByte:\rbrak danych do skopiowania");
     // Copying the fields of a common ancestor: allowed, and the range still holds.
     TKopierDanych przodka(tkdPolaPrzodka);
-    EXPECT_EQ(TekstAsercji([&] { b.KopiujDane(&i, &przodka); }), u"TPoleByte: wartość poza zakresem = 300");
+    EXPECT_EQ(TekstAsercji([&] { b.KopiujDane(&i, &przodka); }),
+              u"TPoleByte: wartość poza zakresem = 300");
     i.Wartosc = 200;
     b.KopiujDane(&i, &przodka);
     EXPECT_EQ(b.Wartosc, 200);
