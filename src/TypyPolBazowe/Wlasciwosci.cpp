@@ -3,6 +3,7 @@
 #include "Format.h"
 #include "KonwersjaTekstu.h"
 #include "TObiekt.h"
+#include "TPoleBoolean.h"
 #include "TPoleCardinal.h"
 #include "TPoleInteger.h"
 #include "TPoleSmallint.h"
@@ -73,9 +74,12 @@ void UstawWartoscWlasciwosci(TObiekt& o, const TDeklWlasciwosci& w, const TWaria
         o.SetTekst8Pola(nr, wartosc.Typ() == varString ? wartosc.Tekst8()
                                                        : PolskiAnsi(wartosc.DoTekstu()));
         return;
-    case apLogicznePola:
-        o.SetLogicznePola(nr, wartosc.DoBoolean() ? 1 : 0);
+    case apLogicznePola: {
+        TPoleBoolean t; // the Boolean text rule for texts
+        t.SetJakoVariant(wartosc);
+        o.SetLogicznePola(nr, t.Wartosc ? 1 : 0);
         return;
+    }
     // Through a field's own conversion, which checks the range.
     case apKrotkiePola: {
         TPoleSmallint t;
