@@ -1,24 +1,13 @@
 #include "TObiekt.h"
 
 #include "Format.h"
+#include "PodzialSciezki.h"
 #include "TPoleBoolean.h"
 #include "TPoleRefObiektu.h"
 #include "TPoleString.h"
 #include "Wyjatki.h"
 
 namespace {
-
-// Splits a path at its first "." or "[": the head, and the rest ("." dropped, "[" kept).
-void PodzielSciezke(StringView sciezka, StringView& glowa, StringView& reszta) {
-    size_t p = sciezka.find_first_of(u".[");
-    if (p == StringView::npos) {
-        glowa = sciezka;
-        reszta = StringView();
-        return;
-    }
-    glowa = sciezka.substr(0, p);
-    reszta = sciezka[p] == u'.' ? sciezka.substr(p + 1) : sciezka.substr(p);
-}
 
 bool WariantPusty(const TWariant& w) {
     return w.JestPusty() || w.JestNull() || (w.JestTekstem() && w.DoTekstu().empty());

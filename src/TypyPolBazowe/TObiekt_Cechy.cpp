@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Format.h"
+#include "PodzialSciezki.h"
 #include "PorownanieTekstow.h"
 #include "PorownanieWartosci.h"
 #include "TObiekt.h"
@@ -12,16 +13,6 @@
 
 namespace {
 
-void PodzielSciezke(StringView sciezka, StringView& glowa, StringView& reszta) {
-    size_t p = sciezka.find_first_of(u".[");
-    if (p == StringView::npos) {
-        glowa = sciezka;
-        reszta = StringView();
-        return;
-    }
-    glowa = sciezka.substr(0, p);
-    reszta = sciezka[p] == u'.' ? sciezka.substr(p + 1) : sciezka.substr(p);
-}
 
 bool ZnakiAzJakoWielkie(StringView a, StringView b) {
     if (a.size() != b.size())
@@ -158,10 +149,6 @@ int SciezkaPorownanaZCecha(const TObiekt& o, StringView sciezka, const TWartoscO
     return SciezkaPorownanaZCecha(*dalej, reszta, c, rl, locale);
 }
 
-bool JestKluczemTekstowym(const TWartoscOznaczona& k) {
-    return k.Rodzaj == vtString || k.Rodzaj == vtAnsiString || k.Rodzaj == vtPChar ||
-           k.Rodzaj == vtUnicodeString || k.Rodzaj == vtWideString || k.Rodzaj == vtPWideChar;
-}
 
 int Znak(int w) { return w < 0 ? -1 : (w > 0 ? 1 : 0); }
 
@@ -176,7 +163,7 @@ bool TObiekt::MaCechy(const TListaWartosci& jakiePola, const TListaWartosci& jak
         bool rowne;
         if (klucz.Rodzaj == vtInteger)
             rowne = PoleMaCeche(*this, static_cast<NrPola>(klucz.Calkowita), wartosc, rozmLiter);
-        else if (JestKluczemTekstowym(klucz))
+        else if (klucz.JestKluczemTekstowym())
             rowne = SciezkaMaCeche(*this, klucz.JakoTekst(), wartosc, rozmLiter);
         else
             throw JXException(Format(u"%s: Błędny typ indeksu", {u"OMC"}));
@@ -198,7 +185,7 @@ int TObiekt::PorownajCechy(const TListaWartosci& jakiePola, const TListaWartosci
             const TPole* p = IstniejacePole(nr);
             w = (p && MaWartoscPola(nr)) ? p->PorownajZCecha(wartosc, rozmLiter, localeID)
                                          : PorownajWariantZCecha(TWariant::Null(), wartosc, rozmLiter, localeID);
-        } else if (JestKluczemTekstowym(klucz)) {
+        } else if (klucz.JestKluczemTekstowym()) {
             w = SciezkaPorownanaZCecha(*this, klucz.JakoTekst(), wartosc, rozmLiter, localeID);
         } else {
             throw JXException(Format(u"%s: Błędny typ indeksu", {u"POC"}));
@@ -230,7 +217,7 @@ int TObiekt::PorownajWgPol(const TObiekt* obiekt, const TListaWartosci& jakiePol
         if (klucz.Rodzaj == vtInteger) {
             a = GetVariantowo(static_cast<NrPola>(klucz.Calkowita));
             b = obiekt->GetVariantowo(static_cast<NrPola>(klucz.Calkowita));
-        } else if (JestKluczemTekstowym(klucz)) {
+        } else if (klucz.JestKluczemTekstowym()) {
             a = const_cast<TObiekt*>(this)->DajTrescWgSciezki(klucz.JakoTekst(), false, false);
             b = const_cast<TObiekt*>(obiekt)->DajTrescWgSciezki(klucz.JakoTekst(), false, false);
         } else {

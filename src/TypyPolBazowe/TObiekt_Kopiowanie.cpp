@@ -27,10 +27,6 @@ int OstPoleWspolPrzodka(TKlasaTObiekt a, TKlasaTObiekt b) {
     return t ? t->RozmPolaNr(-1) : -1;
 }
 
-bool KluczTekstowy(const TWartoscOznaczona& k) {
-    return k.Rodzaj == vtString || k.Rodzaj == vtAnsiString || k.Rodzaj == vtPChar ||
-           k.Rodzaj == vtUnicodeString || k.Rodzaj == vtWideString || k.Rodzaj == vtPWideChar;
-}
 
 } // namespace
 
@@ -124,7 +120,7 @@ void TObiekt::KopiujDanePol(const TObiekt* zrodlo, const TListaWartosci& ktorePo
             KopiujPoleNr(*zrodlo, static_cast<NrPola>(klucz.Calkowita), tryb);
             continue;
         }
-        if (!KluczTekstowy(klucz))
+        if (!klucz.JestKluczemTekstowym())
             throw JXException(Format(u"%s: Błędny typ indeksu", {u"KDP"}));
         String sciezka = klucz.JakoTekst();
         NrPola nrZ;
@@ -163,7 +159,7 @@ void TObiekt::KopiujDaneOprocz(const TObiekt* zrodlo, const TListaWartosci& pomi
     for (const TWartoscOznaczona& klucz : pominPola) {
         if (klucz.Rodzaj == vtInteger) {
             pomijane.push_back(static_cast<NrPola>(klucz.Calkowita));
-        } else if (KluczTekstowy(klucz)) {
+        } else if (klucz.JestKluczemTekstowym()) {
             String nazwa = klucz.JakoTekst();
             if (nazwa.find_first_of(u".[") != String::npos)
                 throw JXException(Format(u"%s: Błędne podpole = \"%s\"", {u"KDO", nazwa}));
@@ -202,7 +198,7 @@ void TObiekt::ZerujDaneOprocz(const TListaWartosci& pola) {
         bool zostaje = false;
         for (const TWartoscOznaczona& k : pola)
             if ((k.Rodzaj == vtInteger && k.Calkowita == i) ||
-                (KluczTekstowy(k) && SameText(KlasaObiektu()->NazwaPolaNr(static_cast<NrPola>(i)), k.JakoTekst())))
+                (k.JestKluczemTekstowym() && SameText(KlasaObiektu()->NazwaPolaNr(static_cast<NrPola>(i)), k.JakoTekst())))
                 zostaje = true;
         if (!zostaje)
             UstawMaWartosc(static_cast<NrPola>(i), false);

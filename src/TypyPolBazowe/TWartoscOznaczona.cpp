@@ -50,3 +50,8 @@ String TWartoscOznaczona::JakoTekst() const {
         return Tekst;
     }
 }
+
+bool TWartoscOznaczona::JestKluczemTekstowym() const {
+    return Rodzaj == vtString || Rodzaj == vtAnsiString || Rodzaj == vtPChar || Rodzaj == vtUnicodeString ||
+           Rodzaj == vtWideString || Rodzaj == vtPWideChar;
+}

@@ -55,6 +55,8 @@ struct TWartoscOznaczona {
     static TWartoscOznaczona ZnakSzeroki(Char c);
 
     bool JestTekstem() const;
+    // A text that names a field or a path (the text kinds, without single characters).
+    bool JestKluczemTekstowym() const;
     String JakoTekst() const; // for the text kinds
 };
 
