@@ -60,6 +60,25 @@ bool TRegistry::ValueExists(const String& nazwa) const {
                ERROR_SUCCESS;
 }
 
+std::vector<String> TRegistry::GetKeyNames() const {
+    std::vector<String> nazwy;
+    if (!FCurrentKey)
+        return nazwy;
+    DWORD ile = 0, najdluzsza = 0;
+    if (RegQueryInfoKeyW(FCurrentKey, nullptr, nullptr, nullptr, &ile, &najdluzsza, nullptr,
+                         nullptr, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        return nazwy;
+    std::vector<wchar_t> bufor(najdluzsza + 1);
+    for (DWORD i = 0; i < ile; ++i) {
+        DWORD dl = static_cast<DWORD>(bufor.size());
+        if (RegEnumKeyExW(FCurrentKey, i, bufor.data(), &dl, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS)
+            break;
+        nazwy.push_back(ZW(bufor.data(), dl));
+    }
+    return nazwy;
+}
+
 String TRegistry::ReadString(const String& nazwa) const {
     DWORD typ = 0, wielkosc = 0;
     if (!FCurrentKey ||

@@ -4,12 +4,9 @@
 
 #include <cstdint>
 
-#include "Wyjatki.h"
+#include "WyjatekRejestru.h"
+#include <vector>
 
-class ERegistryException : public Exception {
-public:
-    using Exception::Exception;
-};
 
 class TRegistry {
 public:
@@ -31,6 +28,8 @@ public:
     bool DeleteKey(const String& klucz);
 
     bool ValueExists(const String& nazwa) const;
+    // The names of the open key's subkeys, in the system's order.
+    std::vector<String> GetKeyNames() const;
     // Missing value: empty; a value that is not text raises ERegistryException.
     String ReadString(const String& nazwa) const;
     // A missing value or one that is not a 32-bit number raises ERegistryException.
