@@ -1,0 +1,135 @@
+// Carrying out the plan: packages unpacked, files copied, COM components registered; every step
+// reports through kronika and bledy in the interface language.
+#include <windows.h>
+
+#include "PlikiFoldery_win.h"
+#include "Procesy_win.h"
+#include "Rozpakowanie_win.h"
+#include "TAktualizacjaJX.h"
+#include "KonwersjaTekstu.h"
+#include "WinTekst_win.h"
+
+namespace {
+
+
+String NazwaPliku(const String& sciezka) {
+    size_t sep = sciezka.find_last_of(u"\\/:");
+    return sep == String::npos ? sciezka : sciezka.substr(sep + 1);
+}
+
+// The last-write DOS stamp in local time, -1 for a missing file (or a folder).
+int32_t WiekPliku(const String& plik) {
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW(W(plik), &fd);
+    if (h == INVALID_HANDLE_VALUE)
+        return -1;
+    FindClose(h);
+    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return -1;
+    FILETIME lokalny;
+    WORD data = 0, czas = 0;
+    if (!FileTimeToLocalFileTime(&fd.ftLastWriteTime, &lokalny) ||
+        !FileTimeToDosDateTime(&lokalny, &data, &czas))
+        return -1;
+    return static_cast<int32_t>((static_cast<uint32_t>(data) << 16) | czas);
+}
+
+bool PlikIstnieje(const String& plik) {
+    DWORD atrybuty = GetFileAttributesW(W(plik));
+    return atrybuty != INVALID_FILE_ATTRIBUTES && !(atrybuty & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+} // namespace
+
+bool TAktualizacjaJX::RozprowadzPoprawki() {
+    TListaWPisowKonfCFG* plan = GetListaWPisowKonfCFG(AktualPlikiCFG);
+    const int ile = plan->IleLiniaKonfiga();
+    try {
+        for (int i = 0; i < ile; ++i) {
+            TLiniaKonfig* linia = plan->GetLiniaKonfiga(i);
+            const String folder = linia->GetTekstPola(TLiniaKonfig::FolderDocelowy);
+            const String plik = linia->GetTekstPola(TLiniaKonfig::PlikZrodlowy);
+            const String operacja = linia->GetTekstPola(TLiniaKonfig::JakaOperacja);
+            UtworzFolderCalkowicie(folder);
+            if (UpperCase(plik).find(u".PAK") != String::npos) {
+                DekopresujPlik(FolderSpakowanychPlikow + plik, folder);
+                continue;
+            }
+            switch (operacja.empty() ? u'\0' : operacja[0]) {
+            case u'T': case u't': KopiujPlik(FolderSpakowanychPlikow + plik, folder); break;
+            case u'N': case u'n': KopiujNowszyPlik(FolderSpakowanychPlikow + plik, folder); break;
+            case u'R': case u'r': RejestrujBiblioteke(folder + plik); break;
+            case u'C': case u'c': RejestrujSerwerCom(folder + plik); break;
+            default: break;
+            }
+        }
+    } catch (const Exception& e) {
+        bledy->Add(e.Message());
+        return false;
+    } catch (const std::exception& e) {
+        bledy->Add(UTF8NaTekst(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool TAktualizacjaJX::DekopresujPlik(const String& P_Spakowany, const String& p_FolderDocelowy) {
+    String log;
+    bool wynik = RozpakujPak(P_Spakowany, p_FolderDocelowy, log, CzyEnglish());
+    (wynik ? kronika : bledy)->DopiszTekst(log);
+    return wynik;
+}
+
+void TAktualizacjaJX::Kopiuj(const String& zrodlo, const String& cel, const String& liniaSukcesu,
+                             const String& poczatekBledu) {
+    if (CopyFileW(W(zrodlo), W(cel), FALSE))
+        kronika->Add(liniaSukcesu);
+    else
+        bledy->Add(poczatekBledu + OpisBleduSystemu(GetLastError()));
+}
+
+void TAktualizacjaJX::KopiujPlik(const String& zrodlo, const String& folder) {
+    const String nazwa = NazwaPliku(zrodlo);
+    if (CzyEnglish())
+        Kopiuj(zrodlo, folder + nazwa, nazwa + u" was copied into folder " + folder,
+               u"Error during copying file " + nazwa + u" into " + folder + CR + u"Error ");
+    else
+        Kopiuj(zrodlo, folder + nazwa, u"Przekopiowano " + nazwa + u" do folderu " + folder,
+               u"Błąd kopiowania pliku " + nazwa + u" do " + folder + CR + u"Błąd ");
+}
+
+void TAktualizacjaJX::KopiujNowszyPlik(const String& zrodlo, const String& folder) {
+    const String cel = folder + NazwaPliku(zrodlo);
+    SetFileAttributesW(W(cel), FILE_ATTRIBUTE_ARCHIVE);
+    if (WiekPliku(cel) >= WiekPliku(zrodlo))
+        return;
+    if (CzyEnglish())
+        Kopiuj(zrodlo, cel, zrodlo + u" was copied into folder " + folder,
+               u"Error during copying file " + zrodlo + u" into folder " + folder + CR + u"Error: ");
+    else
+        Kopiuj(zrodlo, cel, u"Przekopiowano " + zrodlo + u" do folderu " + folder,
+               u"Nieudane kopiowanie pliku " + zrodlo + u" do folderu " + folder + CR + u"Błąd: ");
+}
+
+void TAktualizacjaJX::Rejestruj(const String& program, const String& parametry, const String& plik) {
+    try {
+        if (!PlikIstnieje(plik))
+            return;
+        String wynik;
+        const bool english = CzyEnglish();
+        if (!UruchomProces(program, parametry, wynik, 3, SW_SHOW) || wynik != u"0")
+            bledy->Add((english ? u"Registration errors " : u"Błędy rejestracji ") + plik + u": " + wynik);
+        else
+            kronika->Add((english ? u"Registration COM/DLL successful: " : u"Rejestracja COM/DLL pomyślna: ") + plik);
+    } catch (...) {
+        // A failed registration step ends without a line; the walk goes on.
+    }
+}
+
+void TAktualizacjaJX::RejestrujBiblioteke(const String& plik) {
+    Rejestruj(FolderWindows() + u"System32\\RegSvr32.exe", u"\"" + plik + u"\" /s", plik);
+}
+
+void TAktualizacjaJX::RejestrujSerwerCom(const String& plik) {
+    Rejestruj(plik, u"  /regserver ", plik);
+}

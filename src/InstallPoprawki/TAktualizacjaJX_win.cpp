@@ -1,0 +1,141 @@
+#include "TAktualizacjaJX.h"
+
+#include <windows.h>
+
+#include "OperacjePakRozpak_win.h"
+#include "PlikiFoldery_win.h"
+#include "TPoleBoolean.h"
+#include "TPoleString.h"
+#include "WartosciStartowe_win.h"
+#include "WinTekst_win.h"
+
+namespace {
+
+bool TokenPodniesiony() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return false;
+    TOKEN_ELEVATION podniesienie = {};
+    DWORD dl = 0;
+    bool wynik = GetTokenInformation(token, TokenElevation, &podniesienie, sizeof(podniesienie), &dl) &&
+                 podniesienie.TokenIsElevated != 0;
+    CloseHandle(token);
+    return wynik;
+}
+
+String NazwaUzytkownika() {
+    wchar_t bufor[50];
+    DWORD dl = 50;
+    if (!GetUserNameW(bufor, &dl) || dl == 0)
+        return String();
+    // The reported length counts the terminating zero.
+    return ZW(bufor, dl - 1);
+}
+
+TStringList* ListaPosortowana() {
+    auto* l = new TStringList();
+    l->SetSorted(true);
+    l->SetDuplicates(TDuplicates::dupIgnore);
+    return l;
+}
+
+} // namespace
+
+const TMetaTObiektu& TAktualizacjaJX::Klasa() {
+    static const TMetaTObiektu k(
+        u"TAktualizacjaJX", &TObiekt::Klasa(), FabrykaKlasy<TAktualizacjaJX>,
+        {
+            {ProgramyJX, u"ProgramyJX", []() -> const TMetaPola& { return TListaDanychRej::Klasa(); }},
+            {PlikCFG, u"PlikCFG", []() -> const TMetaPola& { return TListaWPisowKonfCFG::Klasa(); }},
+            {AktualUzytk, u"AktualUzytk", []() -> const TMetaPola& { return TListaDanychRej::Klasa(); }},
+            {AktualPlikiCFG, u"AktualPlikiCFG", []() -> const TMetaPola& { return TListaWPisowKonfCFG::Klasa(); }},
+            {PF32, u"PF32", TPoleString::Klasa},
+            {EnglishVersion, u"EnglishVersion", TPoleBoolean::Klasa},
+        });
+    return k;
+}
+
+TAktualizacjaJX::TAktualizacjaJX(std::unique_ptr<IFaktyRejestru> fakty, TObiektBazowy* rodzic)
+    : TObiekt(rodzic), FFakty(fakty ? std::move(fakty) : UtworzFaktyRejestruSystemu()) {
+    ListaUzytWindows = ListaPosortowana();
+    ListaProgramowPoprawki = ListaPosortowana();
+    bledy = new TStringList();
+    kronika = new TStringList();
+    PoprawkiBylyWypakowane = false;
+    TrybAdmin = TokenPodniesiony();
+    UserWindows = NazwaUzytkownika();
+}
+
+TAktualizacjaJX::~TAktualizacjaJX() noexcept(false) {
+    delete ListaProgramowPoprawki;
+    delete ListaUzytWindows;
+    delete bledy;
+    delete kronika;
+    ListaProgramowPoprawki = ListaUzytWindows = bledy = kronika = nullptr;
+}
+
+TListaDanychRej* TAktualizacjaJX::GetListaDanychRej(NrPola nr) {
+    if (!ZapewnijPole(nr, &TListaDanychRej::Klasa(), true))
+        return nullptr;
+    return static_cast<TListaDanychRej*>(GetPola(nr));
+}
+
+TListaWPisowKonfCFG* TAktualizacjaJX::GetListaWPisowKonfCFG(NrPola nr) {
+    if (!ZapewnijPole(nr, &TListaWPisowKonfCFG::Klasa(), true))
+        return nullptr;
+    return static_cast<TListaWPisowKonfCFG*>(GetPola(nr));
+}
+
+void UtworzFolderCalkowicie(const String& folder) {
+    if (folder.empty())
+        throw Exception(u"Unable to create directory");
+    UtworzFolderZRodzicami(folder);
+}
+
+bool TAktualizacjaJX::WypakujPoprawki() {
+    if (PoprawkiBylyWypakowane)
+        return true;
+    FolderSpakowanychPlikow = DajKatalogExe() + NazwaFolderuRoboczego;
+    UsunPlikiWgMaski(FolderSpakowanychPlikow, u"*.*", false);
+    UtworzFolderZRodzicami(FolderSpakowanychPlikow);
+    String blad;
+    if (!RozdzielPoprawke(FolderSpakowanychPlikow, NazwaProgram, WersjaProg, CzyEnglish(), blad)) {
+        bledy->Add(blad);
+        return false;
+    }
+    TListaWPisowKonfCFG* cfg = GetListaWPisowKonfCFG(PlikCFG);
+    cfg->ZerujDane();
+    if (!cfg->WczytajPlikCg(FolderSpakowanychPlikow, blad)) {
+        bledy->Add(blad);
+        return false;
+    }
+    PoprawkiBylyWypakowane = true;
+    ListaProgramowPoprawki->Clear();
+    for (TLiniaKonfig* linia : *cfg)
+        ListaProgramowPoprawki->Add(linia->GetTekstPola(TLiniaKonfig::NazwaProgramRejestru));
+    return true;
+}
+
+namespace {
+
+// "JX" and every digit of today's date in the user's short date format.
+String ZnacznikDaty() {
+    wchar_t bufor[100];
+    int dl = GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, bufor, 100);
+    String znacznik = u"JX";
+    for (int i = 0; i + 1 < dl; ++i)
+        if (bufor[i] >= L'0' && bufor[i] <= L'9')
+            znacznik += static_cast<Char>(bufor[i]);
+    return znacznik;
+}
+
+} // namespace
+
+void TAktualizacjaJX::TworzFolderyStandardowe() {
+    AwaryjnyFolderProgramu = DajKatalogExe() + NazwaFolderuRoboczego + ZnacznikDaty() + u"Prg\\";
+    UtworzFolderZRodzicami(AwaryjnyFolderProgramu);
+    UsunPlikiWgMaski(AwaryjnyFolderProgramu, u"*.*", false);
+    AwaryjnyFolderDanych = DajKatalogExe() + NazwaFolderuRoboczego + ZnacznikDaty() + u"Dane\\";
+    UtworzFolderZRodzicami(AwaryjnyFolderDanych);
+    UsunPlikiWgMaski(AwaryjnyFolderDanych, u"*.*", false);
+}
