@@ -1,0 +1,256 @@
+// The demo patch end to end: built by the patch builder around a stand-in for the window, run
+// under the prefix's real registry with users in their own hives, checked on disk and in the
+// keys that the registrations wrote.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "FolderTymczasowy_win.h"
+#include "Pomoc.h"
+#include "Rejestr_win.h"
+#include "UruchomPomocnika_win.h"
+
+using testing::ElementsAreArray;
+
+namespace {
+
+const Char* const HiveAnny = u"S-1-5-21-JXTEST-1";
+const Char* const HiveBezNazwy = u"S-1-5-21-JXTEST-2";
+const Char* const HiveDrugiejAnny = u"S-1-5-21-JXTEST-3";
+
+String Przyklady() {
+    String s = u"Z:" + UTF8NaTekst(JX_PRZYKLADY) + u"/poprawka/";
+    for (Char& c : s)
+        if (c == u'/')
+            c = u'\\';
+    return s;
+}
+
+void WpiszRejestr(HKEY root, const String& klucz, const String& nazwa, const String& wartosc) {
+    TRegistry r;
+    r.SetRootKey(root);
+    ASSERT_TRUE(r.OpenKey(klucz, true)) << TekstNaUTF8(klucz);
+    if (!nazwa.empty())
+        r.WriteString(nazwa, wartosc);
+}
+
+String CzytajRejestr(HKEY root, const String& klucz, const String& nazwa) {
+    TRegistry r(KEY_READ);
+    r.SetRootKey(root);
+    return r.OpenKeyReadOnly(klucz) ? r.ReadString(nazwa) : u"<no key>";
+}
+
+void UsunKlucz(HKEY root, const String& klucz) {
+    TRegistry r;
+    r.SetRootKey(root);
+    r.DeleteKey(klucz);
+}
+
+// Local time to the file's last-write time.
+void UstawCzasLokalny(const String& plik, WORD rok, WORD miesiac, WORD dzien, WORD godzina) {
+    SYSTEMTIME st = {rok, miesiac, 0, dzien, godzina, 0, 0, 0};
+    FILETIME lokalny, utc;
+    SystemTimeToFileTime(&st, &lokalny);
+    LocalFileTimeToFileTime(&lokalny, &utc);
+    HANDLE h = CreateFileW(W(plik), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    SetFileTime(h, nullptr, nullptr, &utc);
+    CloseHandle(h);
+}
+
+// The position of a hive in the listing of HKEY_USERS.
+int PozycjaHive(const String& hive) {
+    TRegistry r(KEY_READ);
+    r.SetRootKey(HKEY_USERS);
+    r.OpenKeyReadOnly(u"");
+    std::vector<String> nazwy = r.GetKeyNames();
+    for (size_t i = 0; i < nazwy.size(); ++i)
+        if (SameText(nazwy[i], hive))
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<String> Wiersze(const std::string& wyjscie, const std::string& klucz) {
+    std::vector<String> w;
+    const std::string znacznik = klucz + ": ";
+    size_t p = 0;
+    while (p < wyjscie.size()) {
+        size_t k = wyjscie.find('\n', p);
+        if (k == std::string::npos)
+            k = wyjscie.size();
+        if (wyjscie.compare(p, znacznik.size(), znacznik) == 0)
+            w.push_back(UTF8NaTekst(wyjscie.substr(p + znacznik.size(), k - p - znacznik.size())));
+        p = k + 1;
+    }
+    return w;
+}
+
+String Pf32() {
+    wchar_t bufor[MAX_PATH];
+    DWORD dl = GetEnvironmentVariableW(L"ProgramFiles(x86)", bufor, MAX_PATH);
+    if (dl == 0)
+        dl = GetEnvironmentVariableW(L"ProgramFiles", bufor, MAX_PATH);
+    return ZW(bufor, dl) + u"\\JaxtelDemo\\";
+}
+
+} // namespace
+
+class PoprawkaDemo : public FolderTymczasowy, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        FolderTymczasowy::SetUp();
+        Bin = FolderProgramowTestow();
+        Anna = Folder + u"Anna\\";
+        Anna2 = Folder + u"Anna2\\";
+        SprzatnijRejestr();
+        const String firma = u"\\Software\\JaxtelSoftware\\";
+        WpiszRejestr(HKEY_USERS, HiveAnny + String(u"\\Volatile Environment"), u"USERNAME", u"Anna");
+        WpiszRejestr(HKEY_USERS, HiveAnny + firma + u"VELMORA", u"Katalog programu", Anna + u"Velmora");
+        WpiszRejestr(HKEY_USERS, HiveAnny + firma + u"VELMORA", u"Katalog danych", Anna + u"Dane\\");
+        WpiszRejestr(HKEY_USERS, HiveAnny + firma + u"KASA", u"Katalog programu", Anna + u"Kasa");
+        // A hive without a user name, its key in other letter case.
+        WpiszRejestr(HKEY_USERS, HiveBezNazwy + String(u"\\Volatile Environment"), u"", u"");
+        WpiszRejestr(HKEY_USERS, HiveBezNazwy + firma + u"Velmora", u"Katalog programu", Folder + u"Bez");
+        // The same user name in another hive.
+        WpiszRejestr(HKEY_USERS, HiveDrugiejAnny + String(u"\\Volatile Environment"), u"USERNAME", u"Anna");
+        WpiszRejestr(HKEY_USERS, HiveDrugiejAnny + firma + u"KASA", u"Katalog programu", Anna2 + u"Kasa");
+        WpiszRejestr(HKEY_USERS, HiveDrugiejAnny + firma + u"KASA", u"Katalog danych", u"");
+    }
+    void TearDown() override {
+        SprzatnijRejestr();
+        UsunDrzewo(Pf32());
+        FolderTymczasowy::TearDown();
+    }
+    static void SprzatnijRejestr() {
+        for (const Char* h : {HiveAnny, HiveBezNazwy, HiveDrugiejAnny})
+            UsunKlucz(HKEY_USERS, h);
+        UsunKlucz(HKEY_CURRENT_USER, u"Software\\JXTesty");
+    }
+
+    // The patch installer around the stand-in for the window.
+    String Zbuduj() {
+        const String zrodla = Folder + u"zrodla\\";
+        const String p = Przyklady();
+        CreateDirectoryW(W(zrodla), nullptr);
+        for (const Char* plik : {u"konfig.cfg", u"VELMORA.PAK"})
+            EXPECT_TRUE(CopyFileW(W(p + plik), W(zrodla + plik), FALSE)) << TekstNaUTF8(p + plik);
+        for (const Char* plik : {u"POMOC.TXT", u"CZYTAJ.TXT", u"PF32INFO.TXT", u"KASA.TXT"}) {
+            EXPECT_TRUE(CopyFileW(W(p + u"pliki\\" + plik), W(zrodla + plik), FALSE));
+            UstawCzasLokalny(zrodla + plik, 2026, 12, 1, 9);
+        }
+        TWynikProcesu pak = UruchomIPrzechwyc(Bin + u"JXPak.exe", u"create " + Cudzyslow(zrodla + u"COM.PAK") + u" " +
+                                                                     Cudzyslow(Bin + u"PomocnikComDll.dll") + u" " +
+                                                                     Cudzyslow(Bin + u"PomocnikSerwerCom.exe"));
+        EXPECT_EQ(pak.kod, 0u) << pak.wyjscie;
+        const String instalator = Folder + u"inst\\Poprawka.exe";
+        CreateDirectoryW(W(Folder + u"inst"), nullptr);
+        TWynikProcesu b = UruchomIPrzechwyc(Bin + u"JXBudujPoprawke.exe",
+                                            u"--program VELMORA --version 4.40 --stub " + Cudzyslow(Bin + u"SilnikPoprawki.exe") +
+                                                u" --out " + Cudzyslow(instalator) + u" " + Cudzyslow(zrodla));
+        EXPECT_EQ(b.kod, 0u) << b.wyjscie;
+        return instalator;
+    }
+
+    String Bin, Anna, Anna2;
+};
+
+TEST_P(PoprawkaDemo, InstallsEveryFileWhereThePlanSays) {
+    const bool en = GetParam();
+    const String instalator = Zbuduj();
+    // What is installed already: an old Program.exe, and an older help text.
+    CreateDirectoryW(W(Anna), nullptr);
+    CreateDirectoryW(W(Anna + u"Velmora"), nullptr);
+    CreateDirectoryW(W(Anna + u"Velmora\\Pomoc"), nullptr);
+    ZapiszPlik(Anna + u"Velmora\\Program.exe", "MZ stary");
+    ZapiszPlik(Anna + u"Velmora\\Pomoc\\POMOC.TXT", "stara pomoc");
+    UstawCzasLokalny(Anna + u"Velmora\\Pomoc\\POMOC.TXT", 2025, 1, 1, 9);
+    SetFileAttributesW(W(Anna + u"Velmora\\Pomoc\\POMOC.TXT"), FILE_ATTRIBUTE_READONLY);
+
+    TWynikProcesu w = UruchomIPrzechwyc(instalator, en ? u"EN" : u"PL");
+    SCOPED_TRACE(w.wyjscie);
+    EXPECT_EQ(w.kod, 0u);
+    const String rob = Folder + u"inst\\JXPoprawkiNew\\";
+    const String vel = Anna + u"Velmora\\", com = vel + u"Com\\", pomoc = vel + u"Pomoc\\";
+    const String dane = Anna + u"Dane\\", kasa = Anna2 + u"Kasa\\", pf32 = Pf32();
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "PROGRAM"), u"VELMORA");
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "WERSJA"), u"4.40");
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "UZYTKOWNICY"), u"Anna");
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "PROGRAMY"), u"PF32|KASA|VELMORA|KASA");
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "BRAK"), u"false");
+    EXPECT_THAT(Wiersze(w.wyjscie, "PLAN"),
+                ElementsAreArray({u"VELMORA.PAK -> " + vel, u"COM.PAK -> " + com, u"PomocnikComDll.dll -> " + com,
+                                  u"PomocnikSerwerCom.exe -> " + com, u"POMOC.TXT -> " + pomoc,
+                                  u"CZYTAJ.TXT -> " + dane, u"PF32INFO.TXT -> " + pf32, u"KASA.TXT -> " + kasa}));
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "ROZPROWADZ"), u"true");
+    std::vector<String> kronika;
+    auto pak = [&](const String& archiwum, const String& folder, std::vector<String> czlony) {
+        kronika.push_back((en ? u" Source " : u" Źródłowy ") + rob + archiwum);
+        kronika.push_back((en ? u" into folder " : u" do folderu ") + folder);
+        for (const String& c : czlony) {
+            kronika.push_back(u"");
+            kronika.push_back((en ? u"Started creating the file: " : u"Zaczęto tworzyć plik: ") + folder + u"Rozpak.tmp");
+            kronika.push_back((en ? u"(finally " : u"(docelowo ") + folder + c + u")");
+            kronika.push_back((en ? u"File created: " : u"Utworzono plik: ") + folder + c);
+        }
+    };
+    pak(u"VELMORA.PAK", vel, {u"Program.exe"});
+    pak(u"COM.PAK", com, {u"PomocnikComDll.dll", u"PomocnikSerwerCom.exe"});
+    const String rejestracja = en ? u"Registration COM/DLL successful: " : u"Rejestracja COM/DLL pomyślna: ";
+    kronika.push_back(rejestracja + com + u"PomocnikComDll.dll");
+    kronika.push_back(rejestracja + com + u"PomocnikSerwerCom.exe");
+    if (en) {
+        kronika.push_back(rob + u"POMOC.TXT was copied into folder " + pomoc);
+        kronika.push_back(u"CZYTAJ.TXT was copied into folder " + dane);
+        kronika.push_back(u"PF32INFO.TXT was copied into folder " + pf32);
+        kronika.push_back(u"KASA.TXT was copied into folder " + kasa);
+    } else {
+        kronika.push_back(u"Przekopiowano " + rob + u"POMOC.TXT do folderu " + pomoc);
+        kronika.push_back(u"Przekopiowano CZYTAJ.TXT do folderu " + dane);
+        kronika.push_back(u"Przekopiowano PF32INFO.TXT do folderu " + pf32);
+        kronika.push_back(u"Przekopiowano KASA.TXT do folderu " + kasa);
+    }
+    EXPECT_THAT(Wiersze(w.wyjscie, "K"), ElementsAreArray(kronika));
+    EXPECT_THAT(Wiersze(w.wyjscie, "B"), testing::IsEmpty());
+
+    // Files, the replaced one kept, dates from the archive and from the payload.
+    EXPECT_EQ(CzytajPlik(vel + u"Program.exe"), "MZ demo program VELMORA 4.40\r\n");
+    EXPECT_EQ(CzytajPlik(vel + u"StareWersje\\Program.exe"), "MZ stary");
+    EXPECT_EQ(CzytajPlik(vel + u"Opis.txt"), "Opis zmian wersji 4.40.\r\n");
+    EXPECT_EQ(StempelPliku(vel + u"Opis.txt"), StempelPliku(Folder + u"zrodla\\POMOC.TXT"));
+    EXPECT_EQ(CzytajPlik(pomoc + u"POMOC.TXT"), CzytajPlik(Przyklady() + u"pliki\\POMOC.TXT"));
+    EXPECT_EQ(GetFileAttributesW(W(pomoc + u"POMOC.TXT")) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_EQ(StempelPliku(pomoc + u"POMOC.TXT"), StempelPliku(Folder + u"zrodla\\POMOC.TXT"));
+    EXPECT_TRUE(Istnieje(dane + u"CZYTAJ.TXT"));
+    EXPECT_TRUE(Istnieje(pf32 + u"PF32INFO.TXT"));
+    EXPECT_TRUE(Istnieje(kasa + u"KASA.TXT"));
+    EXPECT_FALSE(Istnieje(Folder + u"Bez"));
+    // What the registrations wrote.
+    EXPECT_EQ(CzytajRejestr(HKEY_CURRENT_USER, u"Software\\JXTesty\\ComDll", u"Zarejestrowano"),
+              com + u"PomocnikComDll.dll");
+    EXPECT_EQ(CzytajRejestr(HKEY_CURRENT_USER, u"Software\\JXTesty\\SerwerCom", u"Zarejestrowano"),
+              com + u"PomocnikSerwerCom.exe");
+
+    // A second run installs nothing new: every member equals its target, the help is current.
+    TWynikProcesu drugi = UruchomIPrzechwyc(instalator, en ? u"EN" : u"PL");
+    EXPECT_EQ(drugi.kod, 0u) << drugi.wyjscie;
+    EXPECT_EQ(CzytajPlik(vel + u"StareWersje\\Program.exe"), "MZ stary");
+    const String juz = en ? u"File " + vel + u"Program.exe was already earlier " : u"Plik " + vel + u"Program.exe był już wcześniej";
+    EXPECT_THAT(Wiersze(drugi.wyjscie, "K"), testing::Contains(juz));
+    EXPECT_THAT(Wiersze(drugi.wyjscie, "K"), testing::Not(testing::Contains(kronika[kronika.size() - 4])));
+}
+
+TEST_P(PoprawkaDemo, AUserWithoutNameGetsUserAndTheHivePosition) {
+    // Only the hive without a user name has a key whose case matches the configuration.
+    UsunKlucz(HKEY_USERS, HiveAnny);
+    UsunKlucz(HKEY_USERS, HiveDrugiejAnny);
+    WpiszRejestr(HKEY_USERS, HiveBezNazwy + String(u"\\Software\\JaxtelSoftware\\KASA"), u"Katalog programu",
+                 Folder + u"BezKasa");
+    const String instalator = Zbuduj();
+    TWynikProcesu w = UruchomIPrzechwyc(instalator, GetParam() ? u"EN" : u"PL");
+    const String uzytkownik = u"User" + IntToStr(PozycjaHive(HiveBezNazwy));
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "UZYTKOWNICY"), uzytkownik) << w.wyjscie;
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "PROGRAMY"), u"PF32|KASA|Velmora") << w.wyjscie;
+    EXPECT_TRUE(Istnieje(Folder + u"Bez\\Program.exe"));
+    EXPECT_TRUE(Istnieje(Folder + u"BezKasa\\KASA.TXT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Jezyki, PoprawkaDemo, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "EN" : "PL"; });
