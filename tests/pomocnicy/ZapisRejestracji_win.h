@@ -1,0 +1,38 @@
+#pragma once
+// What the test COM components leave behind when they register: their own path in
+// HKEY_CURRENT_USER\Software\JXTesty\<podklucz>, value "Zarejestrowano".
+#include <windows.h>
+
+#include <cwchar>
+#include <string>
+
+inline std::wstring SciezkaModulu(HMODULE p_Modul) {
+    std::wstring sciezka(32768, L'\0');
+    sciezka.resize(GetModuleFileNameW(p_Modul, sciezka.data(), static_cast<DWORD>(sciezka.size())));
+    return sciezka;
+}
+
+inline std::wstring KluczRejestracji(const wchar_t* p_Podklucz) {
+    return std::wstring(L"Software\\JXTesty\\") + p_Podklucz;
+}
+
+inline bool ZapiszRejestracje(const wchar_t* p_Podklucz, const std::wstring& p_Sciezka) {
+    HKEY k;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, KluczRejestracji(p_Podklucz).c_str(), 0, nullptr, 0,
+                        KEY_SET_VALUE, nullptr, &k, nullptr) != ERROR_SUCCESS)
+        return false;
+    const LONG wynik = RegSetValueExW(k, L"Zarejestrowano", 0, REG_SZ,
+                                      reinterpret_cast<const BYTE*>(p_Sciezka.c_str()),
+                                      static_cast<DWORD>((p_Sciezka.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(k);
+    return wynik == ERROR_SUCCESS;
+}
+
+// The body of the COM server programs: with "/regserver" in the command line, after the delay,
+// the registration is written and the exit code is 0; without the switch it is 1.
+inline int RejestrujSerwerTestowy(const wchar_t* p_Podklucz, DWORD p_OpoznienieMs) {
+    if (!std::wcsstr(GetCommandLineW(), L"/regserver"))
+        return 1;
+    Sleep(p_OpoznienieMs);
+    return ZapiszRejestracje(p_Podklucz, SciezkaModulu(nullptr)) ? 0 : 2;
+}
