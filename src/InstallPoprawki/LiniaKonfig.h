@@ -28,4 +28,8 @@ public:
     TLiniaKonfig* DodajLiniaKonfiga(TLiniaKonfig* nowy = nullptr, int gdzie = INT_MAX) {
         return DodajElement(nowy, gdzie);
     }
+    // Appends the entries of p_NazwaFolderu + "konfig.cfg" (the name in any letter case, as the
+    // file system matches it). False with the failure's text in p_Bledy when the file cannot be
+    // opened or read or has no lines; false with p_Bledy as it was at a malformed line. Win32.
+    bool WczytajPlikCg(const String& p_NazwaFolderu, String& p_Bledy);
 };
