@@ -20,122 +20,11 @@
 #include "StrumienPliku_win.h"
 #include "WinTekst_win.h"
 
+#include "PomiarPak_win.h"
+
+using namespace pomiary;
+
 namespace {
-
-const double MB = 1e6;
-const double MiB = 1024.0 * 1024.0;
-
-double Teraz() {
-    static LARGE_INTEGER czestotliwosc = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(czestotliwosc.QuadPart);
-}
-
-struct TLosowe {
-    uint32_t x;
-    uint32_t Nastepna() {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        return x;
-    }
-};
-
-String FolderTymczasowy() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    return ZW(temp) + u"JXBenchPak_" + IntToStr(GetCurrentProcessId()) + u"\\";
-}
-
-void UsunDrzewo(const String& folder) {
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW(W(folder + u"*"), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
-        do {
-            String nazwa = ZW(fd.cFileName);
-            if (nazwa == u"." || nazwa == u"..")
-                continue;
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                UsunDrzewo(folder + nazwa + u"\\");
-            else
-                DeleteFileW(W(folder + nazwa));
-        } while (FindNextFileW(h, &fd));
-        FindClose(h);
-    }
-    RemoveDirectoryW(W(folder));
-}
-
-// Binaries: this program's own image, copy after copy, each copy lightly changed so that no two
-// members are alike.
-std::string Binarny(const std::string& obraz, size_t rozmiar, TLosowe& los) {
-    std::string out;
-    out.reserve(rozmiar);
-    while (out.size() < rozmiar) {
-        std::string kopia = obraz;
-        for (size_t i = los.Nastepna() % 4096; i < kopia.size(); i += 4096 + los.Nastepna() % 4096)
-            kopia[i] = static_cast<char>(los.Nastepna());
-        out += kopia;
-    }
-    out.resize(rozmiar);
-    return out;
-}
-
-// Text: the mix of prose, records and SQL that a business program's patch carries.
-std::string Tekstowy(size_t rozmiar, TLosowe& los) {
-    static const char* const slowa[] = {
-        "faktura", "kontrahent", "magazyn",  "dokument",  "pozycja", "netto",
-        "brutto",  "VAT",        "termin",   "zapłata",   "przelew", "Kowalski",
-        "Nowak",   "invoice",    "customer", "warehouse", "order",   "amount",
-        "zażółć",  "gęślą",      "jaźń",     "SELECT",    "FROM",    "WHERE",
-        "Id",      "Nazwa",      "Data",     "Kwota",     "Opis",    "Status"};
-    const size_t ileSlow = sizeof slowa / sizeof slowa[0];
-    std::string out;
-    out.reserve(rozmiar + 200);
-    char liczba[64];
-    while (out.size() < rozmiar) {
-        switch (los.Nastepna() % 3) {
-        case 0:
-            for (int i = 0, n = 5 + static_cast<int>(los.Nastepna() % 12); i < n; ++i) {
-                out += slowa[los.Nastepna() % ileSlow];
-                out += ' ';
-            }
-            break;
-        case 1:
-            std::snprintf(liczba, sizeof liczba, "%u;%s;%u.%02u;2024-%02u-%02u;",
-                          los.Nastepna() % 100000, slowa[los.Nastepna() % ileSlow],
-                          los.Nastepna() % 10000, los.Nastepna() % 100, 1 + los.Nastepna() % 12,
-                          1 + los.Nastepna() % 28);
-            out += liczba;
-            break;
-        default:
-            out += "INSERT INTO ";
-            out += slowa[los.Nastepna() % ileSlow];
-            std::snprintf(liczba, sizeof liczba, " VALUES (%u, '%s');", los.Nastepna() % 1000000,
-                          slowa[los.Nastepna() % ileSlow]);
-            out += liczba;
-        }
-        out += "\r\n";
-    }
-    out.resize(rozmiar);
-    return out;
-}
-
-std::string CzytajCaly(const String& plik) {
-    TZrodloPliku zrodlo(plik);
-    std::string out(static_cast<size_t>(zrodlo.Rozmiar()), '\0');
-    zrodlo.Czytaj(out.data(), out.size());
-    return out;
-}
-
-void ZapiszCaly(const String& plik, const std::string& dane) {
-    TUjsciePliku ujscie(plik);
-    ujscie.Zapisz(dane.data(), dane.size());
-}
 
 // A member that is generated, not held: the same short record over and over.
 class TZrodloPowtarzane : public IZrodloBajtow {
@@ -210,28 +99,14 @@ bool UruchomPotomka(const String& argumenty) {
 }
 
 int Pomiar() {
-    const String folder = FolderTymczasowy();
+    const String folder = FolderTymczasowy(u"JXBenchPak_");
     UsunDrzewo(folder);
     CreateDirectoryW(W(folder), nullptr);
 
-    wchar_t sciezka[MAX_PATH];
-    GetModuleFileNameW(nullptr, sciezka, MAX_PATH);
-    std::string obraz = CzytajCaly(ZW(sciezka));
-
-    // About 60 MB: binaries and texts of 1 to 5 MB, alternately.
-    TLosowe los{20240315};
-    std::vector<std::string> dane;
-    std::vector<String> nazwy;
-    size_t razem = 0;
-    for (int k = 0; razem < 60000000; ++k) {
-        size_t rozmiar = 1000000 + los.Nastepna() % 4000000;
-        rozmiar = std::min(rozmiar, 60000000 - razem);
-        bool binarny = k % 2 == 0;
-        dane.push_back(binarny ? Binarny(obraz, rozmiar, los) : Tekstowy(rozmiar, los));
-        nazwy.push_back((binarny ? u"Modul" : u"Dane") + IntToStr(k) +
-                        (binarny ? u".dll" : u".txt"));
-        razem += rozmiar;
-    }
+    TCzlonyPomiaru c = ZrobCzlonyPomiaru();
+    std::vector<std::string>& dane = c.dane;
+    std::vector<String>& nazwy = c.nazwy;
+    const size_t razem = c.razem;
     std::vector<TZrodloPamieci> zrodla;
     zrodla.reserve(dane.size());
     std::vector<TCzlonDoZapisu> czlony;
@@ -244,37 +119,18 @@ int Pomiar() {
     const String archiwum = folder + u"BENCH.PAK";
     ZapiszCaly(archiwum, pak.Dane());
 
-    TZrodloPamieci zrodloPak(pak.Dane());
-    TSpisPak spis = CzytajSpisPak(zrodloPak);
-    std::vector<std::string_view> strumienie;
-    int64_t p = spis.PoczatekDanych;
-    for (int k = 0; k < spis.IleCzlonow(); ++k) {
-        strumienie.push_back(
-            std::string_view(pak.Dane())
-                .substr(static_cast<size_t>(p), static_cast<size_t>(spis.Czlon(k).RozmiarSpak)));
-        p += spis.Czlon(k).RozmiarSpak;
-    }
+    std::vector<std::string_view> strumienie = StrumienieCzlonow(pak.Dane());
     std::printf(
         "Members: %zu (binaries and texts), %.1f MB unpacked, %.1f MB packed (zlib level 9)\n",
         dane.size(), static_cast<double>(razem) / MB, static_cast<double>(pak.Dane().size()) / MB);
 
     const int powtorzenia = 5;
-    std::vector<unsigned char> wyjscie(5000000);
-    double najlepszyRaw = 1e9;
-    for (int r = 0; r < powtorzenia; ++r) {
-        double t0 = Teraz();
-        for (size_t k = 0; k < strumienie.size(); ++k) {
-            uLongf dl = static_cast<uLongf>(wyjscie.size());
-            if (uncompress(wyjscie.data(), &dl,
-                           reinterpret_cast<const Bytef*>(strumienie[k].data()),
-                           static_cast<uLong>(strumienie[k].size())) != Z_OK ||
-                dl != dane[k].size()) {
-                std::printf("raw inflate failed at member %zu\n", k);
-                return 1;
-            }
-        }
-        najlepszyRaw = std::min(najlepszyRaw, Teraz() - t0);
-    }
+    std::vector<size_t> rozmiary;
+    for (const std::string& d : dane)
+        rozmiary.push_back(d.size());
+    const double najlepszyRaw = NajlepszyRawInflate(strumienie, rozmiary, powtorzenia);
+    if (najlepszyRaw < 0)
+        return 1;
 
     double najlepszyPak = 1e9;
     for (int r = 0; r < powtorzenia; ++r) {
