@@ -254,3 +254,60 @@ TEST_P(PoprawkaDemo, AUserWithoutNameGetsUserAndTheHivePosition) {
 
 INSTANTIATE_TEST_SUITE_P(Jezyki, PoprawkaDemo, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& i) { return i.param ? "EN" : "PL"; });
+
+// Start-up over payloads whose konfig.cfg is odd or wrong; nothing is read past a failure.
+class StartPoprawki : public FolderTymczasowy {
+protected:
+    TWynikProcesu Uruchom(const std::string& konfig, const String& jezyk = u"EN") {
+        const String bin = FolderProgramowTestow();
+        const String zrodla = Folder + u"zrodla\\";
+        CreateDirectoryW(W(zrodla), nullptr);
+        ZapiszPlik(zrodla + u"KONFIG.CFG", konfig);
+        ZapiszPlik(zrodla + u"A.TXT", "a");
+        const String instalator = Folder + u"inst\\Poprawka.exe";
+        CreateDirectoryW(W(Folder + u"inst"), nullptr);
+        TWynikProcesu b = UruchomIPrzechwyc(bin + u"JXBudujPoprawke.exe",
+                                            u"--program VELMORA --version 4.40 --stub " + Cudzyslow(bin + u"SilnikPoprawki.exe") +
+                                                u" --out " + Cudzyslow(instalator) + u" " + Cudzyslow(zrodla));
+        EXPECT_EQ(b.kod, 0u) << b.wyjscie;
+        return UruchomIPrzechwyc(instalator, jezyk);
+    }
+};
+
+TEST_F(StartPoprawki, ProgramsOfThePatchAreASortedSetAndASecondSplitDoesNothing) {
+    // Left by an earlier run: a file (deleted before the split) and a folder (kept).
+    CreateDirectoryW(W(Folder + u"inst"), nullptr);
+    CreateDirectoryW(W(Folder + u"inst\\JXPoprawkiNew"), nullptr);
+    CreateDirectoryW(W(Folder + u"inst\\JXPoprawkiNew\\JX20250101Prg"), nullptr);
+    ZapiszPlik(Folder + u"inst\\JXPoprawkiNew\\stary.txt", "x");
+    TWynikProcesu w = Uruchom("TA.TXT=B!Katalog programu\r\nTA.TXT=a!Katalog programu\nTA.TXT=A!Katalog danych\r");
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "WYPAKOWANO"), u"true") << w.wyjscie;
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "PROGRAMY_POPRAWKI"), u"a|B");
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "DRUGI_RAZ"), u"true");
+    EXPECT_FALSE(Istnieje(Folder + u"inst\\JXPoprawkiNew\\stary.txt"));
+    EXPECT_TRUE(Istnieje(Folder + u"inst\\JXPoprawkiNew\\JX20250101Prg"));
+    EXPECT_TRUE(Istnieje(Folder + u"inst\\JXPoprawkiNew\\A.TXT"));
+}
+
+TEST_F(StartPoprawki, AFailedConfigurationEndsTheStartWithItsErrorLine) {
+    const struct {
+        const char* opis;
+        std::string konfig;
+        std::vector<String> bledy;
+    } przypadki[] = {
+        {"zero bytes", "", {u"pusty plik konfig.cfg"}},
+        // A malformed line stops the reading and leaves the error text as it was: one empty line.
+        {"malformed line", "TA.TXT=VELMORA!Katalog programu\r\nTA.TXT VELMORA Katalog\r\n", {u""}},
+        {"'!' before '='", "TA!TXT=VELMORA\r\n", {u""}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TWynikProcesu w = Uruchom(p.konfig);
+        EXPECT_EQ(w.kod, 1u) << w.wyjscie;
+        EXPECT_EQ(PoleWyjscia(w.wyjscie, "WYPAKOWANO"), u"false") << w.wyjscie;
+        EXPECT_THAT(Wiersze(w.wyjscie, "B"), ElementsAreArray(p.bledy));
+        EXPECT_EQ(w.wyjscie.find("UZYTKOWNICY"), std::string::npos);
+        UsunDrzewo(Folder + u"inst\\");
+        UsunDrzewo(Folder + u"zrodla\\");
+    }
+}

@@ -2,7 +2,8 @@
 // its own resources the way the window does, without a window.
 //   SilnikPoprawki [EN|PL] [USER]
 // Without USER the window's preselection picks one. Prints UTF-8 lines ended by LF:
-// "WYPAKOWANO: ", "PROGRAM: ", "WERSJA: ", "UZYTKOWNICY: " (joined by |), "UZYTKOWNIK: ",
+// "WYPAKOWANO: ", "PROGRAM: ", "WERSJA: ", "PROGRAMY_POPRAWKI: " (joined by |), "DRUGI_RAZ: "
+// (a second split after a good one), "UZYTKOWNICY: " (joined by |), "UZYTKOWNIK: ",
 // "PROGRAMY: " (joined by |), "BRAK: ", one "PLAN: source -> folder" per entry, "ROZPROWADZ: ",
 // then one "K: " line per log item and one "B: " line per error item (carriage returns inside
 // an item kept); "WYJATEK: " with the message of an error that reached it. Exit 0 when the
@@ -51,10 +52,12 @@ int wmain(int argc, wchar_t** argv) {
         Wypisz(u"WYPAKOWANO", wypakowano ? u"true" : u"false");
         Wypisz(u"PROGRAM", a.NazwaProgram);
         Wypisz(u"WERSJA", a.WersjaProg);
+        Wypisz(u"PROGRAMY_POPRAWKI", Polacz(*a.ListaProgramowPoprawki));
         if (!wypakowano) {
             WypiszListy(a);
             return 1;
         }
+        Wypisz(u"DRUGI_RAZ", a.WypakujPoprawki() ? u"true" : u"false");
         a.WczytajDaneZRejestruJX();
         a.ZModListeUzytkWindows();
         Wypisz(u"UZYTKOWNICY", Polacz(*a.ListaUzytWindows));
