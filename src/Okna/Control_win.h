@@ -1,0 +1,77 @@
+#pragma once
+// A child window of a standard control class, subclassed so that its object sees its messages.
+// Its parent routes WM_COMMAND and WM_CTLCOLOR* to OnCommand and OnCtlColor, and keeps it at its
+// anchors. The object outlives or predeceases its window freely: destroying the object destroys
+// the window, and a window destroyed with its parent leaves the object without a handle.
+#include <windows.h>
+
+#include <optional>
+
+#include "Anchors_win.h"
+#include "Bounds_win.h"
+#include "Font_win.h"
+#include "Window_win.h"
+
+// What every control is created with; each control's arguments add their own.
+struct ControlArgs {
+    Window* Parent = nullptr;
+    Bounds Place;
+    unsigned Anchors = AnchorDefault;
+    std::optional<FontDesc> Font; // none: the parent's
+    bool Visible = true;
+    bool Enabled = true;
+};
+
+class Control : public Window {
+public:
+    ~Control() override;
+
+    Window* Parent() const { return FParent; }
+    int Id() const { return FId; }
+    // In the parent's client coordinates.
+    Bounds GetBounds() const;
+    // Also the place the anchors keep to from now on.
+    void SetBounds(const Bounds& place);
+    unsigned Anchors() const { return FAnchoring.Anchors; }
+    void SetAnchors(unsigned anchors);
+    void ApplyAnchors(SIZE parentClient);
+
+    // A font of its own from now on (the parent's until then).
+    void SetFont(const FontDesc& font);
+    FontDesc Font() const;
+    bool HasOwnFont() const { return static_cast<bool>(FFont); }
+    HFONT FontHandle() const override;
+    // A control stands on its parent's background.
+    COLORREF BackgroundColor() const override;
+    HBRUSH BackgroundBrush() const override;
+    void PaintBackground(HDC dc, const RECT& area) const override;
+
+    // The control's notifications, routed by the parent; true when handled.
+    virtual bool OnCommand(WORD code);
+    // The brush and colours of the control's background; nullptr leaves it to the system.
+    virtual HBRUSH OnCtlColor(HDC dc);
+    // Whether the control shows its parent's background through itself, so that it must be
+    // repainted when that background changes.
+    virtual bool ShowsParentBackground() const { return false; }
+
+protected:
+    Control() = default;
+    void CreateControl(const ControlArgs& args, const wchar_t* className, DWORD style,
+                       DWORD exStyle, const String& text);
+    LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    // OnCtlColor of a control drawn on its parent's background colour.
+    HBRUSH ParentColors(HDC dc) const;
+    // OnCtlColor of a see-through control: paints what lies beneath it into dc first.
+    HBRUSH SeeThrough(HDC dc) const;
+
+private:
+    friend class Window;
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
+                                         DWORD_PTR self);
+    void Move(const Bounds& place);
+
+    Window* FParent = nullptr;
+    int FId = 0;
+    Anchoring FAnchoring;
+    OwnedFont FFont;
+};

@@ -1,0 +1,82 @@
+#pragma once
+// A top-level window holding controls: title, client size, smallest size, centring, font and
+// background colour, modal showing with a result, the close event and the window's cursor.
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+
+#include "Font_win.h"
+#include "Window_win.h"
+
+struct FormCreateArgs {
+    String Title;
+    int ClientWidth = 640;
+    int ClientHeight = 480;
+    // The smallest size the user can drag the window to, in window terms: the outer size with
+    // the frame and the title bar, as WM_GETMINMAXINFO's ptMinTrackSize. 0: no limit.
+    int MinWidth = 0;
+    int MinHeight = 0;
+    bool CentreOnScreen = true;
+    bool Sizeable = true;
+    bool MaximizeBox = true;
+    bool MinimizeBox = false;
+    FontDesc Font;
+    std::optional<COLORREF> Color; // none: the system's colour of dialogs
+    // A modal form stays above its owner; an unowned form has its own task bar button.
+    const Window* Owner = nullptr;
+};
+
+class Form : public Window {
+public:
+    Form() = default;
+    ~Form() override;
+
+    // Creates the window, hidden.
+    void Create(const FormCreateArgs& args);
+    void Show();
+    void Hide();
+
+    // Shows the form with the other windows of the thread disabled and runs the message loop
+    // until a ModalResult is set or the form is closed (IDCANCEL); the form is then hidden and
+    // the result returned.
+    int ShowModal();
+    bool IsModal() const { return FModal; }
+    int ModalResult() const { return FModalResult; }
+    void SetModalResult(int result);
+
+    // Raises OnClose; a modal form then ends its showing with IDCANCEL, any other form is
+    // destroyed (the main form thereby ends RunMessageLoop).
+    void Close();
+    // Raised once each time the form closes: by Close, the close box or the system menu, or at
+    // the end of a modal showing.
+    std::function<void()> OnClose;
+
+    void SetFont(const FontDesc& font);
+    FontDesc Font() const;
+    HFONT FontHandle() const override { return FFont.Get(); }
+    void SetColor(COLORREF color);
+    COLORREF BackgroundColor() const override;
+
+    // The cursor over the whole window, its controls included; nullptr: each its own.
+    void SetCursor(HCURSOR cursor);
+    HCURSOR Cursor() const { return FCursor; }
+
+protected:
+    LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+    static LRESULT CALLBACK ClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    void RaiseClose();
+    void RefreshCursor() const;
+
+    OwnedFont FFont;
+    std::optional<COLORREF> FColor;
+    SIZE FMinSize = {0, 0};
+    HCURSOR FCursor = nullptr;
+    HWND FLastFocus = nullptr;
+    bool FModal = false;
+    bool FCloseRaised = false;
+    int FModalResult = 0;
+};

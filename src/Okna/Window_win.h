@@ -1,0 +1,78 @@
+#pragma once
+// The base of every window of the layer: the window's handle, its virtual window procedure, and
+// what a parent does for its children: it routes their WM_COMMAND and WM_CTLCOLOR* messages back
+// to the child objects, keeps them at their anchors when it is resized, and paints the background
+// that they stand on (its colour and its windowless controls, such as shapes).
+#include <windows.h>
+
+#include <vector>
+
+#include "GdiObject_win.h"
+#include "Tekst.h"
+
+class Control;
+class GraphicControl;
+
+class Window {
+public:
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    HWND Handle() const { return FHandle; }
+    // The object of a window that this layer made, or nullptr for any other window.
+    static Window* FromHandle(HWND hwnd);
+
+    void SetText(const String& text);
+    String Text() const;
+    SIZE ClientSize() const;
+    void SetVisible(bool visible);
+    bool Visible() const;
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
+    void Focus();
+    void Invalidate();
+
+    // The colour the children stand on, a brush of it, and the font a child takes when it has
+    // none of its own.
+    virtual COLORREF BackgroundColor() const = 0;
+    virtual HBRUSH BackgroundBrush() const;
+    virtual HFONT FontHandle() const = 0;
+    // Paints what lies beneath the children in area (client coordinates of this window): the
+    // background and the windowless controls. Transparent children paint themselves over it.
+    virtual void PaintBackground(HDC dc, const RECT& area) const;
+    // The background changed in area: repaint it and the transparent children over it.
+    void InvalidateBackground(const RECT& area);
+
+    // Kept by the children as they are made and destroyed.
+    void AddChild(Control* child);
+    void RemoveChild(Control* child);
+    void AddGraphic(GraphicControl* graphic);
+    void RemoveGraphic(GraphicControl* graphic);
+    const std::vector<Control*>& Children() const { return FChildren; }
+    int NextChildId() { return ++FLastChildId; }
+
+protected:
+    Window() = default;
+    // Messages this object does not handle go on to DefaultProc.
+    virtual LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp);
+    virtual LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp) = 0;
+    // A message for this object; after WM_NCDESTROY the object no longer has a window.
+    LRESULT Dispatch(UINT msg, WPARAM wp, LPARAM lp);
+    void Attach(HWND hwnd);
+    void Detach();
+    // The children without a font of their own take this window's font again.
+    void PassFontToChildren();
+
+    HWND FHandle = nullptr;
+
+private:
+    Control* ChildFromHandle(HWND hwnd) const;
+    void LayOutChildren();
+
+    std::vector<Control*> FChildren;
+    std::vector<GraphicControl*> FGraphics;
+    mutable OwnedBrush FBrush;
+    mutable COLORREF FBrushColor = 0;
+    int FLastChildId = 1000; // clear of IDOK, IDCANCEL and the other ids of the dialog manager
+};
