@@ -1,7 +1,7 @@
 #include "ListBox_win.h"
 
-#include "OsError_win.h"
 #include "WinTekst_win.h"
+#include "Wyjatki.h"
 
 void ListBox::Create(const ListBoxCreateArgs& args) {
     CreateControl(args, L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
@@ -13,7 +13,7 @@ void ListBox::Create(const ListBoxCreateArgs& args) {
 int ListBox::AddItem(const String& text) {
     const LRESULT i = SendMessageW(FHandle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(text)));
     if (i == LB_ERR || i == LB_ERRSPACE)
-        ThrowLastOSError(u"LB_ADDSTRING");
+        throw JXException(u"The list box has no room for another item"); // no last error is set
     return static_cast<int>(i);
 }
 
