@@ -1,0 +1,63 @@
+#pragma once
+// The installer's window: it runs the whole start-up while it is created, shows the Windows
+// users, their programs and the plan, runs the update from its button, shows the outcome and the
+// log, and writes changed folders back to the registry.
+#include <memory>
+
+#include "Button_win.h"
+#include "Form_win.h"
+#include "Label_win.h"
+#include "ListBox_win.h"
+#include "Memo_win.h"
+#include "RadioGroup_win.h"
+#include "Shape_win.h"
+#include "TAktualizacjaJX.h"
+
+class TOknoAktualizatoraJX : public Form {
+public:
+    // Without registry facts the system's registry is read.
+    explicit TOknoAktualizatoraJX(std::unique_ptr<IFaktyRejestru> fakty = {});
+    ~TOknoAktualizatoraJX() override;
+
+    // The run is over: the start-up failed, or the update has run.
+    bool KonczPrace = false;
+    std::unique_ptr<TAktualizacjaJX> Aktualizacja;
+
+    Shape shpNaglowek;
+    Label labNaglowekOpis;
+    RadioGroup rgLanguage;
+    Button butZmianaFold;
+    Label labUserWin;
+    ListBox lbUserWindows;
+    Label labProgramyJX;
+    ListBox lbProgramyJX;
+    Label labAktualizowaneProgr;
+    Memo memAktualizowany;
+    Label labAdm;
+    Button butAktualizuj;
+    Label labKronika;
+    Memo MemKronika;
+
+    void OdswiezOkno();
+    void PrzeliczPlan();
+    void OpisPozycjiPlanu(TLiniaKonfig* p_Pozycja, String& p_Linia) const;
+    void KomunikatBrakProgramow();
+    void ZapiszFolderyWRejestrze();
+
+    void FormCreate(std::unique_ptr<IFaktyRejestru> fakty);
+    void FormClose();
+    void lbUserWindowsClick();
+    void rgLanguageClick();
+    void butAktualizujClick();
+
+private:
+    bool English() const { return Aktualizacja->CzyEnglish(); }
+    void UtworzKontrolki();
+    void OpiszPlan();
+    // A message box over the window, captioned with the maker's name.
+    void Komunikat(const String& tekst);
+    // An error raised in an event: shown, the window goes on.
+    void PokazBlad(const std::exception& e);
+    bool BrakProgramuJX = false;
+    bool ZmienionoFolder = false;
+};

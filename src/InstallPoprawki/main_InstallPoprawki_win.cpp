@@ -1,0 +1,27 @@
+// The installer: the main window does the whole start-up while it is created; when that failed
+// it has already said so and the window is never shown.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "KonwersjaTekstu.h"
+#include "MessageLoop_win.h"
+#include "OknoGlowne_win.h"
+#include "TekstyOkna.h"
+#include "WinTekst_win.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+    try {
+        TOknoAktualizatoraJX okno;
+        if (okno.KonczPrace)
+            return 1;
+        return RunMessageLoop(okno);
+    } catch (const std::exception& e) {
+        auto* jx = dynamic_cast<const Exception*>(&e);
+        MessageBoxW(nullptr, W(jx ? jx->Message() : UTF8NaTekst(e.what())), W(String(NazwaProducenta)),
+                    MB_OK | MB_ICONERROR);
+        return 1;
+    }
+}
