@@ -11,10 +11,16 @@ function(jx_sources out dir)
   set(${out} ${kept} PARENT_SCOPE)
 endfunction()
 
-# A Windows program carries a version resource with "ProductName".
+# A Windows program carries a version resource with "ProductName". A program with resources of
+# its own names their .rc file as a fourth argument: the linker keeps one resource object only.
 function(jx_version_resource target product description)
   if(NOT JX_WINDOWS)
     return()
+  endif()
+  set(JX_EXTRA_RC "")
+  if(ARGC GREATER 3)
+    set(JX_EXTRA_RC "#include \"${ARGV3}\"")
+    set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc APPEND PROPERTY OBJECT_DEPENDS ${ARGV3})
   endif()
   set(JX_PRODUCT_NAME "${product}")
   set(JX_FILE_DESCRIPTION "${description}")

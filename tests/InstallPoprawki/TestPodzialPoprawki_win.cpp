@@ -10,6 +10,7 @@
 #include "OperacjePakRozpak_win.h"
 #include "Pomoc.h"
 #include "StrefaCzasowa_win.h"
+#include "InfoWersji_win.h"
 #include "UruchomPomocnika_win.h"
 
 using OperacjePakRozpak::TOpisPliku;
@@ -418,4 +419,16 @@ TEST_F(PodzialPoprawki, BuilderRefusesBadInputAndLeavesNoOutput) {
     const TWynikProcesu bezArgumentow = UruchomIPrzechwyc(Bin() + u"JXBudujPoprawke.exe", u"--program X");
     EXPECT_EQ(bezArgumentow.kod, 2u);
     EXPECT_NE(bezArgumentow.wyjscie.find("Usage: JXBudujPoprawke --program CODE"), std::string::npos);
+}
+
+TEST_F(PodzialPoprawki, WithoutAStubTheBuilderTakesTheInstallerBesideIt) {
+    const String zrodlo = Folder + u"zrodlo\\";
+    CreateDirectoryW(W(zrodlo), nullptr);
+    ZapiszPlik(zrodlo + u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\n");
+    const String wyjscie = Folder + u"Poprawka.exe";
+    const TWynikProcesu w = UruchomIPrzechwyc(Bin() + u"JXBudujPoprawke.exe", u"--program VELMORA --version 4.40 --out " +
+                                                                                Cudzyslow(wyjscie) + u" " + Cudzyslow(zrodlo));
+    ASSERT_EQ(w.kod, 0u) << w.wyjscie;
+    EXPECT_EQ(DajInfoWersji(u"\\StringFileInfo\\%LANGID%\\ProductName", wyjscie), u"Jaxtel-Software");
+    EXPECT_EQ(DajInfoWersji(u"\\StringFileInfo\\%LANGID%\\ProductName", Bin() + u"InstallPoprawki.exe"), u"Jaxtel-Software");
 }

@@ -1,5 +1,6 @@
 // The patch builder: a copy of the installer with the patch's files as its payload.
-//   JXBudujPoprawke --program CODE --version VERSION --stub INSTALLER.exe --out SETUP.exe FOLDER
+//   JXBudujPoprawke --program CODE --version VERSION [--stub INSTALLER.exe] --out SETUP.exe FOLDER
+// Without --stub the installer is InstallPoprawki.exe beside the builder.
 // Exit 0 when the output was made, 2 when the input is refused (nothing is written), 1 when
 // making it failed (nothing is left behind).
 #include <windows.h>
@@ -35,7 +36,7 @@ struct TBlad {
 };
 
 const Char* const Uzycie =
-    u"Usage: JXBudujPoprawke --program CODE --version VERSION --stub INSTALLER.exe "
+    u"Usage: JXBudujPoprawke --program CODE --version VERSION [--stub INSTALLER.exe] "
     u"--out SETUP.exe FOLDER\r\n";
 
 struct TArgumenty {
@@ -69,8 +70,13 @@ TArgumenty CzytajArgumenty(int argc, wchar_t** argv) {
             a.folder = arg;
         }
     }
-    if (!maProgram || !maWersje || a.stub.empty() || a.wyjscie.empty() || a.folder.empty())
+    if (!maProgram || !maWersje || a.wyjscie.empty() || a.folder.empty())
         throw TOdmowa{u"Missing arguments", true};
+    if (a.stub.empty()) {
+        wchar_t sciezka[MAX_PATH];
+        const String wlasna = ZW(sciezka, GetModuleFileNameW(nullptr, sciezka, MAX_PATH));
+        a.stub = wlasna.substr(0, wlasna.find_last_of(u'\\') + 1) + u"InstallPoprawki.exe";
+    }
     return a;
 }
 
