@@ -6,7 +6,7 @@
 
 #include "FolderTymczasowy_win.h"
 #include "Pomoc.h"
-#include "Rejestr_win.h"
+#include "RejestrTestowy_win.h"
 #include "UruchomPomocnika_win.h"
 
 using testing::ElementsAreArray;
@@ -23,26 +23,6 @@ String Przyklady() {
         if (c == u'/')
             c = u'\\';
     return s;
-}
-
-void WpiszRejestr(HKEY root, const String& klucz, const String& nazwa, const String& wartosc) {
-    TRegistry r;
-    r.SetRootKey(root);
-    ASSERT_TRUE(r.OpenKey(klucz, true)) << TekstNaUTF8(klucz);
-    if (!nazwa.empty())
-        r.WriteString(nazwa, wartosc);
-}
-
-String CzytajRejestr(HKEY root, const String& klucz, const String& nazwa) {
-    TRegistry r(KEY_READ);
-    r.SetRootKey(root);
-    return r.OpenKeyReadOnly(klucz) ? r.ReadString(nazwa) : u"<no key>";
-}
-
-void UsunKlucz(HKEY root, const String& klucz) {
-    TRegistry r;
-    r.SetRootKey(root);
-    r.DeleteKey(klucz);
 }
 
 // Local time to the file's last-write time.

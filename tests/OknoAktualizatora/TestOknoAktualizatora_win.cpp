@@ -1,0 +1,354 @@
+// The installer as a user meets it: the real InstallPoprawki.exe around a patch, run under Wine
+// on the test display, worked from this process only through its windows.
+#include <algorithm>
+#include <map>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "AutomatOkna_win.h"
+#include "FolderTymczasowy_win.h"
+#include "Pomoc.h"
+#include "RejestrTestowy_win.h"
+#include "TekstyOkna.h"
+#include "UruchomPomocnika_win.h"
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+namespace {
+
+const Char* const Hive1 = u"S-1-5-21-JXOKNO-1";
+const Char* const Hive2 = u"S-1-5-21-JXOKNO-2";
+const String Firma = u"\\Software\\JaxtelSoftware\\";
+
+String NazwaUzytkownika() {
+    wchar_t n[256];
+    DWORD dl = 256;
+    GetUserNameW(n, &dl);
+    return ZW(n, dl - 1);
+}
+
+bool CzyAdministrator() {
+    HANDLE token = nullptr;
+    OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
+    TOKEN_ELEVATION e = {};
+    DWORD n = 0;
+    const bool wynik = GetTokenInformation(token, TokenElevation, &e, sizeof e, &n) && e.TokenIsElevated;
+    CloseHandle(token);
+    return wynik;
+}
+
+// The colour (0xRRGGBB) that occurs most often in a rectangle of a screenshot, the background left out.
+uint32_t KolorTekstu(const TObrazRGB& obraz, const RECT& r, uint32_t tlo) {
+    std::map<uint32_t, int> ile;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            uint32_t c = obraz.Piksel(x, y);
+            if (c != tlo)
+                ++ile[c];
+        }
+    uint32_t najczestszy = tlo;
+    int max = 0;
+    for (auto [c, n] : ile)
+        if (n > max) {
+            max = n;
+            najczestszy = c;
+        }
+    return najczestszy;
+}
+
+} // namespace
+
+class OknoAktualizatora : public FolderTymczasowy {
+protected:
+    void SetUp() override {
+        FolderTymczasowy::SetUp();
+        Bin = FolderProgramowTestow();
+        Sprzatnij();
+    }
+    void TearDown() override {
+        Proces.reset();
+        Sprzatnij();
+        FolderTymczasowy::TearDown();
+    }
+    static void Sprzatnij() {
+        UsunKlucz(HKEY_USERS, Hive1);
+        UsunKlucz(HKEY_USERS, Hive2);
+        UsunKlucz(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA");
+        UsunKlucz(HKEY_CURRENT_USER, u"Software\\JXTesty");
+    }
+    // A logged-on user's hive with the VELMORA program.
+    void Uzytkownik(const String& hive, const String& nazwa, const String& folder) {
+        WpiszRejestr(HKEY_USERS, hive + u"\\Volatile Environment", u"USERNAME", nazwa);
+        WpiszRejestr(HKEY_USERS, hive + Firma + u"VELMORA", u"Katalog programu", folder);
+    }
+    // The installer around a patch of these files (konfig.cfg among them).
+    String Zbuduj(const std::vector<std::pair<String, std::string>>& pliki) {
+        const String zrodla = Folder + u"zrodla\\";
+        CreateDirectoryW(W(zrodla), nullptr);
+        for (const auto& [nazwa, dane] : pliki)
+            ZapiszPlik(zrodla + nazwa, dane);
+        CreateDirectoryW(W(Folder + u"inst"), nullptr);
+        const String instalator = Folder + u"inst\\VELMORA_4.40.exe";
+        TWynikProcesu b = UruchomIPrzechwyc(Bin + u"JXBudujPoprawke.exe", u"--program VELMORA --version 4.40 --out " +
+                                                                            Cudzyslow(instalator) + u" " + Cudzyslow(zrodla));
+        EXPECT_EQ(b.kod, 0u) << b.wyjscie;
+        return instalator;
+    }
+    String Robocze() const { return Folder + u"inst\\JXPoprawkiNew\\"; }
+    // Starts the installer and waits for its window.
+    HWND Uruchom(const String& instalator) {
+        Proces = std::make_unique<TProcesOkna>(instalator);
+        Okno = CzekajNaOkno(*Proces, NazwaProducenta);
+        return Okno;
+    }
+    HWND Przy(int x, int y, const String& klasa = String()) {
+        HWND h = KontrolkaWgPolozenia(Okno, x, y, klasa);
+        EXPECT_NE(h, nullptr) << x << "," << y;
+        return h;
+    }
+    HWND Uzytkownicy() { return Przy(16, 96, u"ListBox"); }
+    HWND Programy() { return Przy(196, 96, u"ListBox"); }
+    HWND Plan() { return Przy(392, 96, u"Edit"); }
+    HWND Aktualizuj() { return Przy(679, 244, u"Button"); }
+    HWND EtykietaKroniki() { return Przy(16, 287); }
+    HWND Kronika() { return Przy(16, 320, u"Edit"); }
+    HWND Jezyk() { return Przy(18, 40); }
+    void WybierzJezyk(int i) { KliknijPrzycisk(PrzyciskiRadio(Jezyk())[static_cast<size_t>(i)]); }
+    // Answers the message box that the window shows next, giving its text.
+    String Odpowiedz() {
+        HWND k = CzekajNaKomunikat(*Proces);
+        String tekst = TekstKomunikatu(k);
+        NacisnijPrzyciskKomunikatu(k);
+        return tekst;
+    }
+    bool CzekajNaTekst(HWND h, const String& tekst) {
+        return CzekajAz([&] { return TekstOkna(h) == tekst; }, 10000);
+    }
+    void CzekajNaKoniecProcesu() { ASSERT_TRUE(Proces->CzekajNaKoniec(20000)); }
+
+    String Bin;
+    std::unique_ptr<TProcesOkna> Proces;
+    HWND Okno = nullptr;
+};
+
+TEST_F(OknoAktualizatora, SeveralUsersShowTheFirstOtherUserAndItsPlan) {
+    Uzytkownik(Hive1, u"Anna", Folder + u"Anna");
+    Uzytkownik(Hive2, u"Bartek", Folder + u"Bartek");
+    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu", Folder + u"Ja");
+    const String instalator = Zbuduj({{u"konfig.cfg",
+                                       "TVELMORA.PAK=VELMORA!Katalog programu\r\n"
+                                       "RJX.DLL=VELMORA!Katalog programu|Com\r\n"
+                                       "NPOMOC.TXT=VELMORA!Katalog danych|Pomoc\r\n"
+                                       "TPF.TXT=PF32!Katalog programu|JXOkno\r\n"},
+                                      {u"VELMORA.PAK", ""}, {u"JX.DLL", "x"}, {u"POMOC.TXT", "p"}, {u"PF.TXT", "f"}});
+    Uruchom(instalator);
+    std::vector<String> uzytkownicy = {u"Anna", u"Bartek", NazwaUzytkownika()};
+    std::sort(uzytkownicy.begin(), uzytkownicy.end(), [](const String& a, const String& b) { return CompareTextNoCase(a, b) < 0; });
+    EXPECT_EQ(ElementyListy(Uzytkownicy()), uzytkownicy);
+    EXPECT_EQ(ZaznaczonyElementListy(Uzytkownicy()), 0); // Anna: the first that is not the running user
+    EXPECT_THAT(ElementyListy(Programy()), ElementsAre(u"PF32", u"VELMORA"));
+    EXPECT_FALSE(CzyWlaczona(Programy()));
+    String pf32(MAX_PATH, u'\0');
+    pf32.resize(GetEnvironmentVariableW(L"ProgramFiles(x86)", reinterpret_cast<wchar_t*>(pf32.data()), MAX_PATH));
+    const String anna = Folder + u"Anna\\";
+    EXPECT_THAT(LinieTekstu(Plan()),
+                ElementsAre(u"VELMORA.PAK will be unpacked in " + anna, u"Register  COM: " + anna + u"Com\\JX.DLL",
+                            u"POMOC.TXT will be copied into " + anna + u"Pomoc\\",
+                            u"PF.TXT will be copied into " + pf32 + u"\\JXOkno\\"));
+    EXPECT_EQ(TekstOkna(Przy(8, 0)), u" Updater of program (module): VELMORA 4.40");
+    EXPECT_EQ(TekstOkna(Przy(16, 244)),
+              CzyAdministrator() ? u"Updater works in administrator mode" : u"Updater works in user mode");
+    EXPECT_EQ(TekstOkna(Aktualizuj()), u"Update");
+    EXPECT_EQ(ZaznaczonyPrzyciskRadio(Jezyk()), 1);
+    // The folder change button waits for its dialog: not shown.
+    EXPECT_EQ(KontrolkaWgPolozenia(Okno, 664, 40, u"Button") ? CzyWidoczna(KontrolkaWgPolozenia(Okno, 664, 40, u"Button"))
+                                                             : false,
+              false);
+
+    // Another user, with the mouse: that user's folders.
+    KliknijElementListy(Uzytkownicy(), 1);
+    const String bartek = Folder + u"Bartek\\";
+    ASSERT_TRUE(CzekajAz([&] { return LinieTekstu(Plan()).size() == 4 && LinieTekstu(Plan())[0].find(bartek) != String::npos; }));
+    // Polish: every caption and the plan in Polish.
+    WybierzJezyk(0);
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Aktualizuj"));
+    EXPECT_EQ(TekstOkna(Przy(8, 0)), u" Aktualizacja programu (modułu): VELMORA 4.40");
+    EXPECT_EQ(TekstOkna(Przy(16, 77)), u"Użytkownicy Windows:");
+    EXPECT_EQ(TekstOkna(Przy(196, 77)), u"Aktualizowane programy:");
+    EXPECT_EQ(TekstOkna(Przy(392, 77)), u"Opis operacji:");
+    EXPECT_EQ(TekstOkna(EtykietaKroniki()), u"Przebieg operacji:");
+    EXPECT_THAT(LinieTekstu(Plan()),
+                ElementsAre(u"VELMORA.PAK będzie rozpakowany w " + bartek, u"Rejestruj  COM: " + bartek + u"Com\\JX.DLL",
+                            u"POMOC.TXT będzie przekopiowany do " + bartek + u"Pomoc\\",
+                            u"PF.TXT będzie przekopiowany do " + pf32 + u"\\JXOkno\\"));
+    ZamknijOkno(Okno);
+    CzekajNaKoniecProcesu();
+    // Closing without an update leaves the patch where it was split and writes nothing.
+    EXPECT_TRUE(Istnieje(Robocze() + u"POMOC.TXT"));
+    EXPECT_FALSE(Istnieje(bartek));
+}
+
+TEST_F(OknoAktualizatora, UpdateRunShowsTheOutcomeAndTheButtonThenCloses) {
+    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu", Folder + u"Ja");
+    const String instalator = Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\nTB.TXT=VELMORA!Katalog danych|Dane\r\n"},
+                                      {u"A.TXT", "a"}, {u"B.TXT", "b"}});
+    Uruchom(instalator);
+    EXPECT_THAT(ElementyListy(Uzytkownicy()), ElementsAre(NazwaUzytkownika())); // the only one, though it runs
+    EXPECT_EQ(ZaznaczonyElementListy(Uzytkownicy()), 0);
+    KliknijPrzycisk(Aktualizuj());
+    EXPECT_EQ(Odpowiedz(), u"Update successful.");
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Finish"));
+    EXPECT_EQ(TekstOkna(EtykietaKroniki()), u"Success!");
+    const String ja = Folder + u"Ja\\";
+    EXPECT_THAT(LinieTekstu(Kronika()), ElementsAre(u"A.TXT was copied into folder " + ja,
+                                                    u"B.TXT was copied into folder " + ja + u"Dane\\"));
+    EXPECT_EQ(CzytajPlik(ja + u"Dane\\B.TXT"), "b");
+    EXPECT_FALSE(Istnieje(Robocze())); // emptied and removed after a good run
+    const TObrazRGB przed = ZrzutOkna(Okno);
+    const RECT etykieta = PolozenieKontrolki(EtykietaKroniki(), Okno);
+    const POINT rog = {0, 0};
+    RECT ramka = {};
+    GetWindowRect(Okno, &ramka);
+    POINT klient = rog;
+    ClientToScreen(Okno, &klient);
+    RECT wObrazie = {etykieta.left + klient.x - ramka.left, etykieta.top + klient.y - ramka.top,
+                     etykieta.right + klient.x - ramka.left, etykieta.bottom + klient.y - ramka.top};
+    const uint32_t tlo = przed.Piksel(wObrazie.right - 1, wObrazie.bottom - 1);
+    EXPECT_EQ(KolorTekstu(przed, wObrazie, tlo), 0x008000u);
+
+    // A language switch after the run: the captions come back, the label keeps its colour, and
+    // the button still closes the window.
+    WybierzJezyk(0);
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Aktualizuj"));
+    EXPECT_EQ(TekstOkna(EtykietaKroniki()), u"Przebieg operacji:");
+    EXPECT_EQ(KolorTekstu(ZrzutOkna(Okno), wObrazie, tlo), 0x008000u);
+    KliknijPrzycisk(Aktualizuj());
+    CzekajNaKoniecProcesu();
+    EXPECT_EQ(Proces->KodWyjscia(), 0u);
+}
+
+TEST_F(OknoAktualizatora, FailedRunKeepsTheWorkingFolderAndLogsErrorsFirst) {
+    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu", Folder + u"Ja");
+    CreateDirectoryW(W(Folder + u"Ja"), nullptr);
+    CreateDirectoryW(W(Folder + u"Ja\\A.TXT"), nullptr); // a folder where the file should go
+    const String instalator = Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\nTB.TXT=VELMORA!Katalog programu\r\n"},
+                                      {u"A.TXT", "a"}, {u"B.TXT", "b"}});
+    Uruchom(instalator);
+    WybierzJezyk(0);
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Aktualizuj"));
+    KliknijPrzycisk(Aktualizuj());
+    EXPECT_EQ(Odpowiedz(), u"Aktualizacja nieudana - zobacz jej przebieg.");
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Koniec pracy"));
+    EXPECT_EQ(TekstOkna(EtykietaKroniki()), u"Aktualizacja niepoprawna");
+    const String ja = Folder + u"Ja\\";
+    EXPECT_THAT(LinieTekstu(Kronika()),
+                ElementsAre(u"Aktualizacja nieudana - poniżej jej przebieg", u"Błąd kopiowania pliku A.TXT do " + ja,
+                            u"Błąd " + OpisBleduSystemu(ERROR_ACCESS_DENIED), u"Przekopiowano B.TXT do folderu " + ja));
+    EXPECT_TRUE(Istnieje(Robocze() + u"A.TXT"));
+    KliknijPrzycisk(Aktualizuj());
+    CzekajNaKoniecProcesu();
+}
+
+TEST_F(OknoAktualizatora, EmptyPlanStillSucceedsAndEmptiesTheWorkingFolder) {
+    // Nobody has KASA, the patch's only program: the plan falls back to the emergency record of
+    // the patch's own program, VELMORA, which no entry names.
+    const String instalator = Zbuduj({{u"konfig.cfg", "TK.TXT=KASA!Katalog programu\r\n"}, {u"K.TXT", "k"}});
+    Proces = std::make_unique<TProcesOkna>(instalator);
+    NacisnijPrzyciskKomunikatu(CzekajNaKomunikat(*Proces)); // no programs: where the patch goes
+    Okno = CzekajNaOkno(*Proces, NazwaProducenta);
+    EXPECT_THAT(LinieTekstu(Plan()), testing::IsEmpty());
+    KliknijPrzycisk(Aktualizuj());
+    EXPECT_EQ(Odpowiedz(), u"Update successful.");
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Finish"));
+    EXPECT_EQ(TekstOkna(EtykietaKroniki()), u"Success!");
+    EXPECT_THAT(LinieTekstu(Kronika()), testing::IsEmpty());
+    // The files are gone; the folder itself stays only for the emergency folders inside it.
+    std::vector<String> zostalo = Zawartosc(Robocze());
+    EXPECT_FALSE(zostalo.empty());
+    for (const String& z : zostalo)
+        EXPECT_EQ(z.back(), u'\\') << TekstNaUTF8(z);
+    KliknijPrzycisk(Aktualizuj());
+    CzekajNaKoniecProcesu();
+}
+
+TEST_F(OknoAktualizatora, UserWithoutProgramsIsToldWhereThePatchGoes) {
+    const String instalator = Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\n"}, {u"A.TXT", "a"}});
+    Proces = std::make_unique<TProcesOkna>(instalator);
+    const String komunikat = u"It didn't find updated Jaxtel-Software program - Updates will be place in " + Folder +
+                             u"inst\\JXPoprawkiNew\\";
+    // At start-up, before the window shows.
+    HWND k = CzekajNaKomunikat(*Proces);
+    EXPECT_EQ(TekstKomunikatu(k), komunikat);
+    NacisnijPrzyciskKomunikatu(k);
+    Okno = CzekajNaOkno(*Proces, NazwaProducenta);
+    EXPECT_THAT(ElementyListy(Programy()), ElementsAre(u"VELMORA"));
+    ASSERT_EQ(LinieTekstu(Plan()).size(), 1u);
+    EXPECT_NE(LinieTekstu(Plan())[0].find(u"JXPoprawkiNew\\JX"), String::npos);
+    // A click on the user: the message once more from the language step, then the plan reuses
+    // the emergency record and says nothing.
+    KliknijElementListy(Uzytkownicy(), 0);
+    EXPECT_EQ(Odpowiedz(), komunikat);
+    EXPECT_FALSE(CzekajAz([&] { return ZnajdzKomunikat(Proces->Pid()) != nullptr; }, 1500));
+    WybierzJezyk(0);
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Aktualizuj"));
+    EXPECT_EQ(ZnajdzKomunikat(Proces->Pid()), nullptr);
+    ZamknijOkno(Okno);
+    CzekajNaKoniecProcesu();
+}
+
+TEST_F(OknoAktualizatora, StartUpFailuresEndWithTheMessageAndNoWindow) {
+    const String zly = Zbuduj({{u"konfig.cfg", "TA.TXT VELMORA\r\n"}, {u"A.TXT", "a"}});
+    const String bezPoprawki = Folder + u"bez\\InstallPoprawki.exe";
+    CreateDirectoryW(W(Folder + u"bez"), nullptr);
+    ASSERT_TRUE(CopyFileW(W(Bin + u"InstallPoprawki.exe"), W(bezPoprawki), FALSE));
+    // A version record one byte short.
+    const String uszkodzony = Folder + u"uszk\\InstallPoprawki.exe";
+    CreateDirectoryW(W(Folder + u"uszk"), nullptr);
+    ASSERT_TRUE(CopyFileW(W(Bin + u"InstallPoprawki.exe"), W(uszkodzony), FALSE));
+    HANDLE zasoby = BeginUpdateResourceW(W(uszkodzony), FALSE);
+    ASSERT_NE(zasoby, nullptr);
+    char rekord[39] = "VELMORA";
+    ASSERT_TRUE(UpdateResourceW(zasoby, RT_RCDATA, L"JXVER", MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), rekord,
+                                sizeof rekord));
+    ASSERT_TRUE(EndUpdateResourceW(zasoby, FALSE));
+    const String blad = u"Error -  file of updater is destroyed or you don't have access to this operation, end of work";
+    for (const String& instalator : {zly, bezPoprawki, uszkodzony}) {
+        SCOPED_TRACE(TekstNaUTF8(instalator));
+        Proces = std::make_unique<TProcesOkna>(instalator);
+        HWND k = CzekajNaKomunikat(*Proces);
+        const String tekst = TekstKomunikatu(k);
+        EXPECT_EQ(tekst.substr(0, blad.size()), blad);
+        EXPECT_EQ(ZnajdzOkno(Proces->Pid(), NazwaProducenta), nullptr);
+        NacisnijPrzyciskKomunikatu(k);
+        CzekajNaKoniecProcesu();
+        EXPECT_EQ(Proces->KodWyjscia(), 1u);
+    }
+    // Nothing was written outside the working folders.
+    EXPECT_THAT(Zawartosc(Folder + u"bez\\"), ElementsAre(u"InstallPoprawki.exe", u"JXPoprawkiNew\\"));
+    EXPECT_THAT(Zawartosc(Folder + u"uszk\\"), ElementsAre(u"InstallPoprawki.exe", u"JXPoprawkiNew\\"));
+}
+
+TEST(JezykOkna, PolishLocaleGivesPolishAnyOtherEnglish) {
+    EXPECT_FALSE(JezykAngielskiDlaLocale(0x0415));
+    EXPECT_FALSE(JezykAngielskiDlaLocale(0x10415));
+    EXPECT_TRUE(JezykAngielskiDlaLocale(0x0409));
+    EXPECT_TRUE(JezykAngielskiDlaLocale(0x0407));
+    EXPECT_TRUE(JezykAngielskiDlaLocale(0));
+}
+
+
+// Run by its own ctest entry under LC_ALL=pl_PL.UTF-8, which the installer started from here
+// inherits (Wine takes a process's locale from its Unix locale).
+TEST_F(OknoAktualizatora, PolskiLocaleStartsInPolish) {
+    if ((GetThreadLocale() & 0x3FF) != 0x15)
+        GTEST_SKIP() << "this test program does not run under a Polish locale";
+    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu", Folder + u"Ja");
+    Uruchom(Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\n"}, {u"A.TXT", "a"}}));
+    EXPECT_EQ(ZaznaczonyPrzyciskRadio(Jezyk()), 0);
+    EXPECT_EQ(TekstOkna(Aktualizuj()), u"Aktualizuj");
+    EXPECT_THAT(LinieTekstu(Plan()), ElementsAre(u"A.TXT będzie przekopiowany do " + Folder + u"Ja\\"));
+    ZamknijOkno(Okno);
+    CzekajNaKoniecProcesu();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Registry keys that the Windows tests make and remove in the prefix's real registry.
+#include <gtest/gtest.h>
+
+#include "KonwersjaTekstu.h"
+#include "Rejestr_win.h"
+
+// Makes the key, and with a name, a text value in it.
+inline void WpiszRejestr(HKEY root, const String& klucz, const String& nazwa, const String& wartosc) {
+    TRegistry r;
+    r.SetRootKey(root);
+    ASSERT_TRUE(r.OpenKey(klucz, true)) << TekstNaUTF8(klucz);
+    if (!nazwa.empty())
+        r.WriteString(nazwa, wartosc);
+}
+
+inline String CzytajRejestr(HKEY root, const String& klucz, const String& nazwa) {
+    TRegistry r(KEY_READ);
+    r.SetRootKey(root);
+    return r.OpenKeyReadOnly(klucz) ? r.ReadString(nazwa) : u"<no key>";
+}
+
+// The key with everything below it.
+inline void UsunKlucz(HKEY root, const String& klucz) {
+    TRegistry r;
+    r.SetRootKey(root);
+    r.DeleteKey(klucz);
+}
