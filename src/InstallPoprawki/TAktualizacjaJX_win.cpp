@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "OperacjePakRozpak_win.h"
 #include "PlikiFoldery_win.h"
 #include "TPoleBoolean.h"
@@ -24,12 +26,18 @@ bool TokenPodniesiony() {
 }
 
 String NazwaUzytkownika() {
-    wchar_t bufor[50];
+    std::vector<wchar_t> bufor(50);
     DWORD dl = 50;
-    if (!GetUserNameW(bufor, &dl) || dl == 0)
+    // A name of 50 characters or more is read whole rather than lost.
+    if (!GetUserNameW(bufor.data(), &dl) && GetLastError() == ERROR_INSUFFICIENT_BUFFER && dl > 50) {
+        bufor.resize(dl);
+        if (!GetUserNameW(bufor.data(), &dl))
+            return String();
+    }
+    if (dl == 0 || bufor[0] == 0)
         return String();
     // The reported length counts the terminating zero.
-    return ZW(bufor, dl - 1);
+    return ZW(bufor.data(), dl - 1);
 }
 
 TStringList* ListaPosortowana() {
