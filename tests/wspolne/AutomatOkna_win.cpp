@@ -234,21 +234,33 @@ bool OknoOdpowiada(HWND okno, DWORD limitMs) {
 
 // ---- Top-level windows and message boxes
 
+namespace {
+
+struct TOknaProcesu {
+    DWORD pid;
+    std::vector<HWND> okna;
+};
+
+// Named CALLBACK functions: a lambda has the wrong calling convention on 32-bit Windows.
+BOOL CALLBACK DodajOknoProcesu(HWND h, LPARAM lp) {
+    auto* z = reinterpret_cast<TOknaProcesu*>(lp);
+    DWORD wlasciciel = 0;
+    GetWindowThreadProcessId(h, &wlasciciel);
+    if (wlasciciel == z->pid && IsWindowVisible(h))
+        z->okna.push_back(h);
+    return TRUE;
+}
+
+BOOL CALLBACK DodajKontrolke(HWND h, LPARAM lp) {
+    reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h);
+    return TRUE;
+}
+
+} // namespace
+
 std::vector<HWND> OknaProcesu(DWORD pid) {
-    struct Zbior {
-        DWORD pid;
-        std::vector<HWND> okna;
-    } zbior{pid, {}};
-    EnumWindows(
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* z = reinterpret_cast<Zbior*>(lp);
-            DWORD wlasciciel = 0;
-            GetWindowThreadProcessId(h, &wlasciciel);
-            if (wlasciciel == z->pid && IsWindowVisible(h))
-                z->okna.push_back(h);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&zbior));
+    TOknaProcesu zbior{pid, {}};
+    EnumWindows(DodajOknoProcesu, reinterpret_cast<LPARAM>(&zbior));
     return zbior.okna;
 }
 
@@ -332,13 +344,7 @@ void NacisnijPrzyciskKomunikatu(HWND komunikat, int id, DWORD limitMs) {
 
 std::vector<HWND> Kontrolki(HWND okno) {
     std::vector<HWND> wynik;
-    EnumChildWindows(
-        okno,
-        [](HWND h, LPARAM lp) -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&wynik));
+    EnumChildWindows(okno, DodajKontrolke, reinterpret_cast<LPARAM>(&wynik));
     return wynik;
 }
 
