@@ -15,6 +15,7 @@ class TListaDanychRej : public TListaObiektow {
     JX_LISTA_TYPOWANA(TDaneRejJX)
 public:
     explicit TListaDanychRej(TObiektBazowy* rodzic = nullptr) : TListaObiektow(rodzic) {}
+    int IleWpisRejestru() const { return GetIleObiektow(); }
     TDaneRejJX* GetWpisRejestru(int nr) const { return Element(nr); }
     TDaneRejJX* DodajWpisRejestru(TDaneRejJX* nowy = nullptr, int gdzie = INT_MAX) {
         return DodajElement(nowy, gdzie);

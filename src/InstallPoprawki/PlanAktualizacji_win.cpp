@@ -1,6 +1,15 @@
 // The plan for the chosen user: configuration entries with their target folders resolved.
 #include "TAktualizacjaJX.h"
 
+namespace {
+
+// A backslash appended unless the folder ends in one already (a slash does not count).
+String ZUkosnikiem(const String& folder) {
+    return !folder.empty() && folder.back() == u'\\' ? folder : folder + u"\\";
+}
+
+} // namespace
+
 bool TAktualizacjaJX::ZNormalizujPlikCFG(bool& p_BrakProgramowJX) {
     bool wynik = false;
     p_BrakProgramowJX = false;
@@ -29,10 +38,10 @@ bool TAktualizacjaJX::ZNormalizujPlikCFG(bool& p_BrakProgramowJX) {
         const String podfolder = kopia->GetTekstPola(TLiniaKonfig::PodfolderDocelowy);
         if (klucz == u"Katalog programu")
             kopia->SetTekstPola(TLiniaKonfig::FolderDocelowy,
-                                ZSeparatorem(ZSeparatorem(r->GetTekstPola(TDaneRejJX::KatalogProgramu)) + podfolder));
+                                ZUkosnikiem(ZUkosnikiem(r->GetTekstPola(TDaneRejJX::KatalogProgramu)) + podfolder));
         else if (klucz == u"Katalog danych")
             kopia->SetTekstPola(TLiniaKonfig::FolderDocelowy,
-                                ZSeparatorem(ZSeparatorem(r->GetTekstPola(TDaneRejJX::KatalogDanych)) + podfolder));
+                                ZUkosnikiem(ZUkosnikiem(r->GetTekstPola(TDaneRejJX::KatalogDanych)) + podfolder));
         wynik = true;
     }
     plan->UsunDuplikatyObiektow({TLiniaKonfig::PlikZrodlowy, TLiniaKonfig::FolderDocelowy}, true, false,

@@ -19,6 +19,7 @@ TEST(PlanAktualizacji, TargetFolderRule) {
     s.Linia(u"T", u"D.TXT", u"VELMORA", u"Katalog programu", u"\\Sub");   // leading separator kept
     s.Linia(u"T", u"E.TXT", u"KASA", u"Katalog programu");                 // no record: left out
     s.Linia(u"T", u"F.TXT", u"VELMORA", u"Katalog danych", u"X\\");
+    s.Linia(u"T", u"G.TXT", u"VELMORA", u"Katalog danych", u"Y/");           // a slash is no backslash
     s.Rekord(u"Jan", u"VELMORA", u"C:\\Stary", u"D:\\Stary");
     s.Rekord(u"Jan", u"Velmora", u"C:\\Vel\\", u"D:\\Dane"); // the last matching record wins
     s.A->ZModProgForUser(u"Jan");
@@ -26,7 +27,8 @@ TEST(PlanAktualizacji, TargetFolderRule) {
     EXPECT_TRUE(s.A->ZNormalizujPlikCFG(brak));
     EXPECT_FALSE(brak);
     EXPECT_THAT(s.OpisPlanu(), ElementsAre(u"A.TXT -> C:\\Vel\\", u"B.TXT -> D:\\Dane\\Pomoc\\", u"C.TXT -> ",
-                                           u"D.TXT -> C:\\Vel\\\\Sub\\", u"F.TXT -> D:\\Dane\\X\\"));
+                                           u"D.TXT -> C:\\Vel\\\\Sub\\", u"F.TXT -> D:\\Dane\\X\\",
+                                           u"G.TXT -> D:\\Dane\\Y/\\"));
     // Everything but the target folder is copied unchanged.
     TLiniaKonfig* b = s.Plan().GetLiniaKonfiga(1);
     EXPECT_EQ(b->GetTekstPola(TLiniaKonfig::JakaOperacja), u"TB.TXT=velmora!Katalog danych");
