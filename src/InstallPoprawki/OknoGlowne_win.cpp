@@ -1,7 +1,6 @@
 #include "OknoGlowne_win.h"
 
 #include "HourglassCursor_win.h"
-#include "KonwersjaTekstu.h"
 #include "MessageBox_win.h"
 #include "PlikiFoldery_win.h"
 #include "RegDefaults_win.h"
@@ -86,13 +85,7 @@ void TOknoAktualizatoraJX::UtworzKontrolki() {
     r.Columns = 2;
     r.ItemIndex = 0;
     rgLanguage.Create(r);
-    rgLanguage.OnClick = [this] {
-        try {
-            rgLanguageClick();
-        } catch (const std::exception& e) {
-            PokazBlad(e);
-        }
-    };
+    rgLanguage.OnClick = ZPokazaniemBledu(&TOknoAktualizatoraJX::rgLanguageClick);
 
     // The folder change comes with its dialog; until then the button is not shown.
     ButtonCreateArgs z;
@@ -108,13 +101,7 @@ void TOknoAktualizatoraJX::UtworzKontrolki() {
     u.Parent = this;
     u.Place = {16, 96, 160, 128};
     lbUserWindows.Create(u);
-    lbUserWindows.OnClick = [this] {
-        try {
-            lbUserWindowsClick();
-        } catch (const std::exception& e) {
-            PokazBlad(e);
-        }
-    };
+    lbUserWindows.OnClick = ZPokazaniemBledu(&TOknoAktualizatoraJX::lbUserWindowsClick);
 
     etykieta(labProgramyJX, 196, 77, 190, 16);
     ListBoxCreateArgs p;
@@ -158,9 +145,14 @@ void TOknoAktualizatoraJX::UtworzKontrolki() {
 
 void TOknoAktualizatoraJX::Komunikat(const String& tekst) { ShowMessageBox(this, tekst, NazwaProducenta, MB_OK); }
 
-void TOknoAktualizatoraJX::PokazBlad(const std::exception& e) {
-    auto* jx = dynamic_cast<const Exception*>(&e);
-    ShowMessageBox(this, jx ? jx->Message() : UTF8NaTekst(e.what()), NazwaProducenta, MB_OK | MB_ICONERROR);
+std::function<void()> TOknoAktualizatoraJX::ZPokazaniemBledu(void (TOknoAktualizatoraJX::*zdarzenie)()) {
+    return [this, zdarzenie] {
+        try {
+            (this->*zdarzenie)();
+        } catch (const std::exception& e) {
+            ShowMessageBox(this, KomunikatWyjatku(e), NazwaProducenta, MB_OK | MB_ICONERROR);
+        }
+    };
 }
 
 void TOknoAktualizatoraJX::FormCreate(std::unique_ptr<IFaktyRejestru> fakty) {

@@ -2,6 +2,7 @@
 // The installer's window: it runs the whole start-up while it is created, shows the Windows
 // users, their programs and the plan, runs the update from its button, shows the outcome and the
 // log, and writes changed folders back to the registry.
+#include <functional>
 #include <memory>
 
 #include "Button_win.h"
@@ -56,8 +57,8 @@ private:
     void OpiszPlan();
     // A message box over the window, captioned with the maker's name.
     void Komunikat(const String& tekst);
-    // An error raised in an event: shown, the window goes on.
-    void PokazBlad(const std::exception& e);
+    // The event's handler: an error it raises is shown and the window goes on.
+    std::function<void()> ZPokazaniemBledu(void (TOknoAktualizatoraJX::*zdarzenie)());
     bool BrakProgramuJX = false;
     bool ZmienionoFolder = false;
 };

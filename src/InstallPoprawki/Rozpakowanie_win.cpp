@@ -15,17 +15,6 @@
 
 namespace {
 
-bool CzyPlikIstnieje(const String& plik) {
-    DWORD a = GetFileAttributesW(W(plik));
-    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-String KomunikatWyjatku(const std::exception& e) {
-    if (auto* nasz = dynamic_cast<const Exception*>(&e))
-        return nasz->Message();
-    return UTF8NaTekst(e.what());
-}
-
 struct TDaneZnalezionego {
     uint64_t Rozmiar = 0;
     uint32_t Stempel = 0;

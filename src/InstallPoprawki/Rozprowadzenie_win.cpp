@@ -6,16 +6,10 @@
 #include "Procesy_win.h"
 #include "Rozpakowanie_win.h"
 #include "TAktualizacjaJX.h"
-#include "KonwersjaTekstu.h"
 #include "WinTekst_win.h"
 
 namespace {
 
-
-String NazwaPliku(const String& sciezka) {
-    size_t sep = sciezka.find_last_of(u"\\/:");
-    return sep == String::npos ? sciezka : sciezka.substr(sep + 1);
-}
 
 // The last-write DOS stamp in local time, -1 for a missing file (or a folder).
 int32_t WiekPliku(const String& plik) {
@@ -32,11 +26,6 @@ int32_t WiekPliku(const String& plik) {
         !FileTimeToDosDateTime(&lokalny, &data, &czas))
         return -1;
     return static_cast<int32_t>((static_cast<uint32_t>(data) << 16) | czas);
-}
-
-bool PlikIstnieje(const String& plik) {
-    DWORD atrybuty = GetFileAttributesW(W(plik));
-    return atrybuty != INVALID_FILE_ATTRIBUTES && !(atrybuty & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 } // namespace
@@ -63,11 +52,8 @@ bool TAktualizacjaJX::RozprowadzPoprawki() {
             default: break;
             }
         }
-    } catch (const Exception& e) {
-        bledy->Add(e.Message());
-        return false;
     } catch (const std::exception& e) {
-        bledy->Add(UTF8NaTekst(e.what()));
+        bledy->Add(KomunikatWyjatku(e));
         return false;
     }
     return true;
@@ -89,7 +75,7 @@ void TAktualizacjaJX::Kopiuj(const String& zrodlo, const String& cel, const Stri
 }
 
 void TAktualizacjaJX::KopiujPlik(const String& zrodlo, const String& folder) {
-    const String nazwa = NazwaPliku(zrodlo);
+    const String nazwa = NazwaPlikuZeSciezki(zrodlo);
     if (CzyEnglish())
         Kopiuj(zrodlo, folder + nazwa, nazwa + u" was copied into folder " + folder,
                u"Error during copying file " + nazwa + u" into " + folder + CR + u"Error ");
@@ -99,7 +85,7 @@ void TAktualizacjaJX::KopiujPlik(const String& zrodlo, const String& folder) {
 }
 
 void TAktualizacjaJX::KopiujNowszyPlik(const String& zrodlo, const String& folder) {
-    const String cel = folder + NazwaPliku(zrodlo);
+    const String cel = folder + NazwaPlikuZeSciezki(zrodlo);
     SetFileAttributesW(W(cel), FILE_ATTRIBUTE_ARCHIVE);
     if (WiekPliku(cel) >= WiekPliku(zrodlo))
         return;
@@ -113,7 +99,7 @@ void TAktualizacjaJX::KopiujNowszyPlik(const String& zrodlo, const String& folde
 
 void TAktualizacjaJX::Rejestruj(const String& program, const String& parametry, const String& plik) {
     try {
-        if (!PlikIstnieje(plik))
+        if (!CzyPlikIstnieje(plik))
             return;
         String wynik;
         const bool english = CzyEnglish();

@@ -8,6 +8,7 @@
 #include "PlikiFoldery_win.h"
 #include "TPoleBoolean.h"
 #include "TPoleString.h"
+#include "TekstyPomocnicze.h"
 #include "WartosciStartowe_win.h"
 #include "WinTekst_win.h"
 
@@ -130,11 +131,7 @@ namespace {
 String ZnacznikDaty() {
     wchar_t bufor[100];
     int dl = GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, bufor, 100);
-    String znacznik = u"JX";
-    for (int i = 0; i + 1 < dl; ++i)
-        if (bufor[i] >= L'0' && bufor[i] <= L'9')
-            znacznik += static_cast<Char>(bufor[i]);
-    return znacznik;
+    return u"JX" + ZostawCyfry(dl > 0 ? ZW(bufor, dl - 1) : String());
 }
 
 } // namespace

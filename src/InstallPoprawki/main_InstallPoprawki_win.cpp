@@ -4,7 +4,6 @@
 
 #include <commctrl.h>
 
-#include "KonwersjaTekstu.h"
 #include "MessageLoop_win.h"
 #include "OknoGlowne_win.h"
 #include "TekstyOkna.h"
@@ -19,8 +18,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
             return 1;
         return RunMessageLoop(okno);
     } catch (const std::exception& e) {
-        auto* jx = dynamic_cast<const Exception*>(&e);
-        MessageBoxW(nullptr, W(jx ? jx->Message() : UTF8NaTekst(e.what())), W(String(NazwaProducenta)),
+        MessageBoxW(nullptr, W(KomunikatWyjatku(e)), W(String(NazwaProducenta)),
                     MB_OK | MB_ICONERROR);
         return 1;
     }

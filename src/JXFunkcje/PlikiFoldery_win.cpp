@@ -17,6 +17,11 @@ bool CzyFolderIstnieje(const String& folder) {
     return atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+bool CzyPlikIstnieje(const String& plik) {
+    DWORD atrybuty = GetFileAttributesW(W(plik));
+    return atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 bool UtworzFolderZRodzicami(const String& folder) {
     String sciezka = folder;
     while (!sciezka.empty() && (sciezka.back() == u'\\' || sciezka.back() == u'/'))

@@ -10,5 +10,7 @@ bool UsunPlikiWgMaski(const String& folder, const String& maska, bool doKosza);
 String FolderWindows();
 
 bool CzyFolderIstnieje(const String& folder);
+// A file, not a folder, of that name exists.
+bool CzyPlikIstnieje(const String& plik);
 // Creates the folder with every missing parent; true when it exists afterwards.
 bool UtworzFolderZRodzicami(const String& folder);

@@ -127,6 +127,11 @@ String Trim(StringView s) {
     return String(s.substr(b, e - b));
 }
 
+String NazwaPlikuZeSciezki(StringView sciezka) {
+    size_t sep = sciezka.find_last_of(u"\\/:");
+    return String(sep == StringView::npos ? sciezka : sciezka.substr(sep + 1));
+}
+
 String ZSeparatorem(StringView folder) {
     String out(folder);
     if (out.empty() || (out.back() != u'\\' && out.back() != u'/'))

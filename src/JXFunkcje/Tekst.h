@@ -37,3 +37,5 @@ bool ZawieraTekst(StringView tekst, StringView fragment);
 String Trim(StringView s);
 // Folder with a trailing path separator.
 String ZSeparatorem(StringView folder);
+// The file name of a path: what follows its last separator or drive colon.
+String NazwaPlikuZeSciezki(StringView sciezka);

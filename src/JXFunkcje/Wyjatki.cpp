@@ -10,3 +10,9 @@ EAssertionFailed::EAssertionFailed(const String& message, const char* plik, int 
 
 EReadError::EReadError() : EStreamError(u"Stream read error") {}
 EWriteError::EWriteError() : EStreamError(u"Stream write error") {}
+
+String KomunikatWyjatku(const std::exception& e) {
+    if (auto* nasz = dynamic_cast<const Exception*>(&e))
+        return nasz->Message();
+    return UTF8NaTekst(e.what());
+}

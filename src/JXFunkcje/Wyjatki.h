@@ -17,6 +17,9 @@ private:
     std::string FUtf8;
 };
 
+// The text of any error: the library's own message, else the runtime's (UTF-8) text.
+String KomunikatWyjatku(const std::exception& e);
+
 // The library's own errors.
 class JXException : public Exception {
 public:

@@ -33,17 +33,6 @@ const char16_t* const Uzycie = u"Usage:\r\n"
 // A command line that fits no command.
 struct TZleWywolanie {};
 
-String KomunikatWyjatku(const std::exception& e) {
-    if (auto* nasz = dynamic_cast<const Exception*>(&e))
-        return nasz->Message();
-    return UTF8NaTekst(e.what());
-}
-
-String NazwaZeSciezki(const String& sciezka) {
-    size_t p = sciezka.find_last_of(u"\\/");
-    return p == String::npos ? sciezka : sciezka.substr(p + 1);
-}
-
 // The file's last-write time as a DOS stamp in local time; times before 1980 become 1980.
 int32_t StempelPliku(HANDLE plik) {
     FILETIME utc, lokalny;
@@ -88,7 +77,7 @@ int Utworz(std::vector<String> arg) {
     std::vector<TCzlonDoZapisu> czlony;
     for (size_t i = 1; i < arg.size(); ++i) {
         pliki.push_back(std::make_unique<TZrodloPliku>(arg[i]));
-        czlony.push_back({NazwaWFormacie(format, NazwaZeSciezki(arg[i])),
+        czlony.push_back({NazwaWFormacie(format, NazwaPlikuZeSciezki(arg[i])),
                           StempelPliku(pliki.back()->Uchwyt()), pliki.back().get()});
     }
     TUjsciePliku ujscie(archiwum);
