@@ -41,11 +41,7 @@ bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
     if (!jest)
         return false;
     dane.Rozmiar = (static_cast<uint64_t>(fd.nFileSizeHigh) << 32) | fd.nFileSizeLow;
-    FILETIME lokalny;
-    WORD data = 0, czas = 0;
-    dane.StempelZnany = FileTimeToLocalFileTime(&fd.ftLastWriteTime, &lokalny) &&
-                        FileTimeToDosDateTime(&lokalny, &data, &czas);
-    dane.Stempel = (static_cast<uint32_t>(data) << 16) | czas;
+    dane.StempelZnany = StempelDosCzasuPliku(fd.ftLastWriteTime, dane.Stempel);
     return true;
 }
 

@@ -20,12 +20,8 @@ int32_t WiekPliku(const String& plik) {
     FindClose(h);
     if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         return -1;
-    FILETIME lokalny;
-    WORD data = 0, czas = 0;
-    if (!FileTimeToLocalFileTime(&fd.ftLastWriteTime, &lokalny) ||
-        !FileTimeToDosDateTime(&lokalny, &data, &czas))
-        return -1;
-    return static_cast<int32_t>((static_cast<uint32_t>(data) << 16) | czas);
+    uint32_t stempel = 0;
+    return StempelDosCzasuPliku(fd.ftLastWriteTime, stempel) ? static_cast<int32_t>(stempel) : -1;
 }
 
 } // namespace

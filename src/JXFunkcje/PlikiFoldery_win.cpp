@@ -22,6 +22,15 @@ bool CzyPlikIstnieje(const String& plik) {
     return atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+bool StempelDosCzasuPliku(const FILETIME& utc, uint32_t& stempel) {
+    FILETIME lokalny;
+    WORD data = 0, czas = 0;
+    if (!FileTimeToLocalFileTime(&utc, &lokalny) || !FileTimeToDosDateTime(&lokalny, &data, &czas))
+        return false;
+    stempel = (static_cast<uint32_t>(data) << 16) | czas;
+    return true;
+}
+
 bool UtworzFolderZRodzicami(const String& folder) {
     String sciezka = folder;
     while (!sciezka.empty() && (sciezka.back() == u'\\' || sciezka.back() == u'/'))

@@ -1,5 +1,9 @@
 #pragma once
 // Files and folders: deleting by a mask, the Windows folder, creating a folder path.
+#include <windows.h>
+
+#include <cstdint>
+
 #include "Tekst.h"
 
 // Deletes every file of the folder that matches the mask, to the recycle bin when asked; true
@@ -14,3 +18,5 @@ bool CzyFolderIstnieje(const String& folder);
 bool CzyPlikIstnieje(const String& plik);
 // Creates the folder with every missing parent; true when it exists afterwards.
 bool UtworzFolderZRodzicami(const String& folder);
+// A file time (UTC) as a DOS stamp of local time; false when it has none (before 1980).
+bool StempelDosCzasuPliku(const FILETIME& utc, uint32_t& stempel);

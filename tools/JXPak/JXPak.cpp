@@ -12,6 +12,7 @@
 #include "InflacjaCzlonu.h"
 #include "Konsola.h"
 #include "KonwersjaTekstu.h"
+#include "PlikiFoldery_win.h"
 #include "NazwaCzlonu.h"
 #include "PisarzPak.h"
 #include "Rozpakowanie_win.h"
@@ -35,11 +36,10 @@ struct TZleWywolanie {};
 
 // The file's last-write time as a DOS stamp in local time; times before 1980 become 1980.
 int32_t StempelPliku(HANDLE plik) {
-    FILETIME utc, lokalny;
-    WORD data = 0, czas = 0;
-    if (GetFileTime(plik, nullptr, nullptr, &utc) && FileTimeToLocalFileTime(&utc, &lokalny) &&
-        FileTimeToDosDateTime(&lokalny, &data, &czas))
-        return static_cast<int32_t>((static_cast<uint32_t>(data) << 16) | czas);
+    FILETIME utc;
+    uint32_t stempel = 0;
+    if (GetFileTime(plik, nullptr, nullptr, &utc) && StempelDosCzasuPliku(utc, stempel))
+        return static_cast<int32_t>(stempel);
     return DataCzasNaStempelDos(EncodeDate(1980, 1, 1));
 }
 
