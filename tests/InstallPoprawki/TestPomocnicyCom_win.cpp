@@ -2,6 +2,7 @@
 // system's regsvr32 for the library, the program's own switch for the servers.
 #include <gtest/gtest.h>
 
+#include "Bitowosc_win.h"
 #include "FolderTymczasowy_win.h"
 #include "PlikiFoldery_win.h"
 #include "Pomoc.h"
@@ -31,13 +32,14 @@ protected:
             RegDeleteKeyW(HKEY_CURRENT_USER, (std::wstring(L"Software\\JXTesty\\") + p).c_str());
         RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\JXTesty"); // only when nothing else is in it
     }
-    // The path a component registered, or "<none>".
-    static String Zarejestrowano(const wchar_t* p_Podklucz) {
+    // The path a component registered (or with p_Wartosc "Proces", the program that registered
+    // it), or "<none>".
+    static String Zarejestrowano(const wchar_t* p_Podklucz, const wchar_t* p_Wartosc = L"Zarejestrowano") {
         const std::wstring klucz = std::wstring(L"Software\\JXTesty\\") + p_Podklucz;
         wchar_t bufor[32768];
         DWORD wielkosc = sizeof bufor;
-        if (RegGetValueW(HKEY_CURRENT_USER, klucz.c_str(), L"Zarejestrowano", RRF_RT_REG_SZ,
-                         nullptr, bufor, &wielkosc) != ERROR_SUCCESS)
+        if (RegGetValueW(HKEY_CURRENT_USER, klucz.c_str(), p_Wartosc, RRF_RT_REG_SZ, nullptr, bufor,
+                         &wielkosc) != ERROR_SUCCESS)
             return u"<none>";
         return ZW(bufor);
     }
@@ -60,6 +62,10 @@ TEST_F(PomocnicyCom, RegSvr32RegistersAndUnregistersTheLibrary) {
     EXPECT_TRUE(UruchomProces(RegSvr32(), u"\"" + dll + u"\" /s", wynik, 3, SW_SHOW));
     EXPECT_EQ(wynik, u"0");
     EXPECT_EQ(Zarejestrowano(L"ComDll"), dll);
+    // System32 as a 32-bit process names it is the system's 32-bit folder: a 32-bit library is
+    // registered by the 32-bit regsvr32, as on Windows.
+    EXPECT_TRUE(SameText(Zarejestrowano(L"ComDll", L"Proces"), RegSvr32TejBitowosci()))
+        << TekstNaUTF8(Zarejestrowano(L"ComDll", L"Proces"));
 
     EXPECT_TRUE(UruchomProces(RegSvr32(), u"/u \"" + dll + u"\" /s", wynik, 3, SW_SHOW));
     EXPECT_EQ(wynik, u"0");
@@ -85,6 +91,7 @@ TEST_F(PomocnicyCom, TheServerRegistersOnlyWithItsSwitch) {
     EXPECT_TRUE(UruchomProces(serwer, u"  /regserver ", wynik, 3, SW_SHOW));
     EXPECT_EQ(wynik, u"0");
     EXPECT_EQ(Zarejestrowano(L"SerwerCom"), serwer);
+    EXPECT_EQ(Zarejestrowano(L"SerwerCom", L"Proces"), serwer);
 }
 
 TEST_F(PomocnicyCom, TheSlowServerOutlivesTheWaitAndRegistersLater) {

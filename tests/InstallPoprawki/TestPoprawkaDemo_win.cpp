@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Bitowosc_win.h"
 #include "FolderTymczasowy_win.h"
 #include "Pomoc.h"
 #include "RejestrTestowy_win.h"
@@ -63,13 +64,9 @@ std::vector<String> Wiersze(const std::string& wyjscie, const std::string& klucz
     return w;
 }
 
-String Pf32() {
-    wchar_t bufor[MAX_PATH];
-    DWORD dl = GetEnvironmentVariableW(L"ProgramFiles(x86)", bufor, MAX_PATH);
-    if (dl == 0)
-        dl = GetEnvironmentVariableW(L"ProgramFiles", bufor, MAX_PATH);
-    return ZW(bufor, dl) + u"\\JaxtelDemo\\";
-}
+// The demo's 32-bit programs folder: under the machine's "Program Files (x86)" whichever the
+// installer's own bitness.
+String Pf32() { return FolderProgramow32() + u"\\JaxtelDemo\\"; }
 
 } // namespace
 
@@ -205,6 +202,8 @@ TEST_P(PoprawkaDemo, InstallsEveryFileWhereThePlanSays) {
     // What the registrations wrote.
     EXPECT_EQ(CzytajRejestr(HKEY_CURRENT_USER, u"Software\\JXTesty\\ComDll", u"Zarejestrowano"),
               com + u"PomocnikComDll.dll");
+    EXPECT_TRUE(SameText(CzytajRejestr(HKEY_CURRENT_USER, u"Software\\JXTesty\\ComDll", u"Proces"),
+                         RegSvr32TejBitowosci()));
     EXPECT_EQ(CzytajRejestr(HKEY_CURRENT_USER, u"Software\\JXTesty\\SerwerCom", u"Zarejestrowano"),
               com + u"PomocnikSerwerCom.exe");
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AutomatOkna_win.h"
+#include "Bitowosc_win.h"
 #include "FolderTymczasowy_win.h"
 #include "Pomoc.h"
 #include "RejestrTestowy_win.h"
@@ -150,8 +151,7 @@ TEST_F(OknoAktualizatora, SeveralUsersShowTheFirstOtherUserAndItsPlan) {
     EXPECT_EQ(ZaznaczonyElementListy(Uzytkownicy()), 0); // Anna: the first that is not the running user
     EXPECT_THAT(ElementyListy(Programy()), ElementsAre(u"PF32", u"VELMORA"));
     EXPECT_FALSE(CzyWlaczona(Programy()));
-    String pf32(MAX_PATH, u'\0');
-    pf32.resize(GetEnvironmentVariableW(L"ProgramFiles(x86)", reinterpret_cast<wchar_t*>(pf32.data()), MAX_PATH));
+    const String pf32 = FolderProgramow32(); // "Program Files (x86)", for the 32-bit installer too
     const String anna = Folder + u"Anna\\";
     EXPECT_THAT(LinieTekstu(Plan()),
                 ElementsAre(u"VELMORA.PAK will be unpacked in " + anna, u"Register  COM: " + anna + u"Com\\JX.DLL",

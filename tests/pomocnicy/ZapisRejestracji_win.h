@@ -1,6 +1,8 @@
 #pragma once
-// What the test COM components leave behind when they register: their own path in
-// HKEY_CURRENT_USER\Software\JXTesty\<podklucz>, value "Zarejestrowano".
+// What the test COM components leave behind when they register, in
+// HKEY_CURRENT_USER\Software\JXTesty\<podklucz>: their own path (value "Zarejestrowano") and
+// the program of the process that registered them (value "Proces"), which tells a 32-bit
+// registration from a 64-bit one.
 #include <windows.h>
 
 #include <cwchar>
@@ -21,11 +23,13 @@ inline bool ZapiszRejestracje(const wchar_t* p_Podklucz, const std::wstring& p_S
     if (RegCreateKeyExW(HKEY_CURRENT_USER, KluczRejestracji(p_Podklucz).c_str(), 0, nullptr, 0,
                         KEY_SET_VALUE, nullptr, &k, nullptr) != ERROR_SUCCESS)
         return false;
-    const LONG wynik = RegSetValueExW(k, L"Zarejestrowano", 0, REG_SZ,
-                                      reinterpret_cast<const BYTE*>(p_Sciezka.c_str()),
-                                      static_cast<DWORD>((p_Sciezka.size() + 1) * sizeof(wchar_t)));
+    auto zapisz = [k](const wchar_t* p_Nazwa, const std::wstring& p_Tekst) {
+        return RegSetValueExW(k, p_Nazwa, 0, REG_SZ, reinterpret_cast<const BYTE*>(p_Tekst.c_str()),
+                              static_cast<DWORD>((p_Tekst.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+    };
+    const bool wynik = zapisz(L"Zarejestrowano", p_Sciezka) && zapisz(L"Proces", SciezkaModulu(nullptr));
     RegCloseKey(k);
-    return wynik == ERROR_SUCCESS;
+    return wynik;
 }
 
 // The body of the COM server programs: with "/regserver" in the command line, after the delay,

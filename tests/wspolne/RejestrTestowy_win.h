@@ -5,9 +5,10 @@
 #include "KonwersjaTekstu.h"
 #include "Rejestr_win.h"
 
-// Makes the key, and with a name, a text value in it.
+// Makes the key, and with a name, a text value in it. Through the registry's 64-bit view, as
+// the maker's 64-bit programs write it: a 32-bit installer must find it all the same.
 inline void WpiszRejestr(HKEY root, const String& klucz, const String& nazwa, const String& wartosc) {
-    TRegistry r;
+    TRegistry r(KEY_ALL_ACCESS | KEY_WOW64_64KEY);
     r.SetRootKey(root);
     ASSERT_TRUE(r.OpenKey(klucz, true)) << TekstNaUTF8(klucz);
     if (!nazwa.empty())

@@ -57,6 +57,7 @@ inline TWynikProcesu UruchomIPrzechwyc(const String& program, const String& argu
     CloseHandle(pi.hThread);
     const ULONGLONG koniec = GetTickCount64() + limitMs;
     char bufor[4096];
+    bool zakonczony = false;
     for (;;) {
         DWORD dostepne = 0;
         if (!PeekNamedPipe(czytaj, nullptr, 0, nullptr, &dostepne, nullptr))
@@ -68,12 +69,16 @@ inline TWynikProcesu UruchomIPrzechwyc(const String& program, const String& argu
             wynik.wyjscie.append(bufor, n);
             continue;
         }
+        // Once the program has ended and its output is read, a process it started that holds
+        // the pipe (the desktop process Wine starts on first need) must not keep us waiting.
+        if (zakonczony)
+            break;
         if (GetTickCount64() > koniec) {
             TerminateProcess(pi.hProcess, 0xDEAD);
             wynik.wyjscie += "<time-out>";
             break;
         }
-        WaitForSingleObject(pi.hProcess, 10);
+        zakonczony = WaitForSingleObject(pi.hProcess, 10) == WAIT_OBJECT_0;
     }
     WaitForSingleObject(pi.hProcess, 10000);
     GetExitCodeProcess(pi.hProcess, &wynik.kod);
