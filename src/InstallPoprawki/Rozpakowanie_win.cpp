@@ -10,6 +10,7 @@
 #include "KonwersjaTekstu.h"
 #include "NazwaCzlonu.h"
 #include "PlikiFoldery_win.h"
+#include "PrzegladFolderu_win.h"
 #include "StrumienPliku_win.h"
 #include "WinTekst_win.h"
 
@@ -24,25 +25,16 @@ struct TDaneZnalezionego {
 // A directory search that admits only plain files and those with the archive attribute (and
 // read-only ones): hidden and system files are not found.
 bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW(W(plik), &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
     const DWORD wykluczone =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
-    bool jest = false;
-    do {
-        if ((fd.dwFileAttributes & wykluczone) == 0) {
-            jest = true;
-            break;
-        }
-    } while (FindNextFileW(h, &fd));
-    FindClose(h);
-    if (!jest)
-        return false;
-    dane.Rozmiar = (static_cast<uint64_t>(fd.nFileSizeHigh) << 32) | fd.nFileSizeLow;
-    dane.StempelZnany = StempelDosCzasuPliku(fd.ftLastWriteTime, dane.Stempel);
-    return true;
+    for (const TWpisFolderu& w : TPrzegladFolderu(plik)) {
+        if ((w.Atrybuty & wykluczone) != 0)
+            continue;
+        dane.Rozmiar = w.Rozmiar;
+        dane.StempelZnany = StempelDosCzasuPliku(w.OstatniZapis, dane.Stempel);
+        return true;
+    }
+    return false;
 }
 
 bool CzyWykonywalny(const String& cel) {
@@ -75,8 +67,7 @@ bool PlikiRozne(const String& p_Plik1, const String& p_Plik2) {
 
 void UstawDateDos(const String& p_Plik, int32_t p_DataDos, const String& p_PlikDocelowy,
                   String& p_Log, bool p_English) {
-    TUchwytPliku plik(CreateFileW(W(p_Plik), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    TUchwytPliku plik(p_Plik, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING);
     if (!plik.CzyOtwarty()) {
         p_Log += (p_English ? u"Cannot change file date " : u"Nie można zmienić daty pliku ") +
                  p_PlikDocelowy + CR;
@@ -183,6 +174,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                 inflacja.Zwolnij();
                 zostalo -= static_cast<int64_t>(n);
             } while (n != 0 && zostalo != 0);
+            plikTmp->Zamknij();
             if (zostalo > 0) {
                 p_Log += (p_English ? u"Damaged file " : u"Uszkodzony plik ") + p_Archiwum + CR;
                 blad = true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StrefaCzasowa_win.h"
+#include "UchwytPliku_win.h"
 #include "WartosciStartowe_win.h"
 #include "WersjaSystemu_win.h"
 #include "WinTekst_win.h"
@@ -27,44 +28,35 @@ String DekodujAnsi(std::string_view bajty) {
     return tekst;
 }
 
-bool ZapiszWszystko(HANDLE h, std::string_view dane) {
-    DWORD zapisano = 0;
-    return WriteFile(h, dane.data(), static_cast<DWORD>(dane.size()), &zapisano, nullptr) &&
-           zapisano == dane.size();
-}
-
-bool Przytnij(HANDLE h, int64_t wielkosc, int64_t cel) {
+bool Przytnij(TUchwytPliku& plik, int64_t wielkosc, int64_t cel) {
     std::string bajty(static_cast<size_t>(wielkosc), '\0');
     DWORD przeczytano = 0;
-    if (!ReadFile(h, bajty.data(), static_cast<DWORD>(bajty.size()), &przeczytano, nullptr) ||
+    if (!ReadFile(plik.Uchwyt(), bajty.data(), static_cast<DWORD>(bajty.size()), &przeczytano,
+                  nullptr) ||
         przeczytano != bajty.size())
         return false;
     const AnsiString nowe = PrzytnijLog(bajty, cel, DekodujAnsi);
-    LARGE_INTEGER zero = {};
-    return SetFilePointerEx(h, zero, nullptr, FILE_BEGIN) && ZapiszWszystko(h, nowe) &&
-           SetEndOfFile(h);
+    return plik.UstawPozycje(0) && plik.ZapiszWszystko(nowe.data(), nowe.size()) &&
+           SetEndOfFile(plik.Uchwyt());
 }
 
 // One attempt: the line ends up in the file, or false.
 bool Proba(const String& plik, const AnsiString& linia, bool zLimitem, int64_t limit, int64_t cel) {
-    HANDLE h = CreateFileW(W(plik), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
+    TUchwytPliku log(plik, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS);
+    if (!log.CzyOtwarty())
         return false;
     const bool nowy = GetLastError() != ERROR_ALREADY_EXISTS;
     bool ok = true;
-    LARGE_INTEGER wielkosc = {};
     if (nowy) {
-        ok = ZapiszWszystko(h, "\xEF\xBB\xBF");
-    } else if (zLimitem && GetFileSizeEx(h, &wielkosc) && wielkosc.QuadPart > limit &&
+        ok = log.ZapiszWszystko("\xEF\xBB\xBF", 3);
+    } else if (zLimitem && log.Rozmiar() > limit &&
                GetTickCount64() - OstatniePrzyciecie > OdstepPrzyciecia) {
-        ok = Przytnij(h, wielkosc.QuadPart, cel);
+        ok = Przytnij(log, log.Rozmiar(), cel);
         if (ok)
             OstatniePrzyciecie = GetTickCount64();
     }
-    LARGE_INTEGER zero = {};
-    ok = ok && SetFilePointerEx(h, zero, nullptr, FILE_END) && ZapiszWszystko(h, linia);
-    CloseHandle(h);
+    ok = ok && log.UstawPozycje(0, FILE_END) && log.ZapiszWszystko(linia.data(), linia.size());
+    log.Close();
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "UchwytProcesu_win.h"
 #include "WinTekst_win.h"
 
 namespace {
@@ -26,21 +27,23 @@ bool UruchomProces(const String& program, const String& parametry, String& wynik
         wynik = BladUruchomienia(program, OpisBleduSystemu(GetLastError()));
         return false;
     }
-    CloseHandle(pi.hThread);
+    TUchwytProcesu proces(pi.hProcess);
+    {
+        // Nothing waits on the thread: its handle goes at once.
+        TUchwytJadra watek(pi.hThread, u"wątku");
+    }
 
     const DWORD czekaj = limitSekund < 0 ? INFINITE : static_cast<DWORD>(limitSekund) * 1000;
-    const DWORD stan = WaitForSingleObject(pi.hProcess, czekaj);
-    bool ok = false;
+    const DWORD stan = proces.Czekaj(czekaj);
     if (stan == WAIT_OBJECT_0) {
         DWORD kod;
-        wynik = GetExitCodeProcess(pi.hProcess, &kod) ? UIntToStr(kod) : String();
-        ok = true;
-    } else if (stan == WAIT_TIMEOUT) {
+        wynik = proces.KodWyjscia(kod) ? UIntToStr(kod) : String();
+        return true;
+    }
+    if (stan == WAIT_TIMEOUT)
         wynik = BladUruchomienia(program, u"Czas minął (TimeOut = " + IntToStr(limitSekund) +
                                               u" sek.)");
-    } else {
+    else
         wynik = BladUruchomienia(program, OpisBleduSystemu(GetLastError()));
-    }
-    CloseHandle(pi.hProcess);
-    return ok;
+    return false;
 }
