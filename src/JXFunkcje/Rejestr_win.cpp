@@ -1,5 +1,6 @@
 #include "Rejestr_win.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Format.h"
@@ -80,19 +81,21 @@ String TRegistry::ReadString(const String& nazwa) const {
         return String();
     if (typ != REG_SZ && typ != REG_EXPAND_SZ)
         throw ERegistryException(Format(u"Invalid data type for '%s'", {nazwa}));
-    // The stored text need not end with a zero character; the value may also grow meanwhile.
+    // Sized in bytes rounded up to whole characters, with room for the ending zero that a value
+    // written by another program may lack (an odd byte count included). The value may also grow
+    // between the two queries: a few tries, no more.
     std::vector<Char> bufor;
-    LONG r;
-    do {
-        bufor.assign(wielkosc / sizeof(Char) + 1, 0);
-        DWORD dl = static_cast<DWORD>((bufor.size() - 1) * sizeof(Char));
+    LONG r = ERROR_MORE_DATA;
+    for (int proba = 0; proba < 3 && r == ERROR_MORE_DATA; ++proba) {
+        bufor.assign((static_cast<size_t>(wielkosc) + 1) / sizeof(Char) + 1, 0);
+        DWORD dl = static_cast<DWORD>(bufor.size() * sizeof(Char));
         r = RegQueryValueExW(FKlucz.Klucz(), W(nazwa), nullptr, &typ,
                              reinterpret_cast<BYTE*>(bufor.data()), &dl);
         wielkosc = dl;
-    } while (r == ERROR_MORE_DATA);
+    }
     if (r != ERROR_SUCCESS)
         throw ERegistryException(Format(u"Failed to get data for '%s'", {nazwa}));
-    String tekst(bufor.data(), wielkosc / sizeof(Char));
+    String tekst(bufor.data(), std::min(bufor.size(), (static_cast<size_t>(wielkosc) + 1) / sizeof(Char)));
     size_t zero = tekst.find(Char(0));
     if (zero != String::npos)
         tekst.resize(zero);
