@@ -13,7 +13,9 @@ const Char* const RodzajKlucza = u"klucza rejestru";
 
 } // namespace
 
-TKluczRejestru::~TKluczRejestru() { ZamknijCicho(); }
+TKluczRejestru::~TKluczRejestru() {
+    ZamknijCicho();
+}
 
 TKluczRejestru::TKluczRejestru(TKluczRejestru&& p_Inny) noexcept
     : FKlucz(std::exchange(p_Inny.FKlucz, nullptr)) {}
@@ -36,7 +38,9 @@ void TKluczRejestru::Close() {
                        TekstBleduZwolnienia(RodzajKlucza, static_cast<DWORD>(kod)));
 }
 
-HKEY TKluczRejestru::Detach() noexcept { return std::exchange(FKlucz, nullptr); }
+HKEY TKluczRejestru::Detach() noexcept {
+    return std::exchange(FKlucz, nullptr);
+}
 
 void TKluczRejestru::ZamknijCicho() noexcept {
     HKEY k = Detach();

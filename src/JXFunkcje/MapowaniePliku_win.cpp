@@ -17,7 +17,9 @@ const Char* const RodzajWidoku = u"widoku pliku";
 
 } // namespace
 
-TWidokPliku::~TWidokPliku() { UsunCicho(); }
+TWidokPliku::~TWidokPliku() {
+    UsunCicho();
+}
 
 TWidokPliku::TWidokPliku(TWidokPliku&& p_Inny) noexcept
     : FAdres(std::exchange(p_Inny.FAdres, nullptr)), FRozmiar(std::exchange(p_Inny.FRozmiar, 0)) {}

@@ -25,8 +25,8 @@ DWORD KodKonca(DWORD kod) {
 TPrzegladFolderu::TPrzegladFolderu(const String& p_Wzorzec) {
     WIN32_FIND_DATAW dane;
     // The basic record leaves out the short 8.3 name, which nothing here reads.
-    FUchwyt = FindFirstFileExW(W(p_Wzorzec), FindExInfoBasic, &dane, FindExSearchNameMatch,
-                               nullptr, 0);
+    FUchwyt =
+        FindFirstFileExW(W(p_Wzorzec), FindExInfoBasic, &dane, FindExSearchNameMatch, nullptr, 0);
     if (FUchwyt == INVALID_HANDLE_VALUE) {
         FKodBledu = KodKonca(GetLastError());
         return;

@@ -6,7 +6,9 @@
 
 namespace {
 
-void DoLoguBledow(const String& p_Tekst) { DopiszDoLogu(p_Tekst); }
+void DoLoguBledow(const String& p_Tekst) {
+    DopiszDoLogu(p_Tekst);
+}
 
 std::atomic<TRaportZwolnienia> GRaport{DoLoguBledow};
 

@@ -10,7 +10,9 @@ String TekstBleduZwolnienia(const Char* p_Rodzaj, DWORD p_Kod) {
     return u"Błąd zamknięcia uchwytu " + String(p_Rodzaj) + u": " + OpisBleduSystemu(p_Kod);
 }
 
-TUchwytJadra::~TUchwytJadra() { ZamknijCicho(); }
+TUchwytJadra::~TUchwytJadra() {
+    ZamknijCicho();
+}
 
 TUchwytJadra::TUchwytJadra(TUchwytJadra&& p_Inny) noexcept
     : FUchwyt(std::exchange(p_Inny.FUchwyt, nullptr)), FRodzaj(p_Inny.FRodzaj) {}
@@ -36,7 +38,9 @@ void TUchwytJadra::Close() {
     }
 }
 
-HANDLE TUchwytJadra::Detach() noexcept { return std::exchange(FUchwyt, nullptr); }
+HANDLE TUchwytJadra::Detach() noexcept {
+    return std::exchange(FUchwyt, nullptr);
+}
 
 void TUchwytJadra::ZamknijCicho() noexcept {
     if (!CzyOtwarty())

@@ -19,8 +19,8 @@ const size_t MaksPorcja = 0x40000000;
 
 TUchwytPliku::TUchwytPliku(const String& p_Plik, DWORD p_Dostep, DWORD p_Wspoldzielenie,
                            DWORD p_Tworzenie, DWORD p_Flagi)
-    : TUchwytPliku(CreateFileW(W(p_Plik), p_Dostep, p_Wspoldzielenie, nullptr, p_Tworzenie,
-                               p_Flagi, nullptr)) {}
+    : TUchwytPliku(CreateFileW(W(p_Plik), p_Dostep, p_Wspoldzielenie, nullptr, p_Tworzenie, p_Flagi,
+                               nullptr)) {}
 
 int64_t TUchwytPliku::Rozmiar() const {
     LARGE_INTEGER r;

@@ -11,8 +11,11 @@ bool TUchwytTokenu::CzyPodniesiony() const {
     TOKEN_ELEVATION podniesienie = {};
     DWORD dl = 0;
     return CzyOtwarty() &&
-           GetTokenInformation(Uchwyt(), TokenElevation, &podniesienie, sizeof(podniesienie), &dl) &&
+           GetTokenInformation(Uchwyt(), TokenElevation, &podniesienie, sizeof(podniesienie),
+                               &dl) &&
            podniesienie.TokenIsElevated != 0;
 }
 
-bool CzyProcesPodniesiony() { return TUchwytTokenu::Procesu().CzyPodniesiony(); }
+bool CzyProcesPodniesiony() {
+    return TUchwytTokenu::Procesu().CzyPodniesiony();
+}

@@ -19,14 +19,18 @@
 namespace {
 
 std::vector<String> GRaporty;
-void ZapamietajRaport(const String& p_Tekst) { GRaporty.push_back(p_Tekst); }
+void ZapamietajRaport(const String& p_Tekst) {
+    GRaporty.push_back(p_Tekst);
+}
 
 bool CzyUchwytZyje(HANDLE h) {
     DWORD flagi = 0;
     return GetHandleInformation(h, &flagi) != 0;
 }
 
-HANDLE NowyEvent() { return CreateEventW(nullptr, TRUE, FALSE, nullptr); }
+HANDLE NowyEvent() {
+    return CreateEventW(nullptr, TRUE, FALSE, nullptr);
+}
 
 } // namespace
 
@@ -91,7 +95,8 @@ TEST_F(Uchwyty, CloseRaisesWhatTheSystemRefusesTheDestructorReportsIt) {
     };
     EXPECT_NO_THROW(zniszcz());
     ASSERT_EQ(GRaporty.size(), 1u);
-    EXPECT_EQ(GRaporty[0], u"Błąd zamknięcia uchwytu procesu: " + OpisBleduSystemu(ERROR_INVALID_HANDLE));
+    EXPECT_EQ(GRaporty[0],
+              u"Błąd zamknięcia uchwytu procesu: " + OpisBleduSystemu(ERROR_INVALID_HANDLE));
 }
 
 TEST_F(Uchwyty, FileOwnerOpensWritesAndFlushes) {
@@ -189,8 +194,8 @@ TEST_F(Uchwyty, RegistryKeyOpensClosesAndSaysWhyItCouldNot) {
     EXPECT_EQ(kod, ERROR_FILE_NOT_FOUND);
 
     HKEY h = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, W(klucz), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h,
-                              nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, W(klucz), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &h, nullptr),
               ERROR_SUCCESS);
     TKluczRejestru utworzony(h);
     TKluczRejestru k = TKluczRejestru::Otworz(HKEY_CURRENT_USER, klucz, KEY_READ, &kod);
