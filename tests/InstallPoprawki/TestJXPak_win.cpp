@@ -296,6 +296,7 @@ TEST_F(JXPakExe, TestNamesEveryUnsoundMember) {
     TPakTestowy pak = PakDemo(false);
     pak.Czlony.push_back({"Zly.bin", "bad"});
     pak.Czlony.push_back({"CON", "device"});
+    pak.Czlony.push_back({"A*.txt", "wildcard"});
     pak.Czlony[0].Rozmiar = 20;
     pak.Czlony[1].Rozmiar = 3999;
     pak.Czlony[3].Strumien = "bad!";
@@ -307,7 +308,8 @@ TEST_F(JXPakExe, TestNamesEveryUnsoundMember) {
                          "Pusty.dat: OK\r\n"
                          "Zly.bin: data error\r\n"
                          "CON: unsafe name: it is a device name\r\n"
-                         "5 files, 4 damaged\r\n");
+                         "A*.txt: unsafe name: it holds a wildcard or a reserved character (* ? < > \" |)\r\n"
+                         "6 files, 5 damaged\r\n");
     ZapiszPlik(A, "not an archive");
     w = Uruchom({u"test", A});
     EXPECT_EQ(w.kod, 1u);

@@ -361,7 +361,19 @@ INSTANTIATE_TEST_SUITE_P(
                     NiebezpiecznaNazwa{"ZnakNul", std::string("CON\0x", 5), u"CON?x",
                                        u"it holds a control character", u"zawiera znak sterujący"},
                     NiebezpiecznaNazwa{"KoniecLinii", "a\rb", u"a?b",
-                                       u"it holds a control character", u"zawiera znak sterujący"}),
+                                       u"it holds a control character", u"zawiera znak sterujący"},
+                    NiebezpiecznaNazwa{"Gwiazdka", "*.exe", u"*.exe",
+                                       u"it holds a wildcard or a reserved character (* ? < > \" |)",
+                                       u"zawiera symbol wieloznaczny lub znak zastrzeżony (* ? < > \" |)"},
+                    NiebezpiecznaNazwa{"Pytajnik", "Dobry?exe", u"Dobry?exe",
+                                       u"it holds a wildcard or a reserved character (* ? < > \" |)",
+                                       u"zawiera symbol wieloznaczny lub znak zastrzeżony (* ? < > \" |)"},
+                    NiebezpiecznaNazwa{"RozpakTmp", "rozpak.TMP", u"rozpak.TMP",
+                                       u"it is the unpacker's own name (Rozpak.tmp, StareWersje)",
+                                       u"jest nazwą roboczą rozpakowania (Rozpak.tmp, StareWersje)"},
+                    NiebezpiecznaNazwa{"StareWersje", "STAREWERSJE", u"STAREWERSJE",
+                                       u"it is the unpacker's own name (Rozpak.tmp, StareWersje)",
+                                       u"jest nazwą roboczą rozpakowania (Rozpak.tmp, StareWersje)"}),
     [](const auto& i) { return std::string(i.param.opis); });
 
 TEST_P(Rozpakowanie, TemporaryFileThatCannotBeCreatedStopsTheRun) {
