@@ -22,22 +22,47 @@ const ULONGLONG OdstepPrzyciecia = 600000;
 String DekodujAnsi(std::string_view bajty) {
     if (bajty.empty())
         return String();
-    int dl = MultiByteToWideChar(CP_ACP, 0, bajty.data(), static_cast<int>(bajty.size()), nullptr, 0);
+    int dl =
+        MultiByteToWideChar(CP_ACP, 0, bajty.data(), static_cast<int>(bajty.size()), nullptr, 0);
     String tekst(static_cast<size_t>(dl), 0);
     MultiByteToWideChar(CP_ACP, 0, bajty.data(), static_cast<int>(bajty.size()), W(tekst), dl);
     return tekst;
 }
 
-bool Przytnij(TUchwytPliku& plik, int64_t wielkosc, int64_t cel) {
-    std::string bajty(static_cast<size_t>(wielkosc), '\0');
-    DWORD przeczytano = 0;
-    if (!ReadFile(plik.Uchwyt(), bajty.data(), static_cast<DWORD>(bajty.size()), &przeczytano,
-                  nullptr) ||
-        przeczytano != bajty.size())
+TCzytajLog CzytanieZ(TUchwytPliku& plik) {
+    return [&plik](char* bufor, size_t ile, size_t& przeczytano) {
+        DWORD n = 0;
+        const bool ok = ReadFile(plik.Uchwyt(), bufor, static_cast<DWORD>(ile), &n, nullptr) != 0;
+        przeczytano = n;
+        return ok;
+    };
+}
+
+// The kept lines go to a file beside the log, and from there back over the log, which is never
+// read whole into memory (a log that another limit let grow may be larger than memory).
+bool Przytnij(TUchwytPliku& log, const String& sciezka, int64_t wielkosc, int64_t cel) {
+    TUchwytPliku robocza(sciezka + u".tmp", GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE);
+    if (!robocza.CzyOtwarty() || !log.UstawPozycje(0))
         return false;
-    const AnsiString nowe = PrzytnijLog(bajty, cel, DekodujAnsi);
-    return plik.UstawPozycje(0) && plik.ZapiszWszystko(nowe.data(), nowe.size()) &&
-           SetEndOfFile(plik.Uchwyt());
+    const TPiszLog doRoboczej = [&robocza](std::string_view b) {
+        return robocza.ZapiszWszystko(b.data(), b.size());
+    };
+    if (!PrzytnijLogStrumieniem(wielkosc, cel, CzytanieZ(log), doRoboczej, DekodujAnsi) ||
+        !robocza.UstawPozycje(0) || !log.UstawPozycje(0))
+        return false;
+    // From here on the log changes: whatever happens, it ends where the copy stopped.
+    const TCzytajLog zRoboczej = CzytanieZ(robocza);
+    std::vector<char> bufor(65536);
+    bool ok = true;
+    for (;;) {
+        size_t n = 0;
+        ok = zRoboczej(bufor.data(), bufor.size(), n) &&
+             (n == 0 || log.ZapiszWszystko(bufor.data(), n));
+        if (!ok || n == 0)
+            break;
+    }
+    return SetEndOfFile(log.Uchwyt()) && ok;
 }
 
 // One attempt: the line ends up in the file, or false.
@@ -46,18 +71,19 @@ bool Proba(const String& plik, const AnsiString& linia, bool zLimitem, int64_t l
     if (!log.CzyOtwarty())
         return false;
     const bool nowy = GetLastError() != ERROR_ALREADY_EXISTS;
-    bool ok = true;
     if (nowy) {
-        ok = log.ZapiszWszystko("\xEF\xBB\xBF", 3);
-    } else if (zLimitem && log.Rozmiar() > limit &&
-               GetTickCount64() - OstatniePrzyciecie > OdstepPrzyciecia) {
-        ok = Przytnij(log, log.Rozmiar(), cel);
-        if (ok)
+        if (!log.ZapiszWszystko("\xEF\xBB\xBF", 3))
+            return false;
+    } else if (zLimitem && GetTickCount64() - OstatniePrzyciecie > OdstepPrzyciecia) {
+        const int64_t wielkosc = log.Rozmiar();
+        if (wielkosc > limit) {
+            // Done or failed, the trim waits its interval: a log that cannot be trimmed is not
+            // read again by every line. The line is written either way.
             OstatniePrzyciecie = GetTickCount64();
+            Przytnij(log, plik, wielkosc, cel);
+        }
     }
-    ok = ok && log.UstawPozycje(0, FILE_END) && log.ZapiszWszystko(linia.data(), linia.size());
-    log.Close();
-    return ok;
+    return log.UstawPozycje(0, FILE_END) && log.ZapiszWszystko(linia.data(), linia.size());
 }
 
 } // namespace
