@@ -191,8 +191,9 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         UstawDateDos(tmp, c.Opis.DataPliku, cel, p_Log, p_English);
 
         if (!blad && PlikiRozne(tmp, cel)) {
-            if (CzyPlikIstnieje(cel) && !MoveFileExW(W(cel), W(folder + u"StareWersje\\" + c.Nazwa),
-                                                     MOVEFILE_REPLACE_EXISTING)) {
+            const String kopia = folder + u"StareWersje\\" + c.Nazwa;
+            const bool odsuniety = CzyPlikIstnieje(cel);
+            if (odsuniety && !MoveFileExW(W(cel), W(kopia), MOVEFILE_REPLACE_EXISTING)) {
                 String opisBledu = OpisBleduSystemu(GetLastError());
                 if (p_English)
                     p_Log += u"Cannot delete file " + cel + CR +
@@ -209,6 +210,10 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                     p_Log += u"Cannot rename file " + tmp + CR + u"on " + cel + CR;
                 else
                     p_Log += u"Nie można zmienić nazwy pliku " + tmp + CR + u"na " + cel + CR;
+                // The installed file goes back to its place: a program is never left without it.
+                if (odsuniety && !MoveFileExW(W(kopia), W(cel), 0))
+                    p_Log += (p_English ? u"The previous file stays in " : u"Poprzedni plik pozostał w ") +
+                             kopia + CR;
                 return false;
             }
             if (wykonywalny)
