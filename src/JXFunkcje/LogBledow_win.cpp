@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "RaportZwolnienia_win.h"
 #include "StrefaCzasowa_win.h"
 #include "UchwytPliku_win.h"
 #include "WartosciStartowe_win.h"
@@ -85,6 +86,11 @@ bool Proba(const String& plik, const AnsiString& linia, bool zLimitem, int64_t l
     }
     return log.UstawPozycje(0, FILE_END) && log.ZapiszWszystko(linia.data(), linia.size());
 }
+
+void DoLoguBledow(const String& tekst) { DopiszDoLogu(tekst); }
+
+// A program with the error log tells the failed releases of its handles there.
+const bool RaportDoLogu = (UstawDomyslnyRaportZwolnienia(DoLoguBledow), true);
 
 } // namespace
 

@@ -1,24 +1,27 @@
 #include "RaportZwolnienia_win.h"
 
+#include <windows.h>
+
 #include <atomic>
 
-#include "LogBledow_win.h"
+#include "WinTekst_win.h"
 
 namespace {
 
-void DoLoguBledow(const String& p_Tekst) {
-    DopiszDoLogu(p_Tekst);
-}
+void DoDebuggera(const String& p_Tekst) { OutputDebugStringW(W(p_Tekst + u"\r\n")); }
 
-std::atomic<TRaportZwolnienia> GRaport{DoLoguBledow};
+std::atomic<TRaportZwolnienia> GDomyslny{DoDebuggera};
+std::atomic<TRaportZwolnienia> GRaport{nullptr};
 
 // The log's own file is released too: a failure there must not report itself again and again.
 thread_local bool WRaporcie = false;
 
 } // namespace
 
-void UstawRaportZwolnienia(TRaportZwolnienia p_Raport) {
-    GRaport = p_Raport ? p_Raport : DoLoguBledow;
+void UstawRaportZwolnienia(TRaportZwolnienia p_Raport) { GRaport = p_Raport; }
+
+void UstawDomyslnyRaportZwolnienia(TRaportZwolnienia p_Raport) {
+    GDomyslny = p_Raport ? p_Raport : DoDebuggera;
 }
 
 void ZglosBladZwolnienia(const String& p_Tekst) noexcept {
@@ -26,7 +29,8 @@ void ZglosBladZwolnienia(const String& p_Tekst) noexcept {
         return;
     WRaporcie = true;
     try {
-        GRaport.load()(p_Tekst);
+        TRaportZwolnienia raport = GRaport.load();
+        (raport ? raport : GDomyslny.load())(p_Tekst);
     } catch (...) {
     }
     WRaporcie = false;
