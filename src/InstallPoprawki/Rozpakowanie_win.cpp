@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "CzytnikPak.h"
+#include "Format.h"
 #include "InflacjaCzlonu.h"
 #include "InflacjaWTle_win.h"
 #include "KonwersjaTekstu.h"
@@ -13,6 +14,7 @@
 #include "PrzegladFolderu_win.h"
 #include "StrumienPliku_win.h"
 #include "WinTekst_win.h"
+#include "Wyjatki.h"
 
 namespace {
 
@@ -35,6 +37,23 @@ bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
         return true;
     }
     return false;
+}
+
+// What was written to the file reaches the disk: raises EOSError when the system cannot say so.
+void Utrwal(const String& plik) {
+    TUchwytPliku h(plik, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
+    if (!h.CzyOtwarty()) {
+        const DWORD kod = GetLastError();
+        throw EOSError(kod, Format(u"Cannot open file \"%s\". %s", {plik, OpisBleduSystemu(kod)}));
+    }
+    h.Utrwal();
+    h.Close();
+}
+
+// The line of a member that failed to decompress or to be written.
+String OpisProblemu(int k, const String& archiwum, const std::exception& e, bool english) {
+    return (english ? u"Problem unzipping the file nr " : u"Problem z rozpakowaniem pliku nr ") +
+           IntToStr(k) + CR + archiwum + u": " + KomunikatWyjatku(e) + CR;
 }
 
 bool CzyWykonywalny(const String& cel) {
@@ -180,9 +199,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                 blad = true;
             }
         } catch (const std::exception& e) {
-            p_Log += (p_English ? u"Problem unzipping the file nr "
-                                : u"Problem z rozpakowaniem pliku nr ") +
-                     IntToStr(k) + CR + p_Archiwum + u": " + KomunikatWyjatku(e) + CR;
+            p_Log += OpisProblemu(k, p_Archiwum, e, p_English);
             blad = true;
         }
         inflacja.Porzuc(k);
@@ -190,7 +207,19 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
 
         UstawDateDos(tmp, c.Opis.DataPliku, cel, p_Log, p_English);
 
-        if (!blad && PlikiRozne(tmp, cel)) {
+        bool instaluj = !blad && PlikiRozne(tmp, cel);
+        if (instaluj) {
+            // On the disk before it replaces the installed file: a power cut after the rename
+            // must not leave a program of zeros in its place. A file not installed is not flushed.
+            try {
+                Utrwal(tmp);
+            } catch (const std::exception& e) {
+                p_Log += OpisProblemu(k, p_Archiwum, e, p_English);
+                blad = true;
+                instaluj = false;
+            }
+        }
+        if (instaluj) {
             const String kopia = folder + u"StareWersje\\" + c.Nazwa;
             const bool odsuniety = CzyPlikIstnieje(cel);
             if (odsuniety && !MoveFileExW(W(cel), W(kopia), MOVEFILE_REPLACE_EXISTING)) {
@@ -212,7 +241,8 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                     p_Log += u"Nie można zmienić nazwy pliku " + tmp + CR + u"na " + cel + CR;
                 // The installed file goes back to its place: a program is never left without it.
                 if (odsuniety && !MoveFileExW(W(kopia), W(cel), 0))
-                    p_Log += (p_English ? u"The previous file stays in " : u"Poprzedni plik pozostał w ") +
+                    p_Log += (p_English ? u"The previous file stays in "
+                                        : u"Poprzedni plik pozostał w ") +
                              kopia + CR;
                 return false;
             }
