@@ -192,7 +192,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                     plikTmp->Zapisz(dane, n);
                 inflacja.Zwolnij();
                 zostalo -= static_cast<int64_t>(n);
-            } while (n != 0 && zostalo != 0);
+            } while (n != 0); // the empty piece that ends the member comes after its checksum
             plikTmp->Zamknij();
             if (zostalo > 0) {
                 p_Log += (p_English ? u"Damaged file " : u"Uszkodzony plik ") + p_Archiwum + CR;

@@ -297,6 +297,8 @@ TEST_F(JXPakExe, TestNamesEveryUnsoundMember) {
     pak.Czlony.push_back({"Zly.bin", "bad"});
     pak.Czlony.push_back({"CON", "device"});
     pak.Czlony.push_back({"A*.txt", "wildcard"});
+    pak.Czlony.push_back({"Suma.dat", ""});
+    pak.Czlony.back().Strumien = StrumienZSumaZaPierwszymOdczytem(pak.Czlony.back().Dane, true);
     pak.Czlony[0].Rozmiar = 20;
     pak.Czlony[1].Rozmiar = 3999;
     pak.Czlony[3].Strumien = "bad!";
@@ -309,7 +311,8 @@ TEST_F(JXPakExe, TestNamesEveryUnsoundMember) {
                          "Zly.bin: data error\r\n"
                          "CON: unsafe name: it is a device name\r\n"
                          "A*.txt: unsafe name: it holds a wildcard or a reserved character (* ? < > \" |)\r\n"
-                         "6 files, 5 damaged\r\n");
+                         "Suma.dat: data error\r\n"
+                         "7 files, 6 damaged\r\n");
     ZapiszPlik(A, "not an archive");
     w = Uruchom({u"test", A});
     EXPECT_EQ(w.kod, 1u);

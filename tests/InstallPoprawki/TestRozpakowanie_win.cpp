@@ -202,6 +202,18 @@ TEST_P(Rozpakowanie, BrokenStreamIsReportedWithZlibsMessage) {
     EXPECT_EQ(Zawartosc(F), (std::vector<String>{u"Pierwszy.exe", u"StareWersje\\"}));
 }
 
+TEST_P(Rozpakowanie, MemberWhoseChecksumIsWrongIsNotInstalled) {
+    TPakTestowy pak;
+    pak.Czlony = {{"Pierwszy.exe", "first"}, {"Drugi.exe", ""}, {"Trzeci.txt", "third"}};
+    // The data decode whole; only the Adler-32 trailer is wrong.
+    pak.Czlony[1].Strumien = StrumienZSumaZaPierwszymOdczytem(pak.Czlony[1].Dane, true);
+    EXPECT_FALSE(Rozpakuj(pak));
+    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Pierwszy.exe") +
+                       T.Utworzono(F + u"Pierwszy.exe") + T.Tworzenie(Tmp, F + u"Drugi.exe") +
+                       T.Problem(1, A, u"data error") + T.BylJuz(F + u"Drugi.exe"));
+    EXPECT_EQ(Zawartosc(F), (std::vector<String>{u"Pierwszy.exe", u"StareWersje\\"}));
+}
+
 struct Uszkodzenie {
     const char* opis;
     friend void PrintTo(const Uszkodzenie& p, std::ostream* os) { *os << p.opis; }
