@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "UchwytProcesu_win.h"
 #include "WinTekst_win.h"
 
@@ -13,8 +16,8 @@ String BladUruchomienia(const String& program, const String& przyczyna) {
 
 } // namespace
 
-bool UruchomProces(const String& program, const String& parametry, String& wynik,
-                   int limitSekund, int trybPokazania) {
+bool UruchomProces(const String& program, const String& parametry, String& wynik, int limitSekund,
+                   int trybPokazania) {
     String linia = u"\"" + program + u"\" " + parametry;
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
@@ -33,7 +36,12 @@ bool UruchomProces(const String& program, const String& parametry, String& wynik
         TUchwytJadra watek(pi.hThread, u"wątku");
     }
 
-    const DWORD czekaj = limitSekund < 0 ? INFINITE : static_cast<DWORD>(limitSekund) * 1000;
+    // A time-out beyond what a DWORD of milliseconds holds waits as long as one can (INFINITE
+    // itself means no limit); multiplied in the DWORD it would wrap round to a short wait.
+    const DWORD czekaj =
+        limitSekund < 0
+            ? INFINITE
+            : static_cast<DWORD>(std::min<int64_t>(int64_t{limitSekund} * 1000, INFINITE - 1));
     const DWORD stan = proces.Czekaj(czekaj);
     if (stan == WAIT_OBJECT_0) {
         DWORD kod;
@@ -41,8 +49,8 @@ bool UruchomProces(const String& program, const String& parametry, String& wynik
         return true;
     }
     if (stan == WAIT_TIMEOUT)
-        wynik = BladUruchomienia(program, u"Czas minął (TimeOut = " + IntToStr(limitSekund) +
-                                              u" sek.)");
+        wynik = BladUruchomienia(program,
+                                 u"Czas minął (TimeOut = " + IntToStr(limitSekund) + u" sek.)");
     else
         wynik = BladUruchomienia(program, OpisBleduSystemu(GetLastError()));
     return false;

@@ -85,6 +85,15 @@ TEST_F(Rejestr, TextValuesOfAnyByteCountAreReadWhole) {
     EXPECT_EQ(Reg.ReadString(u"Dlugi"), oczekiwany);
 }
 
+TEST_F(Rejestr, ZapiszWartosciRejestruSaysWhenSomeValueWasNotWrittenAndWritesTheRest) {
+    const String podklucz = Klucz + u"\\Program";
+    // A value name longer than the registry takes (16383 characters).
+    const String zaDluga = String(16384, u'x');
+    EXPECT_FALSE(ZapiszWartosciRejestru(u"Przed=1\r\n" + zaDluga + u"=2\r\nPo=3\r\n", podklucz, HKEY_CURRENT_USER));
+    EXPECT_EQ(CzytajWartoscRejestru(u"Przed", podklucz, HKEY_CURRENT_USER, true), u"1");
+    EXPECT_EQ(CzytajWartoscRejestru(u"Po", podklucz, HKEY_CURRENT_USER, true), u"3");
+}
+
 TEST_F(Rejestr, WriteStrMinRaisesTooLowValuesOnly) {
     Reg.WriteStrMin(u"Piec", 10);
     Reg.WriteStrMin(u"Dwadziescia", 10);
