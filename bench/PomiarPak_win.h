@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "CzytnikPak.h"
+#include "PrzegladFolderu_win.h"
 #include "StrumienPliku_win.h"
 #include "WinTekst_win.h"
 #include "ZrodloBajtow.h"
@@ -49,19 +50,11 @@ inline String FolderTymczasowy(const String& przedrostek) {
 }
 
 inline void UsunDrzewo(const String& folder) {
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW(W(folder + u"*"), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
-        do {
-            String nazwa = ZW(fd.cFileName);
-            if (nazwa == u"." || nazwa == u"..")
-                continue;
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                UsunDrzewo(folder + nazwa + u"\\");
-            else
-                DeleteFileW(W(folder + nazwa));
-        } while (FindNextFileW(h, &fd));
-        FindClose(h);
+    for (const TWpisFolderu& w : TPrzegladFolderu(folder + u"*")) {
+        if (w.CzyFolder())
+            UsunDrzewo(folder + w.Nazwa + u"\\");
+        else
+            DeleteFileW(W(folder + w.Nazwa));
     }
     RemoveDirectoryW(W(folder));
 }

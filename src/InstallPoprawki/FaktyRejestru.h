@@ -16,8 +16,9 @@ public:
     virtual ~IFaktyRejestru() = default;
     // Whether only the current user's hive is to be read.
     virtual bool CzyUslugiTerminalowe() = 0;
-    // Subkey names of a key (paths are relative to the branch's root, "" is the root); a key
-    // that cannot be opened has none.
+    // Subkey names of a key (paths are relative to the branch's root, "" is the root). The key
+    // is opened for the listing with full access, as every key the engine opens; a key that
+    // cannot be opened with it has none.
     virtual std::vector<String> Podklucze(TGalazRejestru galaz, const String& klucz) = 0;
     // Existence needs read access only.
     virtual bool KluczIstnieje(TGalazRejestru galaz, const String& klucz) = 0;

@@ -50,7 +50,9 @@ void TFaktyRejestruWPamieci::ZablokujKlucz(TGalazRejestru galaz, const String& k
 
 std::vector<String> TFaktyRejestruWPamieci::Podklucze(TGalazRejestru galaz, const String& klucz) {
     std::vector<String> nazwy;
-    if (TKlucz* k = Znajdz(galaz, klucz, false))
+    TKlucz* k = Znajdz(galaz, klucz, false);
+    // Listing opens the key with full access, which a blocked key refuses.
+    if (k && !k->zablokowany)
         for (auto& p : k->podklucze)
             nazwy.push_back(p->nazwa);
     return nazwy;

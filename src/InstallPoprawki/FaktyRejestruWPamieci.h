@@ -16,7 +16,7 @@ public:
     // A value of another data type (a number).
     void UstawLiczbe(TGalazRejestru galaz, const String& klucz, const String& nazwa);
     void UtworzKlucz(TGalazRejestru galaz, const String& klucz);
-    // Keys that exist but refuse full access.
+    // Keys that exist but refuse full access: they cannot be opened nor listed, only seen to exist.
     void ZablokujKlucz(TGalazRejestru galaz, const String& klucz);
 
     bool CzyUslugiTerminalowe() override { return UslugiTerminalowe; }

@@ -24,9 +24,9 @@ public:
     bool CzyUslugiTerminalowe() override { return ::CzyUslugiTerminalowe(); }
 
     std::vector<String> Podklucze(TGalazRejestru galaz, const String& klucz) override {
-        TRegistry r(KEY_READ);
+        TRegistry r(KEY_ALL_ACCESS);
         r.SetRootKey(Korzen(galaz));
-        if (!r.OpenKeyReadOnly(BezSkrajnychSeparatorow(klucz)))
+        if (!r.OpenKey(BezSkrajnychSeparatorow(klucz), false))
             return {};
         return r.GetKeyNames();
     }

@@ -44,6 +44,12 @@ size_t TInflacjaCzlonu::Czytaj(void* p_Bufor, size_t p_Ile) {
     return p_Ile - FStrumien.avail_out;
 }
 
+void TInflacjaCzlonu::SprawdzKoniec() {
+    unsigned char nadmiar;
+    if (Czytaj(&nadmiar, 1) != 0 || !FKoniec)
+        BladZlib(Z_DATA_ERROR);
+}
+
 TWynikSprawdzenia SprawdzCzlon(IZrodloBajtow& p_Zrodlo, int64_t p_Poczatek,
                                const TOpisPliku& p_Opis) {
     TWynikSprawdzenia wynik;

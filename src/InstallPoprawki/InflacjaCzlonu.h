@@ -29,6 +29,10 @@ public:
     size_t Czytaj(void* p_Bufor, size_t p_Ile);
     // The stream reached its end and its Adler-32 trailer matched.
     bool CzyKoniecStrumienia() const { return FKoniec; }
+    // Once the member's size has been read: the rest of the stream is read to its end, where its
+    // Adler-32 checksum is checked. Raises EDekompresja (zlib's "data error") when the checksum
+    // is wrong, when the stream holds more than the size, or when it ends without its end.
+    void SprawdzKoniec();
 
 private:
     IZrodloBajtow& FZrodlo;

@@ -99,16 +99,19 @@ void TInflacjaWTle::Oddaj(int nr, size_t ile, std::exception_ptr blad) {
 
 void TInflacjaWTle::Watek() {
     for (const TZadanieInflacji& zadanie : FZadania) {
-        // The same loop as reading the decompressor in turn: pieces of at most one slot until
-        // the member's size is reached or the stream gives nothing more.
+        // Pieces of at most one slot until the member's size is reached or the stream gives
+        // nothing more; then the stream is read to its end and its checksum checked there, and
+        // an empty piece closes the member (or the error takes its place).
         try {
             FArchiwum.UstawPozycje(zadanie.Pozycja);
             TInflacjaCzlonu inflacja(FArchiwum);
             int64_t zostalo = zadanie.RozmiarPliku;
-            size_t n;
-            do {
-                if (!CzekajNaSlot(zadanie.Nr))
+            bool porzucony = false;
+            while (zostalo > 0) {
+                if (!CzekajNaSlot(zadanie.Nr)) {
+                    porzucony = true;
                     break;
+                }
                 size_t slot;
                 {
                     TZamkniecie z(FZamek);
@@ -116,10 +119,18 @@ void TInflacjaWTle::Watek() {
                 }
                 size_t porcja = static_cast<size_t>(
                     std::min<int64_t>(zostalo, static_cast<int64_t>(FRozmiarSlotu)));
-                n = inflacja.Czytaj(FBufor + slot * FRozmiarSlotu, porcja);
+                const size_t n = inflacja.Czytaj(FBufor + slot * FRozmiarSlotu, porcja);
+                if (n == 0)
+                    break; // the stream ended early
                 Oddaj(zadanie.Nr, n, nullptr);
                 zostalo -= static_cast<int64_t>(n);
-            } while (n != 0 && zostalo != 0);
+            }
+            if (!porzucony) {
+                if (zostalo == 0)
+                    inflacja.SprawdzKoniec();
+                if (CzekajNaSlot(zadanie.Nr))
+                    Oddaj(zadanie.Nr, 0, nullptr);
+            }
         } catch (...) {
             if (CzekajNaSlot(zadanie.Nr))
                 Oddaj(zadanie.Nr, 0, std::current_exception());

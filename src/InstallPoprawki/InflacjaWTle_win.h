@@ -27,8 +27,9 @@ public:
     TInflacjaWTle(const TInflacjaWTle&) = delete;
     TInflacjaWTle& operator=(const TInflacjaWTle&) = delete;
 
-    // The next piece of member p_Nr, at most one slot, valid until Zwolnij; 0 bytes where the
-    // stream ended early. Raises the member's decompression error where it occurred.
+    // The next piece of member p_Nr, at most one slot, valid until Zwolnij; 0 bytes at the end of
+    // the member (its size reached and its checksum sound, or its stream ended early). Raises the
+    // member's decompression error where it occurred, a wrong checksum after all its bytes.
     size_t Czytaj(int p_Nr, const char*& p_Dane);
     // The piece from Czytaj is no longer needed.
     void Zwolnij();

@@ -18,6 +18,13 @@ bool CzyNazwaUrzadzenia(StringView nazwa) {
     return false;
 }
 
+// Windows drops trailing dots and spaces: "Rozpak.tmp." is Rozpak.tmp.
+bool CzyNazwaRobocza(StringView nazwa) {
+    while (!nazwa.empty() && (nazwa.back() == u'.' || nazwa.back() == u' '))
+        nazwa.remove_suffix(1);
+    return SameText(nazwa, u"Rozpak.tmp") || SameText(nazwa, u"StareWersje");
+}
+
 } // namespace
 
 TOcenaNazwy OcenNazweCzlonu(StringView p_Nazwa) {
@@ -38,8 +45,12 @@ TOcenaNazwy OcenNazweCzlonu(StringView p_Nazwa) {
     // Windows drops trailing dots and spaces: "..", ". ." and "..." all leave no file name.
     if (tylkoKropki)
         return TOcenaNazwy::onKropki;
+    if (p_Nazwa.find_first_of(u"*?<>\"|") != StringView::npos)
+        return TOcenaNazwy::onZnakZastrzezony;
     if (CzyNazwaUrzadzenia(p_Nazwa))
         return TOcenaNazwy::onUrzadzenie;
+    if (CzyNazwaRobocza(p_Nazwa))
+        return TOcenaNazwy::onNazwaRobocza;
     return TOcenaNazwy::onBezpieczna;
 }
 
@@ -58,8 +69,14 @@ String PowodNiebezpiecznejNazwy(TOcenaNazwy p_Ocena, bool p_English) {
     case TOcenaNazwy::onKropki:
         return p_English ? u"it names the folder or its parent (\".\", \"..\")"
                          : u"wskazuje folder lub folder nadrzędny (\".\", \"..\")";
+    case TOcenaNazwy::onZnakZastrzezony:
+        return p_English ? u"it holds a wildcard or a reserved character (* ? < > \" |)"
+                         : u"zawiera symbol wieloznaczny lub znak zastrzeżony (* ? < > \" |)";
     case TOcenaNazwy::onUrzadzenie:
         return p_English ? u"it is a device name" : u"jest nazwą urządzenia";
+    case TOcenaNazwy::onNazwaRobocza:
+        return p_English ? u"it is the unpacker's own name (Rozpak.tmp, StareWersje)"
+                         : u"jest nazwą roboczą rozpakowania (Rozpak.tmp, StareWersje)";
     }
     return String();
 }

@@ -22,6 +22,9 @@ String BladNazwPlikowPoprawki(const std::vector<String>& nazwy) {
         if (ocena != TOcenaNazwy::onBezpieczna)
             return u"The file name \"" + nazwy[i] + u"\" cannot be split out: " +
                    PowodNiebezpiecznejNazwy(ocena, true);
+        if (CzyNazwaZasobuPoprawki(nazwy[i]))
+            return u"The file name \"" + nazwy[i] + u"\" cannot be stored: " +
+                   PowodNazwyZasobuPoprawki(true);
         for (size_t j = 0; j < i; ++j)
             if (SameText(nazwy[i], nazwy[j]))
                 return u"The file names \"" + nazwy[j] + u"\" and \"" + nazwy[i] +

@@ -9,5 +9,6 @@
 String BladDlugosciUTF8(const String& co, const String& tekst, size_t najwyzejBajtow);
 
 // Every name must fit the table, be a plain file name the installer will write, differ from the
-// others in more than letter case (resource names ignore it), and one must be konfig.cfg.
+// others and from the payload's own resources in more than letter case (resource names ignore
+// it), and one must be konfig.cfg.
 String BladNazwPlikowPoprawki(const std::vector<String>& nazwy);

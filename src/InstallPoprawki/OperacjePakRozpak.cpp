@@ -118,6 +118,15 @@ void ZapiszOpisPliku(const TOpisPliku& opis, uint8_t* rekord) {
     ZapiszU64(rekord + 76, static_cast<uint64_t>(opis.wielkosc));
 }
 
+bool CzyNazwaZasobuPoprawki(StringView nazwa) {
+    return SameText(nazwa, u"JXVER") || SameText(nazwa, u"INFOFILE");
+}
+
+String PowodNazwyZasobuPoprawki(bool english) {
+    return english ? u"it is the name of a resource of the payload itself (JXVER, INFOFILE)"
+                   : u"jest nazwą zasobu samej poprawki (JXVER, INFOFILE)";
+}
+
 String NazwaZOpisu(const TOpisPliku& opis, bool english) {
     if (opis.DlNazwy < 0 || opis.DlNazwy > MaksDlugoscNazwy)
         throw JXException((english ? String(u"INFOFILE - bad file name length ")
@@ -126,17 +135,21 @@ String NazwaZOpisu(const TOpisPliku& opis, bool english) {
     String nazwa = UTF8NaTekst(
         std::string_view(reinterpret_cast<const char*>(opis.Nazwa), static_cast<size_t>(opis.DlNazwy)));
     const TOcenaNazwy ocena = OcenNazweCzlonu(nazwa);
-    if (ocena != TOcenaNazwy::onBezpieczna) {
-        // A line end inside the name would break the message into lines.
-        String pokazana = nazwa;
-        for (Char& c : pokazana)
-            if (c < 32)
-                c = u'?';
-        throw JXException((english ? String(u"INFOFILE - bad file name ")
-                                   : String(u"INFOFILE - zła nazwa pliku ")) +
-                          pokazana + u": " + PowodNiebezpiecznejNazwy(ocena, english));
-    }
-    return nazwa;
+    String powod;
+    if (ocena != TOcenaNazwy::onBezpieczna)
+        powod = PowodNiebezpiecznejNazwy(ocena, english);
+    else if (CzyNazwaZasobuPoprawki(nazwa))
+        powod = PowodNazwyZasobuPoprawki(english);
+    if (powod.empty())
+        return nazwa;
+    // A line end inside the name would break the message into lines.
+    String pokazana = nazwa;
+    for (Char& c : pokazana)
+        if (c < 32)
+            c = u'?';
+    throw JXException((english ? String(u"INFOFILE - bad file name ")
+                               : String(u"INFOFILE - zła nazwa pliku ")) +
+                      pokazana + u": " + powod);
 }
 
 String TekstBleduRozdzielenia(const String& komunikat, bool english) {

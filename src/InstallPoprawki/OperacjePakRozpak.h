@@ -53,8 +53,14 @@ void SprawdzWielkoscTabeli(uint32_t wielkosc, bool english);
 OperacjePakRozpak::TOpisyPlikow CzytajOpisyPlikow(const uint8_t* dane, uint32_t wielkosc);
 void ZapiszOpisPliku(const OperacjePakRozpak::TOpisPliku& opis, uint8_t* rekord);
 
-// The record's file name. Raises for a length outside 0 to 64 and for a name that would not
-// be a plain file of the working folder (empty, a path, "..", a drive or stream, a device).
+// "JXVER" or "INFOFILE" in any letter case (resource names ignore it): a file of that name
+// would be stored over the payload's own record.
+bool CzyNazwaZasobuPoprawki(StringView nazwa);
+String PowodNazwyZasobuPoprawki(bool english);
+
+// The record's file name. Raises for a length outside 0 to 64, for a name that would not be a
+// plain file of the working folder (empty, a path, "..", a drive or stream, a wildcard, a
+// device, the unpacker's own names) and for the name of a payload resource.
 String NazwaZOpisu(const OperacjePakRozpak::TOpisPliku& opis, bool english);
 
 // The damaged-patch text: prefix, the error's message, a carriage return and the advice.

@@ -8,6 +8,7 @@
 #include "OperacjePakRozpak.h"
 #include "PlikiFoldery_win.h"
 #include "StrefaCzasowa_win.h"
+#include "UchwytPliku_win.h"
 #include "WinTekst_win.h"
 #include "Wyjatki.h"
 
@@ -17,24 +18,6 @@ using OperacjePakRozpak::TOpisyPlikow;
 static_assert(WielkoscKawalkaPodzialu % 4 == 0, "pieces must keep the scrambling words whole");
 
 namespace {
-
-class TUchwytPliku {
-public:
-    explicit TUchwytPliku(HANDLE h) : FUchwyt(h) {}
-    ~TUchwytPliku() { Zamknij(); }
-    TUchwytPliku(const TUchwytPliku&) = delete;
-    TUchwytPliku& operator=(const TUchwytPliku&) = delete;
-    bool Poprawny() const { return FUchwyt != INVALID_HANDLE_VALUE; }
-    HANDLE Uchwyt() const { return FUchwyt; }
-    void Zamknij() {
-        if (Poprawny())
-            CloseHandle(FUchwyt);
-        FUchwyt = INVALID_HANDLE_VALUE;
-    }
-
-private:
-    HANDLE FUchwyt;
-};
 
 String TekstZmianyDaty(bool english) {
     return english ? u"Cannot change file date " : u"Nie mogę zmienić daty pliku ";
@@ -81,23 +64,15 @@ void PrzygotujFolder(const String& folder, bool english) {
 // stay in the working set, which then grows with the payload.
 class TZrodloZasobow {
 public:
-    TZrodloZasobow() {
-        FPlik = CreateFileW(W(SciezkaModulu()), GENERIC_READ,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                            FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    }
-    ~TZrodloZasobow() {
-        if (FPlik != INVALID_HANDLE_VALUE)
-            CloseHandle(FPlik);
-    }
-    TZrodloZasobow(const TZrodloZasobow&) = delete;
-    TZrodloZasobow& operator=(const TZrodloZasobow&) = delete;
+    TZrodloZasobow()
+        : FPlik(SciezkaModulu(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN) {}
 
     // Starts a resource: its bytes come from the file when they lie whole in a section's raw
     // data there and its first bytes match the mapped ones, else from memory.
     void Zacznij(const uint8_t* adres, uint32_t wielkosc) {
         FAdres = adres;
-        FZPliku = FPlik != INVALID_HANDLE_VALUE && PolozenieWPliku(adres, wielkosc, FPolozenie);
+        FZPliku = FPlik.CzyOtwarty() && PolozenieWPliku(adres, wielkosc, FPolozenie);
         if (FZPliku) {
             uint8_t poczatek[64];
             const uint32_t ile = std::min<uint32_t>(wielkosc, sizeof poczatek);
@@ -137,24 +112,24 @@ private:
         gdzie.Offset = static_cast<DWORD>(p);
         gdzie.OffsetHigh = static_cast<DWORD>(p >> 32);
         DWORD przeczytano = 0;
-        return ReadFile(FPlik, cel, ile, &przeczytano, &gdzie) && przeczytano == ile;
+        return ReadFile(FPlik.Uchwyt(), cel, ile, &przeczytano, &gdzie) && przeczytano == ile;
     }
 
-    HANDLE FPlik;
+    TUchwytPliku FPlik;
     const uint8_t* FAdres = nullptr;
     uint64_t FPolozenie = 0;
     bool FZPliku = false;
 };
 
-void ZapiszZawartosc(HANDLE plik, TZrodloZasobow& zrodlo, const uint8_t* adres, uint32_t wielkosc) {
+void ZapiszZawartosc(TUchwytPliku& plik, TZrodloZasobow& zrodlo, const uint8_t* adres,
+                     uint32_t wielkosc) {
     zrodlo.Zacznij(adres, wielkosc);
     std::vector<uint8_t> kawalek(std::min(wielkosc, WielkoscKawalkaPodzialu));
     for (uint32_t poz = 0; poz < wielkosc;) {
         const uint32_t ile = std::min(wielkosc - poz, WielkoscKawalkaPodzialu);
         zrodlo.Czytaj(poz, kawalek.data(), ile);
         MaskujBufor(kawalek.data(), ile);
-        DWORD zapisano = 0;
-        if (!WriteFile(plik, kawalek.data(), ile, &zapisano, nullptr) || zapisano != ile)
+        if (!plik.ZapiszWszystko(kawalek.data(), ile))
             throw EWriteError();
         poz += ile;
     }
@@ -163,23 +138,24 @@ void ZapiszZawartosc(HANDLE plik, TZrodloZasobow& zrodlo, const uint8_t* adres, 
 void ZapiszPlik(const String& folder, const TPlikPoprawki& p, TZrodloZasobow& zrodlo, bool english) {
     const String sciezka = folder + p.nazwa;
     {
-        TUchwytPliku plik(CreateFileW(W(sciezka), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!plik.Poprawny()) {
+        TUchwytPliku plik(sciezka, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
+        if (!plik.CzyOtwarty()) {
             const DWORD kod = GetLastError();
             throw EOSError(kod, Format(u"Cannot create file \"%s\". %s",
                                        {sciezka, OpisBleduSystemu(kod)}));
         }
         if (p.opis->wielkosc != 0)
-            ZapiszZawartosc(plik.Uchwyt(), zrodlo, p.adres, p.wielkosc);
+            ZapiszZawartosc(plik, zrodlo, p.adres, p.wielkosc);
+        // A file the system could not close whole is not a written file.
+        plik.Close();
     }
-    TUchwytPliku plik(CreateFileW(W(sciezka), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!plik.Poprawny())
+    TUchwytPliku plik(sciezka, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
+    if (!plik.CzyOtwarty())
         throw JXException(TekstZmianyDaty(english) + folder + p.nazwa);
     DWORD kod = UstawCzasPliku(plik.Uchwyt(), p.opis->Data);
     if (kod != 0)
         throw JXException(TekstZmianyDaty(english) + OpisBleduSystemu(kod));
+    plik.Close();
 }
 
 } // namespace

@@ -5,13 +5,16 @@
 #include <optional>
 
 #include "CzytnikPak.h"
+#include "Format.h"
 #include "InflacjaCzlonu.h"
 #include "InflacjaWTle_win.h"
 #include "KonwersjaTekstu.h"
 #include "NazwaCzlonu.h"
 #include "PlikiFoldery_win.h"
+#include "PrzegladFolderu_win.h"
 #include "StrumienPliku_win.h"
 #include "WinTekst_win.h"
+#include "Wyjatki.h"
 
 namespace {
 
@@ -24,25 +27,33 @@ struct TDaneZnalezionego {
 // A directory search that admits only plain files and those with the archive attribute (and
 // read-only ones): hidden and system files are not found.
 bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW(W(plik), &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
     const DWORD wykluczone =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
-    bool jest = false;
-    do {
-        if ((fd.dwFileAttributes & wykluczone) == 0) {
-            jest = true;
-            break;
-        }
-    } while (FindNextFileW(h, &fd));
-    FindClose(h);
-    if (!jest)
-        return false;
-    dane.Rozmiar = (static_cast<uint64_t>(fd.nFileSizeHigh) << 32) | fd.nFileSizeLow;
-    dane.StempelZnany = StempelDosCzasuPliku(fd.ftLastWriteTime, dane.Stempel);
-    return true;
+    for (const TWpisFolderu& w : TPrzegladFolderu(plik)) {
+        if ((w.Atrybuty & wykluczone) != 0)
+            continue;
+        dane.Rozmiar = w.Rozmiar;
+        dane.StempelZnany = StempelDosCzasuPliku(w.OstatniZapis, dane.Stempel);
+        return true;
+    }
+    return false;
+}
+
+// What was written to the file reaches the disk: raises EOSError when the system cannot say so.
+void Utrwal(const String& plik) {
+    TUchwytPliku h(plik, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
+    if (!h.CzyOtwarty()) {
+        const DWORD kod = GetLastError();
+        throw EOSError(kod, Format(u"Cannot open file \"%s\". %s", {plik, OpisBleduSystemu(kod)}));
+    }
+    h.Utrwal();
+    h.Close();
+}
+
+// The line of a member that failed to decompress or to be written.
+String OpisProblemu(int k, const String& archiwum, const std::exception& e, bool english) {
+    return (english ? u"Problem unzipping the file nr " : u"Problem z rozpakowaniem pliku nr ") +
+           IntToStr(k) + CR + archiwum + u": " + KomunikatWyjatku(e) + CR;
 }
 
 bool CzyWykonywalny(const String& cel) {
@@ -75,8 +86,7 @@ bool PlikiRozne(const String& p_Plik1, const String& p_Plik2) {
 
 void UstawDateDos(const String& p_Plik, int32_t p_DataDos, const String& p_PlikDocelowy,
                   String& p_Log, bool p_English) {
-    TUchwytPliku plik(CreateFileW(W(p_Plik), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    TUchwytPliku plik(p_Plik, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING);
     if (!plik.CzyOtwarty()) {
         p_Log += (p_English ? u"Cannot change file date " : u"Nie można zmienić daty pliku ") +
                  p_PlikDocelowy + CR;
@@ -182,15 +192,14 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                     plikTmp->Zapisz(dane, n);
                 inflacja.Zwolnij();
                 zostalo -= static_cast<int64_t>(n);
-            } while (n != 0 && zostalo != 0);
+            } while (n != 0); // the empty piece that ends the member comes after its checksum
+            plikTmp->Zamknij();
             if (zostalo > 0) {
                 p_Log += (p_English ? u"Damaged file " : u"Uszkodzony plik ") + p_Archiwum + CR;
                 blad = true;
             }
         } catch (const std::exception& e) {
-            p_Log += (p_English ? u"Problem unzipping the file nr "
-                                : u"Problem z rozpakowaniem pliku nr ") +
-                     IntToStr(k) + CR + p_Archiwum + u": " + KomunikatWyjatku(e) + CR;
+            p_Log += OpisProblemu(k, p_Archiwum, e, p_English);
             blad = true;
         }
         inflacja.Porzuc(k);
@@ -198,9 +207,22 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
 
         UstawDateDos(tmp, c.Opis.DataPliku, cel, p_Log, p_English);
 
-        if (!blad && PlikiRozne(tmp, cel)) {
-            if (CzyPlikIstnieje(cel) && !MoveFileExW(W(cel), W(folder + u"StareWersje\\" + c.Nazwa),
-                                                     MOVEFILE_REPLACE_EXISTING)) {
+        bool instaluj = !blad && PlikiRozne(tmp, cel);
+        if (instaluj) {
+            // On the disk before it replaces the installed file: a power cut after the rename
+            // must not leave a program of zeros in its place. A file not installed is not flushed.
+            try {
+                Utrwal(tmp);
+            } catch (const std::exception& e) {
+                p_Log += OpisProblemu(k, p_Archiwum, e, p_English);
+                blad = true;
+                instaluj = false;
+            }
+        }
+        if (instaluj) {
+            const String kopia = folder + u"StareWersje\\" + c.Nazwa;
+            const bool odsuniety = CzyPlikIstnieje(cel);
+            if (odsuniety && !MoveFileExW(W(cel), W(kopia), MOVEFILE_REPLACE_EXISTING)) {
                 String opisBledu = OpisBleduSystemu(GetLastError());
                 if (p_English)
                     p_Log += u"Cannot delete file " + cel + CR +
@@ -217,6 +239,11 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                     p_Log += u"Cannot rename file " + tmp + CR + u"on " + cel + CR;
                 else
                     p_Log += u"Nie można zmienić nazwy pliku " + tmp + CR + u"na " + cel + CR;
+                // The installed file goes back to its place: a program is never left without it.
+                if (odsuniety && !MoveFileExW(W(kopia), W(cel), 0))
+                    p_Log += (p_English ? u"The previous file stays in "
+                                        : u"Poprzedni plik pozostał w ") +
+                             kopia + CR;
                 return false;
             }
             if (wykonywalny)

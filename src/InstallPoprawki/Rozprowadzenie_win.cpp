@@ -4,24 +4,21 @@
 
 #include "PlikiFoldery_win.h"
 #include "Procesy_win.h"
+#include "PrzegladFolderu_win.h"
 #include "Rozpakowanie_win.h"
 #include "TAktualizacjaJX.h"
 #include "WinTekst_win.h"
 
 namespace {
 
-
 // The last-write DOS stamp in local time, -1 for a missing file (or a folder).
 int32_t WiekPliku(const String& plik) {
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW(W(plik), &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return -1;
-    FindClose(h);
-    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        return -1;
+    TPrzegladFolderu przeglad(plik);
+    auto w = przeglad.begin();
     uint32_t stempel = 0;
-    return StempelDosCzasuPliku(fd.ftLastWriteTime, stempel) ? static_cast<int32_t>(stempel) : -1;
+    if (w == przeglad.end() || w->CzyFolder() || !StempelDosCzasuPliku(w->OstatniZapis, stempel))
+        return -1;
+    return static_cast<int32_t>(stempel);
 }
 
 } // namespace

@@ -14,23 +14,10 @@ const DWORD MaksPorcja = 0x40000000;
     throw EOSError(kod, Format(wzorzec, {plik, OpisBleduSystemu(kod)}));
 }
 
-void UstawWskaznik(HANDLE h, int64_t pozycja) {
-    LARGE_INTEGER p;
-    p.QuadPart = pozycja;
-    SetFilePointerEx(h, p, nullptr, FILE_BEGIN);
-}
-
 } // namespace
 
-void TUchwytPliku::Zamknij() {
-    if (FUchwyt != INVALID_HANDLE_VALUE)
-        CloseHandle(FUchwyt);
-    FUchwyt = INVALID_HANDLE_VALUE;
-}
-
 TZrodloPliku::TZrodloPliku(const String& p_Plik)
-    : FPlik(CreateFileW(W(p_Plik), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                        FILE_FLAG_SEQUENTIAL_SCAN, nullptr)) {
+    : FPlik(p_Plik, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN) {
     if (!FPlik.CzyOtwarty())
         BladOtwarcia(u"Cannot open file \"%s\". %s", p_Plik);
     LARGE_INTEGER rozmiar;
@@ -43,7 +30,7 @@ void TZrodloPliku::UstawPozycje(int64_t p_Pozycja) {
     JX_ASSERT(p_Pozycja >= 0, u"TZrodloPliku: ujemna pozycja");
     FPozycja = p_Pozycja;
     if (FPozycja < FRozmiar)
-        UstawWskaznik(FPlik.Uchwyt(), FPozycja);
+        FPlik.UstawPozycje(FPozycja);
 }
 
 size_t TZrodloPliku::Czytaj(void* p_Bufor, size_t p_Ile) {
@@ -67,28 +54,19 @@ size_t TZrodloPliku::Czytaj(void* p_Bufor, size_t p_Ile) {
 }
 
 TUjsciePliku::TUjsciePliku(const String& p_Plik)
-    : FPlik(CreateFileW(W(p_Plik), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                        FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    : FPlik(p_Plik, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS) {
     if (!FPlik.CzyOtwarty())
         BladOtwarcia(u"Cannot create file \"%s\". %s", p_Plik);
 }
 
 void TUjsciePliku::Zapisz(const void* p_Dane, size_t p_Ile) {
-    size_t razem = 0;
-    while (razem < p_Ile) {
-        DWORD chce = static_cast<DWORD>(std::min<size_t>(p_Ile - razem, MaksPorcja));
-        DWORD zapisano = 0;
-        if (!WriteFile(FPlik.Uchwyt(), static_cast<const char*>(p_Dane) + razem, chce, &zapisano,
-                       nullptr) ||
-            zapisano != chce)
-            throw EWriteError();
-        razem += zapisano;
-    }
-    FPozycja += static_cast<int64_t>(razem);
+    if (!FPlik.ZapiszWszystko(p_Dane, p_Ile))
+        throw EWriteError();
+    FPozycja += static_cast<int64_t>(p_Ile);
 }
 
 void TUjsciePliku::UstawPozycje(int64_t p_Pozycja) {
     JX_ASSERT(p_Pozycja >= 0, u"TUjsciePliku: ujemna pozycja");
     FPozycja = p_Pozycja;
-    UstawWskaznik(FPlik.Uchwyt(), FPozycja);
+    FPlik.UstawPozycje(FPozycja);
 }

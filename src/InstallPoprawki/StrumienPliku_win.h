@@ -1,23 +1,9 @@
 #pragma once
 // Files as byte sources and sinks for the archive reader, writer and unpacker.
+#include "UchwytPliku_win.h"
 #include "UjscieBajtow.h"
 #include "WinTekst_win.h"
 #include "ZrodloBajtow.h"
-
-class TUchwytPliku {
-public:
-    TUchwytPliku() = default;
-    explicit TUchwytPliku(HANDLE h) : FUchwyt(h) {}
-    ~TUchwytPliku() { Zamknij(); }
-    TUchwytPliku(const TUchwytPliku&) = delete;
-    TUchwytPliku& operator=(const TUchwytPliku&) = delete;
-    HANDLE Uchwyt() const { return FUchwyt; }
-    bool CzyOtwarty() const { return FUchwyt != INVALID_HANDLE_VALUE; }
-    void Zamknij();
-
-private:
-    HANDLE FUchwyt = INVALID_HANDLE_VALUE;
-};
 
 // Reads a file whose size is taken when it is opened; nothing past that size is read.
 class TZrodloPliku : public IZrodloBajtow {
@@ -46,7 +32,10 @@ public:
     void Zapisz(const void* p_Dane, size_t p_Ile) override;
     int64_t Pozycja() const override { return FPozycja; }
     void UstawPozycje(int64_t p_Pozycja) override;
-    void Zamknij() { FPlik.Zamknij(); }
+    // What was written reaches the disk; raises EOSError when the system cannot say so.
+    void Utrwal() { FPlik.Utrwal(); }
+    // Raises EOSError when the system refuses to close the file (the data may not be whole).
+    void Zamknij() { FPlik.Close(); }
 
 private:
     TUchwytPliku FPlik;

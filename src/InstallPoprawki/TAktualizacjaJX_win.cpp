@@ -9,22 +9,11 @@
 #include "TPoleBoolean.h"
 #include "TPoleString.h"
 #include "TekstyPomocnicze.h"
+#include "UchwytTokenu_win.h"
 #include "WartosciStartowe_win.h"
 #include "WinTekst_win.h"
 
 namespace {
-
-bool TokenPodniesiony() {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
-        return false;
-    TOKEN_ELEVATION podniesienie = {};
-    DWORD dl = 0;
-    bool wynik = GetTokenInformation(token, TokenElevation, &podniesienie, sizeof(podniesienie), &dl) &&
-                 podniesienie.TokenIsElevated != 0;
-    CloseHandle(token);
-    return wynik;
-}
 
 String NazwaUzytkownika() {
     std::vector<wchar_t> bufor(50);
@@ -71,7 +60,7 @@ TAktualizacjaJX::TAktualizacjaJX(std::unique_ptr<IFaktyRejestru> fakty, TObiektB
     bledy = new TStringList();
     kronika = new TStringList();
     PoprawkiBylyWypakowane = false;
-    TrybAdmin = TokenPodniesiony();
+    TrybAdmin = CzyProcesPodniesiony();
     UserWindows = NazwaUzytkownika();
 }
 

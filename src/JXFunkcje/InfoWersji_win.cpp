@@ -2,10 +2,21 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <vector>
 
 #include "Format.h"
 #include "WinTekst_win.h"
+
+namespace {
+
+bool ZaczynaSieOdTekstow(const String& wpis) {
+    const String tekstowe = u"\\StringFileInfo\\";
+    return wpis.size() > tekstowe.size() &&
+           SameText(StringView(wpis).substr(0, tekstowe.size()), tekstowe);
+}
+
+} // namespace
 
 String SciezkaModulu() {
     std::vector<wchar_t> bufor(MAX_PATH);
@@ -39,15 +50,21 @@ String DajInfoWersji(const String& wpis, const String& plik) {
             dl < 4)
             return String();
         const WORD* para = static_cast<const WORD*>(tlumaczenie);
-        sciezkaWpisu.replace(poz, znacznik.size(),
-                             Format(u"%.4X%.4X", {static_cast<unsigned>(para[0]),
-                                                  static_cast<unsigned>(para[1])}));
+        sciezkaWpisu.replace(
+            poz, znacznik.size(),
+            Format(u"%.4X%.4X", {static_cast<unsigned>(para[0]), static_cast<unsigned>(para[1])}));
     }
     void* wartosc = nullptr;
     UINT dl = 0;
     if (!VerQueryValueW(dane.data(), W(sciezkaWpisu), &wartosc, &dl) || !wartosc || dl == 0)
         return String();
-    // The length counts the ending zero character.
+    // The length of a text entry counts characters, its ending zero included; that of any other
+    // entry (the root's record, the translations) counts bytes, given here as they lie.
+    if (!ZaczynaSieOdTekstow(sciezkaWpisu)) {
+        String surowe((dl + 1) / sizeof(Char), 0);
+        std::memcpy(surowe.data(), wartosc, dl);
+        return surowe;
+    }
     String tekst(static_cast<const Char*>(wartosc), dl);
     size_t zero = tekst.find(Char(0));
     if (zero != String::npos)

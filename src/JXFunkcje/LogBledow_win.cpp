@@ -5,7 +5,9 @@
 #include <mutex>
 #include <vector>
 
+#include "RaportZwolnienia_win.h"
 #include "StrefaCzasowa_win.h"
+#include "UchwytPliku_win.h"
 #include "WartosciStartowe_win.h"
 #include "WersjaSystemu_win.h"
 #include "WinTekst_win.h"
@@ -21,52 +23,74 @@ const ULONGLONG OdstepPrzyciecia = 600000;
 String DekodujAnsi(std::string_view bajty) {
     if (bajty.empty())
         return String();
-    int dl = MultiByteToWideChar(CP_ACP, 0, bajty.data(), static_cast<int>(bajty.size()), nullptr, 0);
+    int dl =
+        MultiByteToWideChar(CP_ACP, 0, bajty.data(), static_cast<int>(bajty.size()), nullptr, 0);
     String tekst(static_cast<size_t>(dl), 0);
     MultiByteToWideChar(CP_ACP, 0, bajty.data(), static_cast<int>(bajty.size()), W(tekst), dl);
     return tekst;
 }
 
-bool ZapiszWszystko(HANDLE h, std::string_view dane) {
-    DWORD zapisano = 0;
-    return WriteFile(h, dane.data(), static_cast<DWORD>(dane.size()), &zapisano, nullptr) &&
-           zapisano == dane.size();
+TCzytajLog CzytanieZ(TUchwytPliku& plik) {
+    return [&plik](char* bufor, size_t ile, size_t& przeczytano) {
+        DWORD n = 0;
+        const bool ok = ReadFile(plik.Uchwyt(), bufor, static_cast<DWORD>(ile), &n, nullptr) != 0;
+        przeczytano = n;
+        return ok;
+    };
 }
 
-bool Przytnij(HANDLE h, int64_t wielkosc, int64_t cel) {
-    std::string bajty(static_cast<size_t>(wielkosc), '\0');
-    DWORD przeczytano = 0;
-    if (!ReadFile(h, bajty.data(), static_cast<DWORD>(bajty.size()), &przeczytano, nullptr) ||
-        przeczytano != bajty.size())
+// The kept lines go to a file beside the log, and from there back over the log, which is never
+// read whole into memory (a log that another limit let grow may be larger than memory).
+bool Przytnij(TUchwytPliku& log, const String& sciezka, int64_t wielkosc, int64_t cel) {
+    TUchwytPliku robocza(sciezka + u".tmp", GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE);
+    if (!robocza.CzyOtwarty() || !log.UstawPozycje(0))
         return false;
-    const AnsiString nowe = PrzytnijLog(bajty, cel, DekodujAnsi);
-    LARGE_INTEGER zero = {};
-    return SetFilePointerEx(h, zero, nullptr, FILE_BEGIN) && ZapiszWszystko(h, nowe) &&
-           SetEndOfFile(h);
+    const TPiszLog doRoboczej = [&robocza](std::string_view b) {
+        return robocza.ZapiszWszystko(b.data(), b.size());
+    };
+    if (!PrzytnijLogStrumieniem(wielkosc, cel, CzytanieZ(log), doRoboczej, DekodujAnsi) ||
+        !robocza.UstawPozycje(0) || !log.UstawPozycje(0))
+        return false;
+    // From here on the log changes: whatever happens, it ends where the copy stopped.
+    const TCzytajLog zRoboczej = CzytanieZ(robocza);
+    std::vector<char> bufor(65536);
+    bool ok = true;
+    for (;;) {
+        size_t n = 0;
+        ok = zRoboczej(bufor.data(), bufor.size(), n) &&
+             (n == 0 || log.ZapiszWszystko(bufor.data(), n));
+        if (!ok || n == 0)
+            break;
+    }
+    return SetEndOfFile(log.Uchwyt()) && ok;
 }
 
 // One attempt: the line ends up in the file, or false.
 bool Proba(const String& plik, const AnsiString& linia, bool zLimitem, int64_t limit, int64_t cel) {
-    HANDLE h = CreateFileW(W(plik), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
+    TUchwytPliku log(plik, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS);
+    if (!log.CzyOtwarty())
         return false;
     const bool nowy = GetLastError() != ERROR_ALREADY_EXISTS;
-    bool ok = true;
-    LARGE_INTEGER wielkosc = {};
     if (nowy) {
-        ok = ZapiszWszystko(h, "\xEF\xBB\xBF");
-    } else if (zLimitem && GetFileSizeEx(h, &wielkosc) && wielkosc.QuadPart > limit &&
-               GetTickCount64() - OstatniePrzyciecie > OdstepPrzyciecia) {
-        ok = Przytnij(h, wielkosc.QuadPart, cel);
-        if (ok)
+        if (!log.ZapiszWszystko("\xEF\xBB\xBF", 3))
+            return false;
+    } else if (zLimitem && GetTickCount64() - OstatniePrzyciecie > OdstepPrzyciecia) {
+        const int64_t wielkosc = log.Rozmiar();
+        if (wielkosc > limit) {
+            // Done or failed, the trim waits its interval: a log that cannot be trimmed is not
+            // read again by every line. The line is written either way.
             OstatniePrzyciecie = GetTickCount64();
+            Przytnij(log, plik, wielkosc, cel);
+        }
     }
-    LARGE_INTEGER zero = {};
-    ok = ok && SetFilePointerEx(h, zero, nullptr, FILE_END) && ZapiszWszystko(h, linia);
-    CloseHandle(h);
-    return ok;
+    return log.UstawPozycje(0, FILE_END) && log.ZapiszWszystko(linia.data(), linia.size());
 }
+
+void DoLoguBledow(const String& tekst) { DopiszDoLogu(tekst); }
+
+// A program with the error log tells the failed releases of its handles there.
+const bool RaportDoLogu = (UstawDomyslnyRaportZwolnienia(DoLoguBledow), true);
 
 } // namespace
 

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
+
+#include "UchwytProcesu_win.h"
 #include "WinTekst_win.h"
 
 namespace {
@@ -12,8 +16,8 @@ String BladUruchomienia(const String& program, const String& przyczyna) {
 
 } // namespace
 
-bool UruchomProces(const String& program, const String& parametry, String& wynik,
-                   int limitSekund, int trybPokazania) {
+bool UruchomProces(const String& program, const String& parametry, String& wynik, int limitSekund,
+                   int trybPokazania) {
     String linia = u"\"" + program + u"\" " + parametry;
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
@@ -26,21 +30,28 @@ bool UruchomProces(const String& program, const String& parametry, String& wynik
         wynik = BladUruchomienia(program, OpisBleduSystemu(GetLastError()));
         return false;
     }
-    CloseHandle(pi.hThread);
+    TUchwytProcesu proces(pi.hProcess);
+    {
+        // Nothing waits on the thread: its handle goes at once.
+        TUchwytJadra watek(pi.hThread, u"wątku");
+    }
 
-    const DWORD czekaj = limitSekund < 0 ? INFINITE : static_cast<DWORD>(limitSekund) * 1000;
-    const DWORD stan = WaitForSingleObject(pi.hProcess, czekaj);
-    bool ok = false;
+    // A time-out beyond what a DWORD of milliseconds holds waits as long as one can (INFINITE
+    // itself means no limit); multiplied in the DWORD it would wrap round to a short wait.
+    const DWORD czekaj =
+        limitSekund < 0
+            ? INFINITE
+            : static_cast<DWORD>(std::min<int64_t>(int64_t{limitSekund} * 1000, INFINITE - 1));
+    const DWORD stan = proces.Czekaj(czekaj);
     if (stan == WAIT_OBJECT_0) {
         DWORD kod;
-        wynik = GetExitCodeProcess(pi.hProcess, &kod) ? UIntToStr(kod) : String();
-        ok = true;
-    } else if (stan == WAIT_TIMEOUT) {
-        wynik = BladUruchomienia(program, u"Czas minął (TimeOut = " + IntToStr(limitSekund) +
-                                              u" sek.)");
-    } else {
-        wynik = BladUruchomienia(program, OpisBleduSystemu(GetLastError()));
+        wynik = proces.KodWyjscia(kod) ? UIntToStr(kod) : String();
+        return true;
     }
-    CloseHandle(pi.hProcess);
-    return ok;
+    if (stan == WAIT_TIMEOUT)
+        wynik = BladUruchomienia(program,
+                                 u"Czas minął (TimeOut = " + IntToStr(limitSekund) + u" sek.)");
+    else
+        wynik = BladUruchomienia(program, OpisBleduSystemu(GetLastError()));
+    return false;
 }

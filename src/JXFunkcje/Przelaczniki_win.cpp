@@ -2,19 +2,12 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include "WinTekst_win.h"
 
 std::vector<String> ParametryProcesu() {
-    std::vector<String> parametry;
-    int ile = 0;
-    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &ile);
-    if (!argv)
-        return parametry;
-    for (int i = 1; i < ile; ++i)
-        parametry.push_back(ZW(argv[i]));
-    LocalFree(argv);
+    std::vector<String> parametry = ParametryLiniiPolecen(ZW(GetCommandLineW()));
+    if (!parametry.empty())
+        parametry.erase(parametry.begin());
     return parametry;
 }
 

@@ -4,7 +4,7 @@
 
 #include "Przelaczniki.h"
 
-// The process's parameters, the program itself left out.
+// The process's parameters as ParametryLiniiPolecen cuts them, the program itself left out.
 std::vector<String> ParametryProcesu();
 
 bool WartoscPrzelacznika(StringView nazwa, bool rozrozniajWielkosc, String& wartosc);

@@ -85,16 +85,18 @@ bool ZapiszWartosciRejestru(const String& linie, const String& klucz, HKEY root)
     rejestr.SetRootKey(root);
     if (!rejestr.OpenKey(klucz, true))
         return false;
-    try {
-        for (const String& linia : PodzielNaLinie(linie)) {
-            size_t rowna = linia.find(u'=');
-            // A line without "=" names no value; writing it would set the key's default.
-            if (rowna == String::npos)
-                continue;
+    // Every line is tried: one value that cannot be written does not keep the others out.
+    bool wszystkie = true;
+    for (const String& linia : PodzielNaLinie(linie)) {
+        size_t rowna = linia.find(u'=');
+        // A line without "=" names no value; writing it would set the key's default.
+        if (rowna == String::npos)
+            continue;
+        try {
             rejestr.WriteString(linia.substr(0, rowna), linia.substr(rowna + 1));
+        } catch (const Exception&) {
+            wszystkie = false;
         }
-    } catch (const Exception&) {
-        return false;
     }
-    return true;
+    return wszystkie;
 }

@@ -26,5 +26,6 @@ public:
 String CzytajWartoscRejestru(const String& nazwa, const String& klucz, HKEY root, bool tylkoOdczyt);
 
 // Writes every "name=value" line as a text value of the key (created when missing); false when
-// the key cannot be opened or created, or a value cannot be written.
+// the key cannot be opened or created, or when some value could not be written (the others are
+// written all the same).
 bool ZapiszWartosciRejestru(const String& linie, const String& klucz, HKEY root);

@@ -1,5 +1,6 @@
 #include "Rejestr_win.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Format.h"
@@ -7,7 +8,7 @@
 
 TRegistry::TRegistry(REGSAM dostep) : FDostep(dostep) {}
 
-TRegistry::~TRegistry() { CloseKey(); }
+TRegistry::~TRegistry() = default;
 
 void TRegistry::SetRootKey(HKEY root) {
     CloseKey();
@@ -16,37 +17,31 @@ void TRegistry::SetRootKey(HKEY root) {
 
 bool TRegistry::OpenKey(const String& klucz, bool utworz) {
     CloseKey();
+    if (!utworz) {
+        FKlucz = TKluczRejestru::Otworz(FRootKey, klucz, FDostep);
+        return FKlucz.CzyOtwarty();
+    }
     HKEY h = nullptr;
-    LONG r = utworz ? RegCreateKeyExW(FRootKey, W(klucz), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                      FDostep, nullptr, &h, nullptr)
-                    : RegOpenKeyExW(FRootKey, W(klucz), 0, FDostep, &h);
-    if (r != ERROR_SUCCESS)
+    if (RegCreateKeyExW(FRootKey, W(klucz), 0, nullptr, REG_OPTION_NON_VOLATILE, FDostep, nullptr,
+                        &h, nullptr) != ERROR_SUCCESS)
         return false;
-    FCurrentKey = h;
+    FKlucz = TKluczRejestru(h);
     return true;
 }
 
 bool TRegistry::OpenKeyReadOnly(const String& klucz) {
     CloseKey();
-    HKEY h = nullptr;
-    if (RegOpenKeyExW(FRootKey, W(klucz), 0, KEY_READ, &h) != ERROR_SUCCESS)
-        return false;
-    FCurrentKey = h;
-    return true;
+    FKlucz = TKluczRejestru::Otworz(FRootKey, klucz, KEY_READ);
+    return FKlucz.CzyOtwarty();
 }
 
 void TRegistry::CloseKey() {
-    if (FCurrentKey)
-        RegCloseKey(FCurrentKey);
-    FCurrentKey = nullptr;
+    // The key was only read or written: a refusal to close it loses nothing.
+    FKlucz = TKluczRejestru();
 }
 
 bool TRegistry::KeyExists(const String& klucz) {
-    HKEY h = nullptr;
-    if (RegOpenKeyExW(FRootKey, W(klucz), 0, KEY_READ, &h) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(h);
-    return true;
+    return TKluczRejestru::Otworz(FRootKey, klucz, KEY_READ).CzyOtwarty();
 }
 
 bool TRegistry::DeleteKey(const String& klucz) {
@@ -55,23 +50,23 @@ bool TRegistry::DeleteKey(const String& klucz) {
 }
 
 bool TRegistry::ValueExists(const String& nazwa) const {
-    return FCurrentKey &&
-           RegQueryValueExW(FCurrentKey, W(nazwa), nullptr, nullptr, nullptr, nullptr) ==
+    return FKlucz.Klucz() &&
+           RegQueryValueExW(FKlucz.Klucz(), W(nazwa), nullptr, nullptr, nullptr, nullptr) ==
                ERROR_SUCCESS;
 }
 
 std::vector<String> TRegistry::GetKeyNames() const {
     std::vector<String> nazwy;
-    if (!FCurrentKey)
+    if (!FKlucz.Klucz())
         return nazwy;
     DWORD ile = 0, najdluzsza = 0;
-    if (RegQueryInfoKeyW(FCurrentKey, nullptr, nullptr, nullptr, &ile, &najdluzsza, nullptr,
+    if (RegQueryInfoKeyW(FKlucz.Klucz(), nullptr, nullptr, nullptr, &ile, &najdluzsza, nullptr,
                          nullptr, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
         return nazwy;
     std::vector<wchar_t> bufor(najdluzsza + 1);
     for (DWORD i = 0; i < ile; ++i) {
         DWORD dl = static_cast<DWORD>(bufor.size());
-        if (RegEnumKeyExW(FCurrentKey, i, bufor.data(), &dl, nullptr, nullptr, nullptr, nullptr) !=
+        if (RegEnumKeyExW(FKlucz.Klucz(), i, bufor.data(), &dl, nullptr, nullptr, nullptr, nullptr) !=
             ERROR_SUCCESS)
             break;
         nazwy.push_back(ZW(bufor.data(), dl));
@@ -81,24 +76,26 @@ std::vector<String> TRegistry::GetKeyNames() const {
 
 String TRegistry::ReadString(const String& nazwa) const {
     DWORD typ = 0, wielkosc = 0;
-    if (!FCurrentKey ||
-        RegQueryValueExW(FCurrentKey, W(nazwa), nullptr, &typ, nullptr, &wielkosc) != ERROR_SUCCESS)
+    if (!FKlucz.Klucz() ||
+        RegQueryValueExW(FKlucz.Klucz(), W(nazwa), nullptr, &typ, nullptr, &wielkosc) != ERROR_SUCCESS)
         return String();
     if (typ != REG_SZ && typ != REG_EXPAND_SZ)
         throw ERegistryException(Format(u"Invalid data type for '%s'", {nazwa}));
-    // The stored text need not end with a zero character; the value may also grow meanwhile.
+    // Sized in bytes rounded up to whole characters, with room for the ending zero that a value
+    // written by another program may lack (an odd byte count included). The value may also grow
+    // between the two queries: a few tries, no more.
     std::vector<Char> bufor;
-    LONG r;
-    do {
-        bufor.assign(wielkosc / sizeof(Char) + 1, 0);
-        DWORD dl = static_cast<DWORD>((bufor.size() - 1) * sizeof(Char));
-        r = RegQueryValueExW(FCurrentKey, W(nazwa), nullptr, &typ,
+    LONG r = ERROR_MORE_DATA;
+    for (int proba = 0; proba < 3 && r == ERROR_MORE_DATA; ++proba) {
+        bufor.assign((static_cast<size_t>(wielkosc) + 1) / sizeof(Char) + 1, 0);
+        DWORD dl = static_cast<DWORD>(bufor.size() * sizeof(Char));
+        r = RegQueryValueExW(FKlucz.Klucz(), W(nazwa), nullptr, &typ,
                              reinterpret_cast<BYTE*>(bufor.data()), &dl);
         wielkosc = dl;
-    } while (r == ERROR_MORE_DATA);
+    }
     if (r != ERROR_SUCCESS)
         throw ERegistryException(Format(u"Failed to get data for '%s'", {nazwa}));
-    String tekst(bufor.data(), wielkosc / sizeof(Char));
+    String tekst(bufor.data(), std::min(bufor.size(), (static_cast<size_t>(wielkosc) + 1) / sizeof(Char)));
     size_t zero = tekst.find(Char(0));
     if (zero != String::npos)
         tekst.resize(zero);
@@ -107,7 +104,7 @@ String TRegistry::ReadString(const String& nazwa) const {
 
 int32_t TRegistry::ReadInteger(const String& nazwa) const {
     DWORD typ = 0, wartosc = 0, wielkosc = sizeof(wartosc);
-    LONG r = FCurrentKey ? RegQueryValueExW(FCurrentKey, W(nazwa), nullptr, &typ,
+    LONG r = FKlucz.Klucz() ? RegQueryValueExW(FKlucz.Klucz(), W(nazwa), nullptr, &typ,
                                             reinterpret_cast<BYTE*>(&wartosc), &wielkosc)
                          : ERROR_INVALID_HANDLE;
     if (r != ERROR_SUCCESS && r != ERROR_MORE_DATA)
@@ -120,7 +117,7 @@ int32_t TRegistry::ReadInteger(const String& nazwa) const {
 bool TRegistry::ReadBool(const String& nazwa) const { return ReadInteger(nazwa) != 0; }
 
 void TRegistry::Zapisz(const String& nazwa, DWORD typ, const void* dane, DWORD wielkosc) {
-    if (!FCurrentKey || RegSetValueExW(FCurrentKey, W(nazwa), 0, typ,
+    if (!FKlucz.Klucz() || RegSetValueExW(FKlucz.Klucz(), W(nazwa), 0, typ,
                                        static_cast<const BYTE*>(dane), wielkosc) != ERROR_SUCCESS)
         throw ERegistryException(Format(u"Failed to set data for '%s'", {nazwa}));
 }

@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
-#include "WyjatekRejestru.h"
 #include <vector>
 
+#include "KluczRejestru_win.h"
+#include "WyjatekRejestru.h"
 
 class TRegistry {
 public:
@@ -17,7 +18,7 @@ public:
 
     HKEY RootKey() const { return FRootKey; }
     void SetRootKey(HKEY root);
-    HKEY CurrentKey() const { return FCurrentKey; }
+    HKEY CurrentKey() const { return FKlucz.Klucz(); }
 
     // Opens the key under the root with the access given at construction, creating it when
     // asked; closes any key opened before.
@@ -42,6 +43,6 @@ public:
 private:
     void Zapisz(const String& nazwa, DWORD typ, const void* dane, DWORD wielkosc);
     HKEY FRootKey = HKEY_CURRENT_USER;
-    HKEY FCurrentKey = nullptr;
+    TKluczRejestru FKlucz;
     REGSAM FDostep;
 };

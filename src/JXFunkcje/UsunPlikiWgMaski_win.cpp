@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include "PrzegladFolderu_win.h"
 #include "WinTekst_win.h"
 #include "Wyjatki.h"
 
@@ -30,23 +31,14 @@ bool UsunPlikiWgMaski(const String& folder, const String& maska, bool doKosza) {
         throw JXException(u"empty path");
     const String katalog = ZSeparatorem(folder);
     bool wynik = true;
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW(W(katalog + maska), &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return true;
-    do {
-        const String nazwa = ZW(fd.cFileName);
-        if (nazwa == u"." || nazwa == u"..")
-            continue;
-        const String sciezka = katalog + nazwa;
+    for (const TWpisFolderu& w : TPrzegladFolderu(katalog + maska)) {
+        const String sciezka = katalog + w.Nazwa;
         // A matching subfolder is not a file: it never goes to the bin with its contents.
-        const bool jestFolderem = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        if (doKosza && !jestFolderem && DoKosza(sciezka))
+        if (doKosza && !w.CzyFolder() && DoKosza(sciezka))
             continue;
         if (!DeleteFileW(W(sciezka)))
             wynik = false;
-    } while (FindNextFileW(h, &fd));
-    FindClose(h);
+    }
     return wynik;
 }
 

@@ -79,17 +79,26 @@ String DajNazweProgramu() {
 }
 
 String DajKatalogDanych() {
+    // Worked out once, the switch, the INI file and the registry read once: a failure is kept
+    // and told again to every later caller, not tried anew.
     static std::mutex zamek;
     static bool ustalony = false;
     static String katalog;
+    static String blad;
     String doLogu;
     String wynik;
     {
         std::lock_guard<std::mutex> blokada(zamek);
         if (!ustalony) {
-            katalog = UstalKatalogDanych(doLogu);
+            try {
+                katalog = UstalKatalogDanych(doLogu);
+            } catch (const Exception& e) {
+                blad = e.Message();
+            }
             ustalony = true;
         }
+        if (!blad.empty())
+            throw JXException(blad);
         wynik = katalog;
     }
     // Written once the folder is known: the log lives in it.

@@ -10,16 +10,18 @@ namespace {
 
 using TRtlGetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
 
-TOSVer UstalWersje() {
+// False when the system answered neither version query.
+bool UstalWersje(TOSVer& w) {
     OSVERSIONINFOEXW vi = {};
     vi.dwOSVersionInfoSize = sizeof(vi);
     if (!GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&vi))) {
         vi = {};
         vi.dwOSVersionInfoSize = sizeof(OSVERSIONINFOW);
-        GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&vi));
+        if (!GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&vi)))
+            return false;
     }
-    TOSVer w = UstalWersjeSystemu(vi.dwMajorVersion, vi.dwMinorVersion, vi.dwBuildNumber,
-                                  vi.dwPlatformId, ZW(vi.szCSDVersion));
+    w = UstalWersjeSystemu(vi.dwMajorVersion, vi.dwMinorVersion, vi.dwBuildNumber, vi.dwPlatformId,
+                           ZW(vi.szCSDVersion));
 
     // The extended query answers what the program's manifest allows; the kernel tells the truth.
     HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -32,16 +34,28 @@ TOSVer UstalWersje() {
             w.major = prawdziwa.dwMajorVersion;
             w.minor = prawdziwa.dwMinorVersion;
             w.build = prawdziwa.dwBuildNumber;
-            w.VersionAll = UIntToStr(w.major) + u"." + UIntToStr(w.minor) + u"." + UIntToStr(w.build);
+            w.VersionAll =
+                UIntToStr(w.major) + u"." + UIntToStr(w.minor) + u"." + UIntToStr(w.build);
         }
     }
-    return w;
+    return true;
 }
 
 } // namespace
 
 TOSVer DajWersjeSystemu() {
-    static const TOSVer wersja = UstalWersje();
+    // Only an answer is kept: a query that failed is asked again by the next call.
+    static std::mutex zamek;
+    static bool ustalona = false;
+    static TOSVer wersja;
+    std::lock_guard<std::mutex> blokada(zamek);
+    if (!ustalona) {
+        TOSVer w;
+        if (!UstalWersje(w))
+            return UstalWersjeSystemu(0, 0, 0, 0, String()); // a system of no known kind
+        wersja = w;
+        ustalona = true;
+    }
     return wersja;
 }
 

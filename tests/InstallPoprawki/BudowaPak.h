@@ -97,3 +97,14 @@ inline std::string DaneLosowe(size_t ile, uint32_t ziarno) {
     }
     return out;
 }
+
+// Data whose zlib stream (stored, level 0) is 65540 bytes: its deflate data fill a reader's first
+// 64 KiB exactly and the Adler-32 trailer comes only with the next read, where a decompressor
+// that stops at the member's size never looks. With zlSuma the trailer is wrong.
+inline std::string StrumienZSumaZaPierwszymOdczytem(std::string& dane, bool zlaSuma) {
+    dane = DaneLosowe(65536 - 2 - 5, 11); // zlib header, one stored block's header
+    std::string strumien = ZlibSpakuj(dane, 0);
+    if (zlaSuma)
+        strumien.back() ^= 1;
+    return strumien;
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "KonwersjaTekstu.h"
+#include "PrzegladFolderu_win.h"
 #include "WinTekst_win.h"
 
 class FolderTymczasowy : public testing::Test {
@@ -62,43 +63,27 @@ protected:
     // Every file and folder below a folder, relative to it, folders ending in "\".
     static std::vector<String> Zawartosc(const String& folder, const String& wzgledna = String()) {
         std::vector<String> out;
-        WIN32_FIND_DATAW fd;
-        HANDLE h = FindFirstFileW(W(folder + wzgledna + u"*"), &fd);
-        if (h == INVALID_HANDLE_VALUE)
-            return out;
-        do {
-            String nazwa = ZW(fd.cFileName);
-            if (nazwa == u"." || nazwa == u"..")
-                continue;
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                out.push_back(wzgledna + nazwa + u"\\");
-                for (String& s : Zawartosc(folder, wzgledna + nazwa + u"\\"))
+        for (const TWpisFolderu& w : TPrzegladFolderu(folder + wzgledna + u"*")) {
+            if (w.CzyFolder()) {
+                out.push_back(wzgledna + w.Nazwa + u"\\");
+                for (String& s : Zawartosc(folder, wzgledna + w.Nazwa + u"\\"))
                     out.push_back(std::move(s));
             } else {
-                out.push_back(wzgledna + nazwa);
+                out.push_back(wzgledna + w.Nazwa);
             }
-        } while (FindNextFileW(h, &fd));
-        FindClose(h);
+        }
         std::sort(out.begin(), out.end());
         return out;
     }
 
     static void UsunDrzewo(const String& folder) {
-        WIN32_FIND_DATAW fd;
-        HANDLE h = FindFirstFileW(W(folder + u"*"), &fd);
-        if (h != INVALID_HANDLE_VALUE) {
-            do {
-                String nazwa = ZW(fd.cFileName);
-                if (nazwa == u"." || nazwa == u"..")
-                    continue;
-                String sciezka = folder + nazwa;
-                SetFileAttributesW(W(sciezka), FILE_ATTRIBUTE_NORMAL);
-                if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    UsunDrzewo(sciezka + u"\\");
-                else
-                    DeleteFileW(W(sciezka));
-            } while (FindNextFileW(h, &fd));
-            FindClose(h);
+        for (const TWpisFolderu& w : TPrzegladFolderu(folder + u"*")) {
+            String sciezka = folder + w.Nazwa;
+            SetFileAttributesW(W(sciezka), FILE_ATTRIBUTE_NORMAL);
+            if (w.CzyFolder())
+                UsunDrzewo(sciezka + u"\\");
+            else
+                DeleteFileW(W(sciezka));
         }
         RemoveDirectoryW(W(folder));
     }

@@ -102,6 +102,38 @@ INSTANTIATE_TEST_SUITE_P(
                     ZlyStrumien{"Slownik", ZeSlownikiem(), u"need dictionary"}),
     [](const auto& i) { return std::string(i.param.opis); });
 
+// Read exactly to the member's size, the stream is then read to its end and checked there.
+TEST(InflacjaCzlonu, EndOfTheStreamIsCheckedAfterTheSize) {
+    std::string dane;
+    const std::string dobry = StrumienZSumaZaPierwszymOdczytem(dane, false);
+    ASSERT_EQ(dobry.size(), 65540u);
+    const std::string zlaSuma = StrumienZSumaZaPierwszymOdczytem(dane, true);
+    struct {
+        const char* opis;
+        std::string strumien;
+        size_t rozmiar;
+        bool zdrowy;
+    } przypadki[] = {{"Zdrowy", dobry, dane.size(), true},
+                     {"ZlaSuma", zlaSuma, dane.size(), false},
+                     {"DluzszyNizRozmiar", dobry, dane.size() - 1, false},
+                     {"BezKonca", dobry.substr(0, dobry.size() - 4), dane.size(), false}};
+    for (const auto& p : przypadki) {
+        TZrodloPamieci zrodlo(p.strumien);
+        TInflacjaCzlonu inflacja(zrodlo);
+        EXPECT_TRUE(Inflatuj(inflacja, 4096, p.rozmiar) == dane.substr(0, p.rozmiar)) << p.opis;
+        if (p.zdrowy) {
+            EXPECT_NO_THROW(inflacja.SprawdzKoniec()) << p.opis;
+            continue;
+        }
+        try {
+            inflacja.SprawdzKoniec();
+            ADD_FAILURE() << p.opis << ": no error";
+        } catch (const EDekompresja& e) {
+            EXPECT_EQ(e.Message(), u"data error") << p.opis;
+        }
+    }
+}
+
 struct PrzypadekSprawdzenia {
     const char* opis;
     friend void PrintTo(const PrzypadekSprawdzenia& p, std::ostream* os) { *os << p.opis; }

@@ -114,6 +114,34 @@ TEST(InflacjaWTle, RaisesADecompressionErrorAfterThePiecesBeforeIt) {
     EXPECT_EQ(Czytaj(inflacja, 2, 5), "after");
 }
 
+TEST(InflacjaWTle, AWrongChecksumIsRaisedAfterAllTheBytesOfTheMember) {
+    std::string dane;
+    const std::string zlaSuma = StrumienZSumaZaPierwszymOdczytem(dane, true);
+    Archiwum a;
+    a.Dodaj(zlaSuma, static_cast<int32_t>(dane.size()));
+    a.Dodaj(ZlibSpakuj("after"), 5);
+    TZrodloPamieci zrodlo(a.bajty);
+    std::vector<char> bufor(2 * Slot);
+    TInflacjaWTle inflacja(zrodlo, bufor.data(), bufor.size(), Slot, a.zadania);
+    std::string przeczytane;
+    try {
+        for (;;) {
+            const char* kawalek;
+            const size_t n = inflacja.Czytaj(0, kawalek);
+            przeczytane.append(kawalek, n);
+            inflacja.Zwolnij();
+            if (n == 0)
+                break;
+        }
+        ADD_FAILURE() << "no error";
+    } catch (const EDekompresja& e) {
+        EXPECT_EQ(e.Message(), u"data error");
+    }
+    EXPECT_TRUE(przeczytane == dane);
+    inflacja.Porzuc(0);
+    EXPECT_EQ(Czytaj(inflacja, 1, 5), "after");
+}
+
 TEST(InflacjaWTle, AMemberGivenUpHalfwayLeavesTheNextIntact) {
     Archiwum a;
     a.Dodaj(ZlibSpakuj(DaneLosowe(100000, 5)), 100000);

@@ -296,6 +296,9 @@ TEST_F(JXPakExe, TestNamesEveryUnsoundMember) {
     TPakTestowy pak = PakDemo(false);
     pak.Czlony.push_back({"Zly.bin", "bad"});
     pak.Czlony.push_back({"CON", "device"});
+    pak.Czlony.push_back({"A*.txt", "wildcard"});
+    pak.Czlony.push_back({"Suma.dat", ""});
+    pak.Czlony.back().Strumien = StrumienZSumaZaPierwszymOdczytem(pak.Czlony.back().Dane, true);
     pak.Czlony[0].Rozmiar = 20;
     pak.Czlony[1].Rozmiar = 3999;
     pak.Czlony[3].Strumien = "bad!";
@@ -307,7 +310,9 @@ TEST_F(JXPakExe, TestNamesEveryUnsoundMember) {
                          "Pusty.dat: OK\r\n"
                          "Zly.bin: data error\r\n"
                          "CON: unsafe name: it is a device name\r\n"
-                         "5 files, 4 damaged\r\n");
+                         "A*.txt: unsafe name: it holds a wildcard or a reserved character (* ? < > \" |)\r\n"
+                         "Suma.dat: data error\r\n"
+                         "7 files, 6 damaged\r\n");
     ZapiszPlik(A, "not an archive");
     w = Uruchom({u"test", A});
     EXPECT_EQ(w.kod, 1u);

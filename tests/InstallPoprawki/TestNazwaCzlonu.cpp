@@ -8,7 +8,8 @@ namespace {
 TEST(NazwaCzlonu, OrdinaryNamesAreSafe) {
     for (const char16_t* n :
          {u"Program.exe", u"a..b.txt", u"CONFIG.SYS", u"COM10", u"COM0", u"Zażółć gęślą jaźń.txt",
-          u".profile", u"NUL_", u"lpt", u"CONSOLE.txt", u"x.con", u" leading space"})
+          u".profile", u"NUL_", u"lpt", u"CONSOLE.txt", u"x.con", u" leading space", u"Rozpak.tmp.bak",
+          u"StareWersje2", u"Rozpak", u"[a].txt"})
         EXPECT_EQ(OcenNazweCzlonu(n), TOcenaNazwy::onBezpieczna) << TekstNaUTF8(n);
 }
 
@@ -35,7 +36,17 @@ TEST(NazwaCzlonu, NamesThatLeaveTheFolderAreCaught) {
                      {u"COM7.log", TOcenaNazwy::onUrzadzenie},
                      {u"lpt1", TOcenaNazwy::onUrzadzenie},
                      {u"COM\u00B9", TOcenaNazwy::onUrzadzenie},
-                     {u"CONOUT$", TOcenaNazwy::onUrzadzenie}};
+                     {u"CONOUT$", TOcenaNazwy::onUrzadzenie},
+                     {u"a*.txt", TOcenaNazwy::onZnakZastrzezony},
+                     {u"Program?.exe", TOcenaNazwy::onZnakZastrzezony},
+                     {u"<a>", TOcenaNazwy::onZnakZastrzezony},
+                     {u"a\"b", TOcenaNazwy::onZnakZastrzezony},
+                     {u"a|b", TOcenaNazwy::onZnakZastrzezony},
+                     {u"Rozpak.tmp", TOcenaNazwy::onNazwaRobocza},
+                     {u"ROZPAK.TMP", TOcenaNazwy::onNazwaRobocza},
+                     {u"rozpak.tmp. ", TOcenaNazwy::onNazwaRobocza},
+                     {u"StareWersje", TOcenaNazwy::onNazwaRobocza},
+                     {u"starewersje.", TOcenaNazwy::onNazwaRobocza}};
     for (const auto& p : przypadki)
         EXPECT_EQ(OcenNazweCzlonu(p.nazwa), p.ocena) << TekstNaUTF8(p.nazwa);
     // A NUL would cut the path short at the Win32 boundary, leaving "CON".

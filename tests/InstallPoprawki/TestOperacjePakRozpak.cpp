@@ -160,6 +160,14 @@ TEST(TabelaPlikow, NamesThatWouldLeaveTheFolderAreADamagedPatch) {
          u"INFOFILE - zła nazwa pliku : nazwa jest pusta"},
         {"a\rb", 3, u"INFOFILE - bad file name a?b: it holds a control character",
          u"INFOFILE - zła nazwa pliku a?b: zawiera znak sterujący"},
+        {"*.cfg", 5, u"INFOFILE - bad file name *.cfg: it holds a wildcard or a reserved character (* ? < > \" |)",
+         u"INFOFILE - zła nazwa pliku *.cfg: zawiera symbol wieloznaczny lub znak zastrzeżony (* ? < > \" |)"},
+        {"Rozpak.TMP", 10, u"INFOFILE - bad file name Rozpak.TMP: it is the unpacker's own name (Rozpak.tmp, StareWersje)",
+         u"INFOFILE - zła nazwa pliku Rozpak.TMP: jest nazwą roboczą rozpakowania (Rozpak.tmp, StareWersje)"},
+        {"JXVER", 5, u"INFOFILE - bad file name JXVER: it is the name of a resource of the payload itself (JXVER, INFOFILE)",
+         u"INFOFILE - zła nazwa pliku JXVER: jest nazwą zasobu samej poprawki (JXVER, INFOFILE)"},
+        {"infoFile", 8, u"INFOFILE - bad file name infoFile: it is the name of a resource of the payload itself (JXVER, INFOFILE)",
+         u"INFOFILE - zła nazwa pliku infoFile: jest nazwą zasobu samej poprawki (JXVER, INFOFILE)"},
     };
     for (const auto& z : zle) {
         const TOpisPliku o = Opis(z.nazwa, z.dl);
@@ -189,6 +197,18 @@ TEST(NazwyPlikowPoprawki, BuilderRefusesNamesThatCannotMakeAPayload) {
               u"The file name \"ą" + nazwa64.substr(1) + u"\" has 65 UTF-8 bytes; at most 64 fit");
     EXPECT_EQ(BladNazwPlikowPoprawki({u"konfig.cfg", u"CON"}),
               u"The file name \"CON\" cannot be split out: it is a device name");
+    EXPECT_EQ(BladNazwPlikowPoprawki({u"konfig.cfg", u"jxver"}),
+              u"The file name \"jxver\" cannot be stored: it is the name of a resource of the "
+              u"payload itself (JXVER, INFOFILE)");
+    EXPECT_EQ(BladNazwPlikowPoprawki({u"INFOFILE", u"konfig.cfg"}),
+              u"The file name \"INFOFILE\" cannot be stored: it is the name of a resource of the "
+              u"payload itself (JXVER, INFOFILE)");
+    EXPECT_EQ(BladNazwPlikowPoprawki({u"konfig.cfg", u"a?.pak"}),
+              u"The file name \"a?.pak\" cannot be split out: it holds a wildcard or a reserved "
+              u"character (* ? < > \" |)");
+    EXPECT_EQ(BladNazwPlikowPoprawki({u"konfig.cfg", u"StareWersje"}),
+              u"The file name \"StareWersje\" cannot be split out: it is the unpacker's own name "
+              u"(Rozpak.tmp, StareWersje)");
     EXPECT_EQ(BladDlugosciUTF8(u"The version", u"4.40.123", 8), u"");
     EXPECT_EQ(BladDlugosciUTF8(u"The version", u"4.40.ą12", 8),
               u"The version \"4.40.ą12\" has 9 UTF-8 bytes; at most 8 fit");

@@ -390,6 +390,15 @@ TEST_F(PodzialPoprawki, BuilderRefusesBadInputAndLeavesNoOutput) {
     ZapiszPlik(dlugaNazwa + u"konfig.cfg", "k");
     ZapiszPlik(dlugaNazwa + u"ą" + String(59, u'a') + u".pak", "p"); // 65 UTF-8 bytes
     ZapiszPlik(Folder + u"nie_exe.exe", "MZ? not really");
+    // Files named like the payload's own resources or the unpacker's own file.
+    const String zasob = Folder + u"zasob\\";
+    ASSERT_TRUE(CreateDirectoryW(W(zasob), nullptr));
+    ZapiszPlik(zasob + u"konfig.cfg", "k");
+    ZapiszPlik(zasob + u"jxVer", std::string(40, 'v'));
+    const String roboczy = Folder + u"roboczy\\";
+    ASSERT_TRUE(CreateDirectoryW(W(roboczy), nullptr));
+    ZapiszPlik(roboczy + u"konfig.cfg", "k");
+    ZapiszPlik(roboczy + u"Rozpak.tmp", "t");
     const String wyjscie = Folder + u"setup.exe";
 
     struct {
@@ -404,6 +413,10 @@ TEST_F(PodzialPoprawki, BuilderRefusesBadInputAndLeavesNoOutput) {
          "The version \"4.40.1234\" has 9 UTF-8 bytes; at most 8 fit"},
         {"file name of 65 bytes", dlugaNazwa, u"VELMORA", u"4.40", u"", "has 65 UTF-8 bytes; at most 64 fit"},
         {"no konfig.cfg", bezKonfigu, u"VELMORA", u"4.40", u"", "There is no konfig.cfg among the files"},
+        {"a file named like a resource", zasob, u"VELMORA", u"4.40", u"",
+         "The file name \"jxVer\" cannot be stored: it is the name of a resource of the payload itself"},
+        {"a file named like the temporary file", roboczy, u"VELMORA", u"4.40", u"",
+         "The file name \"Rozpak.tmp\" cannot be split out: it is the unpacker's own name"},
         {"unreadable stub", zrodlo, u"VELMORA", u"4.40", Folder + u"brak.exe", "Cannot read " + TekstNaUTF8(Folder) + "brak.exe"},
         {"stub that is no program", zrodlo, u"VELMORA", u"4.40", Folder + u"nie_exe.exe", "is not a Windows program"},
     };

@@ -84,6 +84,28 @@ TEST(ProgramyUzytkownikow, AllUsersGivesOneRecordPerHiveAndNamesHivesWithoutUser
     EXPECT_EQ(s.Aktualni().GetIleObiektow(), 0); // the user is matched with letter case
 }
 
+TEST(ProgramyUzytkownikow, CompanyKeysThatRefuseFullAccessAreNotListed) {
+    // The current user's company key: nothing under it is read.
+    TSilnikTestowy biezacy(u"Jan");
+    biezacy.Rejestr->UslugiTerminalowe = true;
+    biezacy.Linia(u"T", u"A.TXT", u"VELMORA");
+    Program(*biezacy.Rejestr, BIEZ, u"", u"VELMORA", u"C:\\Vel");
+    biezacy.Rejestr->ZablokujKlucz(BIEZ, u"Software\\JaxtelSoftware");
+    biezacy.A->WczytajDaneZRejestruJX();
+    EXPECT_EQ(biezacy.Programy().GetIleObiektow(), 0);
+
+    // A hive's company key: that hive gives nothing, the others are read.
+    TSilnikTestowy wszyscy(u"Jan");
+    wszyscy.Linia(u"T", u"A.TXT", u"VELMORA");
+    Hive(*wszyscy.Rejestr, u"S-1", u"Ewa");
+    Program(*wszyscy.Rejestr, UZYT, u"S-1\\", u"VELMORA", u"C:\\Ewa");
+    Hive(*wszyscy.Rejestr, u"S-2", u"Olaf");
+    Program(*wszyscy.Rejestr, UZYT, u"S-2\\", u"VELMORA", u"C:\\Olaf");
+    wszyscy.Rejestr->ZablokujKlucz(UZYT, u"S-1\\Software\\JaxtelSoftware");
+    wszyscy.A->WczytajDaneZRejestruJX();
+    EXPECT_THAT(TSilnikTestowy::Opis(wszyscy.Programy()), ElementsAre(u"Olaf|VELMORA|C:\\Olaf|C:\\Olaf"));
+}
+
 TEST(ProgramyUzytkownikow, ValueOfWrongTypeEndsTheReadingKeepingEarlierRecords) {
     const struct {
         const char* opis;

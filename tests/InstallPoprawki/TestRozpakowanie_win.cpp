@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "BudowaPak.h"
 #include "FolderTymczasowy_win.h"
 #include "Pomoc.h"
@@ -199,6 +202,18 @@ TEST_P(Rozpakowanie, BrokenStreamIsReportedWithZlibsMessage) {
     EXPECT_EQ(Zawartosc(F), (std::vector<String>{u"Pierwszy.exe", u"StareWersje\\"}));
 }
 
+TEST_P(Rozpakowanie, MemberWhoseChecksumIsWrongIsNotInstalled) {
+    TPakTestowy pak;
+    pak.Czlony = {{"Pierwszy.exe", "first"}, {"Drugi.exe", ""}, {"Trzeci.txt", "third"}};
+    // The data decode whole; only the Adler-32 trailer is wrong.
+    pak.Czlony[1].Strumien = StrumienZSumaZaPierwszymOdczytem(pak.Czlony[1].Dane, true);
+    EXPECT_FALSE(Rozpakuj(pak));
+    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Pierwszy.exe") +
+                       T.Utworzono(F + u"Pierwszy.exe") + T.Tworzenie(Tmp, F + u"Drugi.exe") +
+                       T.Problem(1, A, u"data error") + T.BylJuz(F + u"Drugi.exe"));
+    EXPECT_EQ(Zawartosc(F), (std::vector<String>{u"Pierwszy.exe", u"StareWersje\\"}));
+}
+
 struct Uszkodzenie {
     const char* opis;
     friend void PrintTo(const Uszkodzenie& p, std::ostream* os) { *os << p.opis; }
@@ -361,7 +376,19 @@ INSTANTIATE_TEST_SUITE_P(
                     NiebezpiecznaNazwa{"ZnakNul", std::string("CON\0x", 5), u"CON?x",
                                        u"it holds a control character", u"zawiera znak sterujący"},
                     NiebezpiecznaNazwa{"KoniecLinii", "a\rb", u"a?b",
-                                       u"it holds a control character", u"zawiera znak sterujący"}),
+                                       u"it holds a control character", u"zawiera znak sterujący"},
+                    NiebezpiecznaNazwa{"Gwiazdka", "*.exe", u"*.exe",
+                                       u"it holds a wildcard or a reserved character (* ? < > \" |)",
+                                       u"zawiera symbol wieloznaczny lub znak zastrzeżony (* ? < > \" |)"},
+                    NiebezpiecznaNazwa{"Pytajnik", "Dobry?exe", u"Dobry?exe",
+                                       u"it holds a wildcard or a reserved character (* ? < > \" |)",
+                                       u"zawiera symbol wieloznaczny lub znak zastrzeżony (* ? < > \" |)"},
+                    NiebezpiecznaNazwa{"RozpakTmp", "rozpak.TMP", u"rozpak.TMP",
+                                       u"it is the unpacker's own name (Rozpak.tmp, StareWersje)",
+                                       u"jest nazwą roboczą rozpakowania (Rozpak.tmp, StareWersje)"},
+                    NiebezpiecznaNazwa{"StareWersje", "STAREWERSJE", u"STAREWERSJE",
+                                       u"it is the unpacker's own name (Rozpak.tmp, StareWersje)",
+                                       u"jest nazwą roboczą rozpakowania (Rozpak.tmp, StareWersje)"}),
     [](const auto& i) { return std::string(i.param.opis); });
 
 TEST_P(Rozpakowanie, TemporaryFileThatCannotBeCreatedStopsTheRun) {
@@ -422,6 +449,45 @@ TEST_P(Rozpakowanie, TargetNameHeldByAFolderIsNotRenamedOnto) {
                   (GetParam() ? u"Cannot rename file " + Tmp + u"\ron " + cel + u"\r"
                               : u"Nie można zmienić nazwy pliku " + Tmp + u"\rna " + cel + u"\r"));
     EXPECT_EQ(CzytajPlik(Tmp), "new program");
+}
+
+// The moment between moving the installed file aside and renaming the new one onto its name is
+// reached from another thread: it takes hold of the temporary file, without letting it be
+// renamed, as soon as the unpacker has closed it. A run where the unpacker was quicker is tried
+// again in a fresh folder.
+TEST_P(Rozpakowanie, RenameRefusedAfterTheOldFileWasMovedAsidePutsItBack) {
+    TPakTestowy pak;
+    pak.Czlony = {{"Program.exe", "new, longer program"}};
+    ZapiszPlik(A, pak.Bajty());
+    for (int proba = 0; proba < 50; ++proba) {
+        const String f = Folder + u"cel" + IntToStr(proba) + u"\\", tmp = f + u"Rozpak.tmp",
+                     cel = f + u"Program.exe";
+        CreateDirectoryW(W(f), nullptr);
+        ZapiszPlik(cel, "old program");
+        std::atomic<bool> koniec{false};
+        HANDLE trzymany = INVALID_HANDLE_VALUE;
+        std::thread straznik([&] {
+            while (!koniec && trzymany == INVALID_HANDLE_VALUE)
+                trzymany = CreateFileW(W(tmp), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                       OPEN_EXISTING, 0, nullptr);
+        });
+        String log;
+        const bool wynik = RozpakujPak(A, f, log, GetParam());
+        koniec = true;
+        straznik.join();
+        if (trzymany == INVALID_HANDLE_VALUE)
+            continue;
+        CloseHandle(trzymany);
+        const String odmowa = GetParam() ? u"Cannot rename file " + tmp + u"\ron " + cel + u"\r"
+                                         : u"Nie można zmienić nazwy pliku " + tmp + u"\rna " + cel + u"\r";
+        ASSERT_TRUE(log.ends_with(odmowa)) << TekstNaUTF8(log);
+        EXPECT_FALSE(wynik);
+        EXPECT_EQ(CzytajPlik(cel), "old program");
+        EXPECT_FALSE(Istnieje(f + u"StareWersje\\Program.exe"));
+        EXPECT_EQ(CzytajPlik(tmp), "new, longer program");
+        return;
+    }
+    FAIL() << "the unpacker was always quicker than the thread that holds its temporary file";
 }
 
 TEST_P(Rozpakowanie, MissingArchiveRaisesAfterTheHeaderLines) {

@@ -80,6 +80,63 @@ TEST_F(DopiszDoLogu_, OwnLimitTrimsToHalfOfItInAFreshProcess) {
     EXPECT_TRUE(log.ends_with("\tnowy\r\n"));
 }
 
+// Each "log TEXT FILE LIMIT" of the helper is one call, in one fresh process.
+TWynikProcesu LogiWPomocniku(const String& argumenty) {
+    return UruchomIPrzechwyc(FolderProgramowTestow() + u"PomocnikKatalogDanych.exe", argumenty);
+}
+
+TEST_F(DopiszDoLogu_, AFailedTrimIsRememberedAndTheLineIsWrittenAllTheSame) {
+    if (GetTickCount64() <= 600000)
+        GTEST_SKIP() << "no trim in the first 10 minutes after the system started";
+    const String zablokowany = Folder + u"zablokowany.log", drugi = Folder + u"drugi.log";
+    const std::string duzy = DuzyLog(3000);
+    ZapiszPlik(zablokowany, duzy);
+    ZapiszPlik(drugi, duzy);
+    // The trim's working file beside the log cannot be made: a folder holds its name.
+    ASSERT_TRUE(CreateDirectoryW(W(zablokowany + u".tmp"), nullptr));
+    const TWynikProcesu w = LogiWPomocniku(u"log pierwszy " + Cudzyslow(zablokowany) + u" 1000 log drugi " +
+                                           Cudzyslow(drugi) + u" 1000 log trzeci " + Cudzyslow(zablokowany) +
+                                           u" 1000");
+    EXPECT_NE(w.wyjscie.find("LOG: 1\nLOG: 1\nLOG: 1\n"), std::string::npos) << w.wyjscie;
+    // Nothing lost, and the log's handle went with the first call: the third wrote after it.
+    const std::string zapis = CzytajPlik(zablokowany);
+    EXPECT_TRUE(zapis.starts_with(duzy));
+    EXPECT_EQ(zapis.size(), duzy.size() + Linia("pierwszy").size() + Linia("trzeci").size());
+    EXPECT_NE(zapis.find("\tpierwszy\r\n"), std::string::npos);
+    EXPECT_TRUE(zapis.ends_with("\ttrzeci\r\n"));
+    // The failed trim counts as one: the other log over its limit is not trimmed in its interval.
+    EXPECT_EQ(CzytajPlik(drugi).substr(0, duzy.size()), duzy);
+    EXPECT_TRUE(Istnieje(zablokowany + u".tmp"));
+}
+
+TEST_F(DopiszDoLogu_, ALogBeyond4GiBIsTrimmedWithoutReadingItWhole) {
+    if (GetTickCount64() <= 600000)
+        GTEST_SKIP() << "no trim in the first 10 minutes after the system started";
+    const String plik = Folder + u"wielki.log";
+    std::string ogon = "\r\n";
+    for (int n = 0; n < 40; ++n)
+        ogon += "-> 2026-01-01 00:00:00\tV 10.0\twpis " + std::to_string(n) + "\r\n";
+    {
+        // 4 GiB of zeros written by a seek past the end (on Wine's Linux disks they take no
+        // space), then the lines.
+        HANDLE h = CreateFileW(W(plik), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        DWORD n = 0;
+        LARGE_INTEGER p;
+        p.QuadPart = int64_t{1} << 32;
+        SetFilePointerEx(h, p, nullptr, FILE_BEGIN);
+        WriteFile(h, ogon.data(), static_cast<DWORD>(ogon.size()), &n, nullptr);
+        CloseHandle(h);
+    }
+    const TWynikProcesu w = LogiWPomocniku(u"log nowy " + Cudzyslow(plik) + u" 1000");
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "LOG"), u"1") << w.wyjscie;
+    const std::string log = CzytajPlik(plik);
+    ASSERT_LE(log.size(), 1000u) << log.size();
+    EXPECT_EQ(log.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_TRUE(ogon.ends_with(log.substr(3, log.size() - 3 - Linia("nowy").size()))) << log;
+    EXPECT_TRUE(log.ends_with("\tnowy\r\n"));
+}
+
 TEST_F(DopiszDoLogu_, AFileHeldByAnotherGivesFalseAfterItsAttempts) {
     const String plik = Folder + u"zajety.log";
     ZapiszPlik(plik, "x");

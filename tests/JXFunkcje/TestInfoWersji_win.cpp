@@ -18,3 +18,13 @@ TEST_F(DajInfoWersji_, ReadsEntriesOfTheRunningModuleAndOfAFile) {
     EXPECT_EQ(DajInfoWersji(u"\\StringFileInfo\\%LANGID%\\ProductName", Folder + u"bez.txt"), u"");
     EXPECT_EQ(DajInfoWersji(u"\\StringFileInfo\\%LANGID%\\ProductName", Folder + u"brak.exe"), u"");
 }
+
+TEST_F(DajInfoWersji_, EntriesThatAreNotTextAreReadByTheirByteLength) {
+    // The translation: language 0x0415 and code page 1250, two 16-bit words.
+    EXPECT_EQ(DajInfoWersji(u"\\VarFileInfo\\Translation", u""), (String{0x0415, 1250}));
+    // The root: the fixed record of 52 bytes, opening with its signature 0xFEEF04BD.
+    const String stale = DajInfoWersji(u"\\", u"");
+    ASSERT_EQ(stale.size(), 26u);
+    EXPECT_EQ(stale[0], 0x04BD);
+    EXPECT_EQ(stale[1], 0xFEEF);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "../InstallPoprawki/FolderTymczasowy_win.h"
@@ -47,4 +48,14 @@ TEST_F(UruchomProces_, TimeOutLeavesTheProgramRunning) {
     TerminateProcess(h, 0);
     WaitForSingleObject(h, 10000);
     CloseHandle(h);
+}
+
+TEST_F(UruchomProces_, ATimeOutBeyondWhatADwordOfMillisecondsHoldsWaitsForTheProgram) {
+    const String program = FolderProgramowTestow() + u"PomocnikCzekaj.exe";
+    // 4294968 s is 4294968000 ms: kept in 32 bits it would be a wait of 0.7 s.
+    for (int limit : {4294968, INT_MAX}) {
+        String wynik;
+        EXPECT_TRUE(UruchomProces(program, u"2 \"" + Folder + u"pid.txt\"", wynik, limit, SW_HIDE)) << limit;
+        EXPECT_EQ(wynik, u"0") << limit;
+    }
 }

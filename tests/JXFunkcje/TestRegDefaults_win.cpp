@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "Pomoc.h"
 #include "RegDefaults_win.h"
@@ -41,6 +42,56 @@ TEST_F(Rejestr, ReadsFallBackToTheDefault) {
     Reg.WriteBool(u"Nie", false);
     EXPECT_FALSE(Reg.ReadBool(u"Nie", true));
     EXPECT_THROW(Reg.ReadInteger(u"Brak"), ERegistryException);
+}
+
+// Text values as another program may have written them: any byte count, with or without the
+// ending zero.
+struct SurowyTekst {
+    const char* opis;
+    DWORD typ;
+    std::string bajty;
+    const char16_t* tekst;
+};
+
+const SurowyTekst SuroweTeksty[] = {
+    {"NieparzystyBezZera", REG_SZ, std::string("a\0b\0c\0d", 7), u"abcd"},
+    {"JedenBajt", REG_SZ, "z", u"z"},
+    {"ParzystyBezZera", REG_SZ, std::string("a\0b\0c\0", 6), u"abc"},
+    {"ZeroIBajtZa", REG_SZ, std::string("a\0b\0\0\0x", 7), u"ab"},
+    {"RozwijalnyNieparzysty", REG_EXPAND_SZ, std::string("%\0A\0%", 5), u"%A%"},
+};
+
+TEST_F(Rejestr, TextValuesOfAnyByteCountAreReadWhole) {
+    for (const SurowyTekst& p : SuroweTeksty) {
+        ASSERT_EQ(RegSetValueExW(Reg.CurrentKey(), L"Surowy", 0, p.typ,
+                                 reinterpret_cast<const BYTE*>(p.bajty.data()),
+                                 static_cast<DWORD>(p.bajty.size())),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(CzytajWartoscRejestru(u"Surowy", Klucz, HKEY_CURRENT_USER, true), p.tekst) << p.opis;
+        EXPECT_EQ(Reg.ReadString(u"Surowy"), p.tekst) << p.opis;
+    }
+    // Long enough that the whole value never fits a guess.
+    std::string dlugi;
+    String oczekiwany;
+    for (int i = 0; i < 3001; ++i) {
+        dlugi += static_cast<char>('a' + i % 26);
+        dlugi += '\0';
+        oczekiwany += static_cast<Char>(u'a' + i % 26);
+    }
+    dlugi.pop_back();
+    ASSERT_EQ(RegSetValueExW(Reg.CurrentKey(), L"Dlugi", 0, REG_SZ,
+                             reinterpret_cast<const BYTE*>(dlugi.data()), static_cast<DWORD>(dlugi.size())),
+              ERROR_SUCCESS);
+    EXPECT_EQ(Reg.ReadString(u"Dlugi"), oczekiwany);
+}
+
+TEST_F(Rejestr, ZapiszWartosciRejestruSaysWhenSomeValueWasNotWrittenAndWritesTheRest) {
+    const String podklucz = Klucz + u"\\Program";
+    // A value name longer than the registry takes (16383 characters).
+    const String zaDluga = String(16384, u'x');
+    EXPECT_FALSE(ZapiszWartosciRejestru(u"Przed=1\r\n" + zaDluga + u"=2\r\nPo=3\r\n", podklucz, HKEY_CURRENT_USER));
+    EXPECT_EQ(CzytajWartoscRejestru(u"Przed", podklucz, HKEY_CURRENT_USER, true), u"1");
+    EXPECT_EQ(CzytajWartoscRejestru(u"Po", podklucz, HKEY_CURRENT_USER, true), u"3");
 }
 
 TEST_F(Rejestr, WriteStrMinRaisesTooLowValuesOnly) {

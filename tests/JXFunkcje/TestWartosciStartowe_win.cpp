@@ -8,7 +8,9 @@
 #include "UruchomPomocnika_win.h"
 #include "WersjaSystemu_win.h"
 
-// Each case is a process of its own: the start-up values are worked out once per process.
+// Each case is a process of its own: the start-up values are worked out once per process. The
+// helper reads its command line as the system's programs do: a backslash before a closing quote
+// is a backslash, so a folder is quoted as it stands.
 class WartosciStartowe : public FolderTymczasowy {
 protected:
     const String KluczProgramu = u"Software\\JaxtelSoftware\\PomocnikKatalogDanych";
@@ -72,10 +74,34 @@ TEST_F(WartosciStartowe, ChosenFolderThatCannotBeMadeIsAnError) {
     const String exe = Kopia(u"exe");
     ZapiszPlik(Folder + u"plik", "a file where a folder should be");
     const String dane = Folder + u"plik\\dane\\";
-    const TWynikProcesu w = Uruchom(exe, Cudzyslow(u"-(KatalogDanych)" + dane));
+    const TWynikProcesu w = Uruchom(exe, u"\"-(KatalogDanych)" + dane + u"\"");
     EXPECT_EQ(w.kod, 3u);
     EXPECT_EQ(PoleWyjscia(w.wyjscie, "BLAD"), u"Błąd tworzenia katalogu danych: " + dane +
                                                    u"\rByć może uprawnienia użytkownika systemu Windows są niewystarczające.");
+}
+
+TEST_F(WartosciStartowe, AFailureIsKeptAndToldAgainNotTriedAnew) {
+    const String exe = Kopia(u"exe");
+    ZapiszPlik(Folder + u"plik", "a file where a folder should be");
+    const String dane = Folder + u"plik\\dane";
+    // The file in the way goes after the first answer: a second try would now succeed.
+    const TWynikProcesu w = Uruchom(exe, u"\"-(KatalogDanych)" + dane + u"\" usun " + Cudzyslow(Folder + u"plik"));
+    const String blad = u"Błąd tworzenia katalogu danych: " + dane + u"\\" +
+                        u"\rByć może uprawnienia użytkownika systemu Windows są niewystarczające.";
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "BLAD"), blad);
+    EXPECT_FALSE(Istnieje(Folder + u"plik"));
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "BLAD2"), blad);
+    EXPECT_FALSE(Istnieje(dane));
+}
+
+TEST_F(WartosciStartowe, AFolderEndingInABackslashBeforeTheClosingQuoteKeepsNoQuote) {
+    const String exe = Kopia(u"exe");
+    const String dane = Folder + u"Moje Dane\\";
+    const TWynikProcesu w = Uruchom(exe, u"\"-(KatalogDanych)" + dane + u"\" log wpis");
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "DANE"), dane);
+    EXPECT_TRUE(Istnieje(dane));
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "LOG"), u"1"); // the parameters after it stay parameters
+    EXPECT_TRUE(Istnieje(dane + u"Errors.txt"));
 }
 
 TEST_F(WartosciStartowe, RegistryFolderThatCannotBeMadeFallsBackToTheExecutableFolder) {
@@ -96,7 +122,7 @@ TEST_F(WartosciStartowe, RegistryFolderThatCannotBeMadeFallsBackToTheExecutableF
 TEST_F(WartosciStartowe, ErrorLogLiesInTheDataFolder) {
     const String exe = Kopia(u"exe");
     const String dane = Folder + u"dane\\";
-    const TWynikProcesu w = Uruchom(exe, Cudzyslow(u"-(KatalogDanych)" + dane) + u" log \"pierwszy wpis\"");
+    const TWynikProcesu w = Uruchom(exe, u"\"-(KatalogDanych)" + dane + u"\" log \"pierwszy wpis\"");
     EXPECT_EQ(PoleWyjscia(w.wyjscie, "LOG"), u"1");
     const std::string log = CzytajPlik(dane + u"Errors.txt");
     const std::string koniec = "\tV " + TekstNaUTF8(DajWersjeSystemu().VersionAll) + "\tpierwszy wpis\r\n";
@@ -105,6 +131,6 @@ TEST_F(WartosciStartowe, ErrorLogLiesInTheDataFolder) {
     EXPECT_EQ(log.substr(25), koniec);
 
     // A bare file name lies in the data folder too.
-    EXPECT_EQ(PoleWyjscia(Uruchom(exe, Cudzyslow(u"-(KatalogDanych)" + dane) + u" log x moj.log 0").wyjscie, "LOG"), u"1");
+    EXPECT_EQ(PoleWyjscia(Uruchom(exe, u"\"-(KatalogDanych)" + dane + u"\" log x moj.log 0").wyjscie, "LOG"), u"1");
     EXPECT_TRUE(Istnieje(dane + u"moj.log"));
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "KluczPoprawki.h"
@@ -15,8 +16,11 @@
 #include "KonwersjaTekstu.h"
 #include "NazwyPlikowPoprawki.h"
 #include "OperacjePakRozpak.h"
+#include "PrzegladFolderu_win.h"
 #include "StrefaCzasowa_win.h"
+#include "UchwytPliku_win.h"
 #include "WinTekst_win.h"
+#include "Wyjatki.h"
 
 using OperacjePakRozpak::TOpisPliku;
 
@@ -87,11 +91,10 @@ void SprawdzDlugosc(const String& co, const String& tekst, size_t najwyzej) {
 }
 
 std::vector<uint8_t> CzytajPlik(const String& sciezka, FILETIME* zapis) {
-    HANDLE h = CreateFileW(W(sciezka), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
+    TUchwytPliku plik(sciezka, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    if (!plik.CzyOtwarty())
         throw TOdmowa{u"Cannot read " + sciezka + u": " + OpisBleduSystemu(GetLastError())};
-    std::unique_ptr<void, decltype(&CloseHandle)> zamknij(h, &CloseHandle);
+    const HANDLE h = plik.Uchwyt();
     LARGE_INTEGER wielkosc;
     if (!GetFileSizeEx(h, &wielkosc) || (zapis && !GetFileTime(h, nullptr, nullptr, zapis)))
         throw TOdmowa{u"Cannot read " + sciezka + u": " + OpisBleduSystemu(GetLastError())};
@@ -115,23 +118,18 @@ struct TPlikWejsciowy {
 
 std::vector<TPlikWejsciowy> CzytajFolder(const String& folder, const TStrefaCzasowa& strefa) {
     const String katalog = ZSeparatorem(folder);
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW(W(katalog + u"*"), &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        throw TOdmowa{u"Cannot read the folder " + folder + u": " +
-                      OpisBleduSystemu(GetLastError())};
     std::vector<String> nazwy;
-    do {
-        const String nazwa = ZW(fd.cFileName);
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            if (nazwa != u"." && nazwa != u"..")
-                WypiszNaKonsole(u"Skipped: " + nazwa + u" is a folder; a patch holds files only\r\n",
-                                true);
-            continue;
-        }
-        nazwy.push_back(nazwa);
-    } while (FindNextFileW(h, &fd));
-    FindClose(h);
+    TPrzegladFolderu przeglad(katalog + u"*");
+    for (const TWpisFolderu& w : przeglad) {
+        if (w.CzyFolder())
+            WypiszNaKonsole(u"Skipped: " + w.Nazwa + u" is a folder; a patch holds files only\r\n",
+                            true);
+        else
+            nazwy.push_back(w.Nazwa);
+    }
+    if (przeglad.KodBledu() != 0)
+        throw TOdmowa{u"Cannot read the folder " + folder + u": " +
+                      OpisBleduSystemu(przeglad.KodBledu())};
     // The same folder gives the same payload, whatever order the file system lists it in.
     std::sort(nazwy.begin(), nazwy.end(),
               [](const String& x, const String& y) { return CompareTextNoCase(x, y) < 0; });
@@ -158,25 +156,53 @@ std::vector<TPlikWejsciowy> CzytajFolder(const String& folder, const TStrefaCzas
     return pliki;
 }
 
-void DodajZasob(HANDLE aktualizacja, const String& nazwa, std::vector<uint8_t>& dane) {
-    if (!UpdateResourceW(aktualizacja, MAKEINTRESOURCEW(10) /* RT_RCDATA */, W(nazwa),
-                         MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), dane.data(),
-                         static_cast<DWORD>(dane.size())))
-        throw TBlad{u"Cannot add the resource " + nazwa + u": " + OpisBleduSystemu(GetLastError())};
-}
+// Resources being added to a program file: written by Zatwierdz, thrown away when the owner
+// goes without it.
+class TAktualizacjaZasobow {
+public:
+    // Raises TOdmowa when the file is not a Windows program.
+    TAktualizacjaZasobow(const String& program, const String& stub)
+        : FUchwyt(BeginUpdateResourceW(W(program), FALSE)) {
+        if (!FUchwyt)
+            throw TOdmowa{u"The stub " + stub + u" is not a Windows program: " +
+                          OpisBleduSystemu(GetLastError())};
+    }
+    ~TAktualizacjaZasobow() {
+        if (FUchwyt)
+            EndUpdateResourceW(FUchwyt, TRUE);
+    }
+    TAktualizacjaZasobow(const TAktualizacjaZasobow&) = delete;
+    TAktualizacjaZasobow& operator=(const TAktualizacjaZasobow&) = delete;
+
+    void Dodaj(const String& nazwa, std::vector<uint8_t>& dane) {
+        if (!UpdateResourceW(FUchwyt, MAKEINTRESOURCEW(10) /* RT_RCDATA */, W(nazwa),
+                             MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), dane.data(),
+                             static_cast<DWORD>(dane.size())))
+            throw TBlad{u"Cannot add the resource " + nazwa + u": " +
+                        OpisBleduSystemu(GetLastError())};
+    }
+    void Zatwierdz(const String& program) {
+        HANDLE h = std::exchange(FUchwyt, nullptr);
+        if (!EndUpdateResourceW(h, FALSE))
+            throw TBlad{u"Cannot write the resources of " + program + u": " +
+                        OpisBleduSystemu(GetLastError())};
+    }
+
+private:
+    HANDLE FUchwyt;
+};
 
 void ZapiszDoPliku(const String& sciezka, const std::vector<uint8_t>& dane) {
-    HANDLE h = CreateFileW(W(sciezka), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
+    TUchwytPliku plik(sciezka, GENERIC_WRITE, 0, CREATE_ALWAYS);
+    if (!plik.CzyOtwarty())
         throw TBlad{u"Cannot create " + sciezka + u": " + OpisBleduSystemu(GetLastError())};
-    DWORD zapisano = 0;
-    const bool ok = WriteFile(h, dane.data(), static_cast<DWORD>(dane.size()), &zapisano, nullptr) &&
-                    zapisano == dane.size();
-    const DWORD kod = GetLastError();
-    CloseHandle(h);
-    if (!ok)
-        throw TBlad{u"Cannot write " + sciezka + u": " + OpisBleduSystemu(kod)};
+    if (!plik.ZapiszWszystko(dane.data(), dane.size()))
+        throw TBlad{u"Cannot write " + sciezka + u": " + OpisBleduSystemu(GetLastError())};
+    try {
+        plik.Close();
+    } catch (const EOSError& e) {
+        throw TBlad{u"Cannot write " + sciezka + u": " + e.Message()};
+    }
 }
 
 // The payload goes into a copy beside the output, which takes the output's place only whole.
@@ -192,25 +218,17 @@ void Buduj(const TArgumenty& a, const std::vector<uint8_t>& stub,
     const String robocza = a.wyjscie + u".tmp";
     try {
         ZapiszDoPliku(robocza, stub);
-        HANDLE akt = BeginUpdateResourceW(W(robocza), FALSE);
-        if (!akt)
-            throw TOdmowa{u"The stub " + a.stub + u" is not a Windows program: " +
-                          OpisBleduSystemu(GetLastError())};
-        try {
-            DodajZasob(akt, u"JXVER", wersja);
-            DodajZasob(akt, u"INFOFILE", tabela);
+        {
+            TAktualizacjaZasobow zasoby(robocza, a.stub);
+            zasoby.Dodaj(u"JXVER", wersja);
+            zasoby.Dodaj(u"INFOFILE", tabela);
             // An empty file needs no resource (and a resource cannot be empty): the installer
             // writes nothing for it.
             for (TPlikWejsciowy& p : pliki)
                 if (!p.zamaskowane.empty())
-                    DodajZasob(akt, p.nazwa, p.zamaskowane);
-        } catch (...) {
-            EndUpdateResourceW(akt, TRUE);
-            throw;
+                    zasoby.Dodaj(p.nazwa, p.zamaskowane);
+            zasoby.Zatwierdz(robocza);
         }
-        if (!EndUpdateResourceW(akt, FALSE))
-            throw TBlad{u"Cannot write the resources of " + robocza + u": " +
-                        OpisBleduSystemu(GetLastError())};
         if (!MoveFileExW(W(robocza), W(a.wyjscie), MOVEFILE_REPLACE_EXISTING))
             throw TBlad{u"Cannot replace " + a.wyjscie + u": " + OpisBleduSystemu(GetLastError())};
     } catch (...) {

@@ -80,12 +80,13 @@ int Utworz(std::vector<String> arg) {
         czlony.push_back({NazwaWFormacie(format, NazwaPlikuZeSciezki(arg[i])),
                           StempelPliku(pliki.back()->Uchwyt()), pliki.back().get()});
     }
-    TUjsciePliku ujscie(archiwum);
+    auto ujscie = std::make_unique<TUjsciePliku>(archiwum);
     try {
-        ZapiszPak(ujscie, format, czlony, Z_BEST_COMPRESSION);
+        ZapiszPak(*ujscie, format, czlony, Z_BEST_COMPRESSION);
+        ujscie->Zamknij();
     } catch (...) {
         // No half-written archive is left behind.
-        ujscie.Zamknij();
+        ujscie.reset();
         DeleteFileW(W(archiwum));
         throw;
     }
