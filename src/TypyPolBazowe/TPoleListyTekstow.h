@@ -18,7 +18,6 @@ public:
     TWariant GetJakoVariant() const override { return TWariant(GetJakoString()); }
     void SetJakoVariant(const TWariant& wartosc) override { SetJakoString(wartosc.DoTekstu()); }
     void ZerujDane() override { FLista.Clear(); }
-    bool MaDefWartosc() const override { return FLista.Count() == 0; }
     bool MaWartoscPola(NrPola) const override { return FLista.Count() > 0; }
     void UstawMaWartosc(NrPola, bool ma) override;
     // The lines joined by ", ".

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "KlasyOpisane.h"
 #include "KlasyTestowe.h"
 #include "Pomoc.h"
 #include "PorownanieTekstow.h"
@@ -81,4 +82,35 @@ TEST(Porownania, PointerFieldsCopyAndAreRepointedByTheCopier) {
     EXPECT_THROW(s.KopiujDane(&zrodlo, nullptr), EAssertionFailed);
     TPorownywaczDanych ignoruj(nullptr, rpWszystkiePola, rlRozmLiterWazny, 0, tprIgnorujRef);
     EXPECT_EQ(zrodlo.Porownaj(&cel, &ignoruj), 0);
+}
+
+// A field that holds the zero value of its kind compares equal to one without a value; the
+// kinds without a zero value (Word, date, time, raw bytes) hold more than nothing.
+TEST(Porownania, OnlyTheNamedFieldClassesHaveAZeroValue) {
+    struct Przypadek {
+        NrPola nr;
+        TWariant zero;
+        int wynik;
+    };
+    const Przypadek przypadki[] = {
+        {TDaneOpisane::Licznik, TWariant(int32_t(0)), 0},
+        {TDaneOpisane::Bajt, TWariant(int32_t(0)), 0},
+        {TDaneOpisane::Aktywny, TWariant(false), 0},
+        {TDaneOpisane::Kwota, TWariant(0.0), 0},
+        {TDaneOpisane::Chwila, TWariant::Data(0), 0},
+        {TDaneOpisane::Slowo, TWariant(int32_t(0)), 1},
+        {TDaneOpisane::Dzien, TWariant::Data(0), 1},
+        {TDaneOpisane::Godzina, TWariant::Data(0), 1},
+    };
+    for (const auto& p : przypadki) {
+        TDaneOpisane z, pusty;
+        z.GetPola(p.nr)->SetJakoVariant(p.zero);
+        z.SetMaWartosc(p.nr, true);
+        EXPECT_EQ(z.Porownaj(&pusty, nullptr), p.wynik) << p.nr;
+        EXPECT_EQ(pusty.Porownaj(&z, nullptr), -p.wynik) << p.nr;
+    }
+    TDaneOpisane bajty, pusty;
+    bajty.GetPola(TDaneOpisane::Tekst8);
+    bajty.SetMaWartosc(TDaneOpisane::Tekst8, true);
+    EXPECT_EQ(bajty.Porownaj(&pusty, nullptr), 1);
 }
