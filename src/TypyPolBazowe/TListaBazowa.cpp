@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Format.h"
+#include "PodzialSciezki.h"
 #include "Wyjatki.h"
 
 const TMetaListy& TListaBazowa::Klasa() {
@@ -133,21 +134,13 @@ TObiektBazowy* TListaBazowa::ObiektIPole(StringView sciezka, NrPola& nrPola, boo
     nrPola = -1;
     if (sciezka.empty() || sciezka[0] != u'[')
         return TObiektBazowy::ObiektIPole(sciezka, nrPola, tworz);
-    size_t zamkniecie = sciezka.find(u']');
-    if (zamkniecie == StringView::npos || zamkniecie < 2 || zamkniecie > 11)
+    int nr;
+    StringView reszta;
+    if (!PodzielIndeks(sciezka, nr, reszta))
         return nullptr;
-    long long nr = 0;
-    for (size_t i = 1; i < zamkniecie; ++i) {
-        if (sciezka[i] < u'0' || sciezka[i] > u'9')
-            return nullptr;
-        nr = nr * 10 + (sciezka[i] - u'0');
-    }
-    TObiektBazowy* element = nr < FIleObiektow ? FObiekty[nr] : nullptr;
+    TObiektBazowy* element = GetObiekty(nr);
     if (!element)
         return nullptr;
-    StringView reszta = sciezka.substr(zamkniecie + 1);
-    if (!reszta.empty() && reszta[0] == u'.')
-        reszta = reszta.substr(1);
     if (reszta.empty())
         return element;
     return element->ObiektIPole(reszta, nrPola, tworz);

@@ -1,6 +1,7 @@
 #include "TObiekt.h"
 
 #include "Format.h"
+#include "KrokSciezki.h"
 #include "PodzialSciezki.h"
 #include "TPoleBoolean.h"
 #include "TPoleRefObiektu.h"
@@ -411,43 +412,51 @@ void TObiekt::SetVariantowoWgSciezki(StringView sciezka, const TWariant& wartosc
 
 TWariant TObiekt::DajTrescWgSciezki(StringView sciezka, bool preferujTekst, bool sprawdzSciezke) {
     TBlokadaObiektu blokada(this);
-    auto nic = [&]() { return preferujTekst ? TWariant(String()) : TWariant::Null(); };
-    if (!sciezka.empty() && sciezka[0] == u'^') {
-        TObiekt* rodzic = dynamic_cast<TObiekt*>(Rodzic());
-        if (!rodzic)
-            return sprawdzSciezke ? TWariant() : nic();
-        return rodzic->DajTrescWgSciezki(sciezka.substr(1), preferujTekst, sprawdzSciezke);
-    }
+    auto pusta = [&]() { return preferujTekst ? TWariant(String()) : TWariant::Null(); };
+    // Checking the path, one that leads nowhere answers unassigned, unlike an empty value.
+    auto donikad = [&]() { return sprawdzSciezke ? TWariant() : pusta(); };
     NrPola nr;
     if (TObiektBazowy* o = ObiektIPole(sciezka, nr, false)) {
         TObiekt* t = dynamic_cast<TObiekt*>(o);
         TWariant w = (nr >= 0 && t) ? t->GetVariantowo(nr) : o->GetJakoVariant();
         return preferujTekst ? TWariant(w.DoTekstu()) : w;
     }
+    if (!sciezka.empty() && sciezka[0] == u'^') {
+        TObiekt* rodzic = dynamic_cast<TObiekt*>(Rodzic());
+        if (!rodzic)
+            return donikad();
+        return rodzic->DajTrescWgSciezki(sciezka.substr(1), preferujTekst, sprawdzSciezke);
+    }
     StringView glowa, reszta;
     PodzielSciezke(sciezka, glowa, reszta);
     NrPola nrGlowy = KlasaObiektu()->NrPolaONazwie(glowa);
     if (nrGlowy >= 0) {
         TPole* pole = IstniejacePole(nrGlowy);
-        if (!pole) // described by the class but holding nothing yet
-            return sprawdzSciezke ? TWariant() : nic();
-        if (TObiekt* dalej = dynamic_cast<TObiekt*>(pole->JakoObiekt()))
-            if (!reszta.empty())
-                return dalej->DajTrescWgSciezki(reszta, preferujTekst, sprawdzSciezke);
-        if (!pole->JakoObiekt() || reszta.empty())
-            return preferujTekst ? TWariant(String()) : TWariant();
+        if (reszta.empty())
+            return pusta(); // a described field without a value
+        if (!PolePrzechodnie(pole ? pole->DajKlase() : KlasaObiektu()->TypPolaNr(nrGlowy)))
+            return donikad();
+        TObiekt* dalej = ObiektZaPolem(pole, reszta);
+        if (!dalej)
+            return pusta(); // a described field that holds no object yet
+        return dalej->DajTrescWgSciezki(reszta, preferujTekst, sprawdzSciezke);
     }
     if (const TDeklWlasciwosci* w = KlasaObiektu()->Wlasciwosc(glowa)) {
-        if (reszta.empty() && JestProstaWlasciwosc(*w)) {
+        if (JestProstaWlasciwosc(*w)) {
+            if (!reszta.empty())
+                return donikad();
             TWariant v = WartoscWlasciwosci(*this, *w);
             return preferujTekst ? TWariant(v.DoTekstu()) : v;
         }
-        if (!JestProstaWlasciwosc(*w))
-            if (TObiekt* dalej = dynamic_cast<TObiekt*>(ObiektWlasciwosci(*this, *w)))
-                return dalej->DajTrescWgSciezki(reszta, preferujTekst, sprawdzSciezke);
+        TObiektBazowy* obiekt = ObiektWlasciwosci(*this, *w);
+        if (reszta.empty())
+            return obiekt ? obiekt->GetJakoVariant() : pusta();
+        TObiekt* dalej = ObiektDalej(obiekt, reszta);
+        if (!dalej)
+            return pusta();
+        return dalej->DajTrescWgSciezki(reszta, preferujTekst, sprawdzSciezke);
     }
-    // A path that leads nowhere.
-    return sprawdzSciezke ? TWariant::Null() : nic();
+    return donikad();
 }
 
 // Initial values, zeroing ---------------------------------------------------------------------

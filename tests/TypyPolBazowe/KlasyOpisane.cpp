@@ -59,3 +59,19 @@ const TMetaTObiektu& TDaneOpisanePochodne::Klasa() {
                                  {WlTekst(u"Uwagi", 22)});
     return k;
 }
+
+const TMetaListy& TListaOpisanych::Klasa() {
+    static const TMetaListy k(u"TListaOpisanych", &TListaObiektow::Klasa(),
+                              FabrykaKlasy<TListaOpisanych>,
+                              []() -> const TMetaObiektu& { return TDaneOpisane::Klasa(); });
+    return k;
+}
+
+const TMetaTObiektu& TZbiorOpisanych::Klasa() {
+    static const TMetaTObiektu k(u"TZbiorOpisanych", &TObiekt::Klasa(),
+                                 FabrykaKlasy<TZbiorOpisanych>, u"KlasyOpisane",
+                                 {WlPodobiekt(u"Elementy", Elementy, []() -> const TMetaPola& {
+                                     return TListaOpisanych::Klasa();
+                                 })});
+    return k;
+}

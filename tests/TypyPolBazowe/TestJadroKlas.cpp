@@ -230,6 +230,42 @@ TEST(JadroKlas, PathsGoThroughDeclaredProperties) {
               u"VWS: Błędna ścieżka : Zewnetrzny.ProgramJX");
 }
 
+// A path goes through a list to an element's declared property, and checking a path tells one
+// that leads nowhere (unassigned) from a described field that holds nothing (empty).
+TEST(JadroKlas, PathsGoThroughListsAndTellNowhereFromEmpty) {
+    TZbiorOpisanych z;
+    TDaneOpisane* e = z.GetElementy()->DodajElement();
+    e->FOpis = u"pierwszy";
+    EXPECT_EQ(z.GetTekstowoWgSciezki(u"Elementy[0].Opis"), u"pierwszy");
+    EXPECT_EQ(z.DajTrescWgSciezki(u"Elementy[0].Opis", false, true).DoTekstu(), u"pierwszy");
+    EXPECT_TRUE(z.DajTrescWgSciezki(u"Elementy[0].Brak", false, true).JestPusty());
+    EXPECT_TRUE(z.DajTrescWgSciezki(u"Elementy[0].ProgramJX", false, true).JestNull());
+    EXPECT_TRUE(z.DajTrescWgSciezki(u"Elementy[3].ProgramJX", false, true).JestNull());
+    EXPECT_EQ(z.DajTrescWgSciezki(u"Elementy[0].ProgramJX", true, true).Typ(), varUString);
+
+    TDaneOpisane o;
+    struct Przypadek {
+        const Char* sciezka;
+        bool donikad;
+    };
+    const Przypadek przypadki[] = {
+        {u"Brak", true},
+        {u"Brak.Dalej", true},
+        {u"ProgramJX.Dalej", true}, // a plain field leads no further
+        {u"^", true},               // no parent
+        {u"Opis.Dalej", true},
+        {u"ProgramJX", false},     // described, no value
+        {u"Wsk.ProgramJX", false}, // described, no object yet
+        {u"Zewnetrzny.ProgramJX", false},
+    };
+    for (const auto& p : przypadki) {
+        TWariant w = o.DajTrescWgSciezki(p.sciezka, false, true);
+        EXPECT_EQ(w.JestPusty(), p.donikad) << TekstNaUTF8(p.sciezka);
+        EXPECT_EQ(w.JestNull(), !p.donikad) << TekstNaUTF8(p.sciezka);
+        EXPECT_TRUE(o.DajTrescWgSciezki(p.sciezka, false, false).JestNull());
+    }
+}
+
 TEST(JadroKlas, NamesForTheScreen) {
     struct Przypadek {
         const Char* nazwa;
