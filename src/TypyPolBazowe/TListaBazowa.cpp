@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "Format.h"
 #include "PodzialSciezki.h"
+#include "TObiekt.h"
 #include "Wyjatki.h"
 
 const TMetaListy& TListaBazowa::Klasa() {
@@ -65,9 +67,14 @@ TObiektBazowy* TListaBazowa::WyjmijWpis(int nr, bool zachowajPojemnosc) {
     if (nr < FIleObiektow)
         std::memmove(FObiekty + nr, FObiekty + nr + 1,
                      sizeof(TObiektBazowy*) * static_cast<size_t>(FIleObiektow - nr));
-    if (!zachowajPojemnosc && FPojemnosc > 32 && FPojemnosc - FIleObiektow > FPojemnosc / 4)
-        UstawPojemnosc(FIleObiektow + FIleObiektow / 8);
+    if (!zachowajPojemnosc)
+        ZmniejszPojemnosc();
     return o;
+}
+
+void TListaBazowa::ZmniejszPojemnosc() {
+    if (FPojemnosc > 32 && FPojemnosc - FIleObiektow > FPojemnosc / 4)
+        UstawPojemnosc(FIleObiektow + FIleObiektow / 8);
 }
 
 TObiektBazowy* TListaBazowa::UsunObiekt(int nr, bool zwolnij, bool zachowajPojemnosc) {
@@ -110,6 +117,58 @@ void TListaBazowa::UsunObiektyNil(bool zachowajPojemnosc) {
     FIleObiektow = j;
     if (!zachowajPojemnosc)
         UstawPojemnosc(FIleObiektow);
+}
+
+bool TListaBazowa::UsunWybrane(const std::function<bool(const TObiektBazowy*)>& usun) {
+    // Decided first, so that a test that raises leaves the list as it was.
+    std::vector<bool> wybrane(static_cast<size_t>(FIleObiektow));
+    bool jakies = false;
+    for (int i = 0; i < FIleObiektow; ++i)
+        if (FObiekty[i] && usun(FObiekty[i]))
+            jakies = wybrane[static_cast<size_t>(i)] = true;
+    if (!jakies)
+        return false;
+    std::vector<TObiektBazowy*> usuniete;
+    int j = 0;
+    for (int i = 0; i < FIleObiektow; ++i) {
+        if (wybrane[static_cast<size_t>(i)])
+            usuniete.push_back(FObiekty[i]);
+        else
+            FObiekty[j++] = FObiekty[i];
+    }
+    FIleObiektow = j;
+    ZmniejszPojemnosc();
+    if (PosiadaObiekty())
+        for (TObiektBazowy* o : usuniete)
+            ZwolnijPole(o);
+    return true;
+}
+
+bool TListaBazowa::UsunObiekty(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                               TRozmiarLiter rozmLiter) {
+    return UsunWybrane([&](const TObiektBazowy* o) {
+        return o->JakoTObiekt() && o->JakoTObiekt()->MaCechy(jakiePola, jakieWartosci, rozmLiter);
+    });
+}
+
+bool TListaBazowa::UsunObiektyOprocz(const TListaWartosci& jakiePola,
+                                     const TListaWartosci& jakieWartosci, TRozmiarLiter rozmLiter) {
+    return UsunWybrane([&](const TObiektBazowy* o) {
+        return !(o->JakoTObiekt() &&
+                 o->JakoTObiekt()->MaCechy(jakiePola, jakieWartosci, rozmLiter));
+    });
+}
+
+bool TListaBazowa::UsunTeObiekty(const TListaBazowa* obiekty) {
+    if (!obiekty || obiekty->ListaPusta())
+        return false;
+    std::unordered_set<const TObiektBazowy*> te(obiekty->begin(), obiekty->end());
+    return UsunWybrane([&](const TObiektBazowy* o) { return te.count(o) > 0; });
+}
+
+bool TListaBazowa::UsunObiektyWgFun(const TTestObiektu& test) {
+    JX_ASSERT(static_cast<bool>(test), u"brak funkcji wyboru");
+    return UsunWybrane([&](const TObiektBazowy* o) { return test(o); });
 }
 
 void TListaBazowa::PrzeniesZListy(TListaBazowa* lista, int nr, int gdzie) {

@@ -86,6 +86,38 @@ bool TListaBazowa::JestObiektWgFun(const TTestObiektu& test, int& gdzie, TRodzaj
     return SzukajLiniowo(FIleObiektow, jakSzukac, zacznijOd, gdzie, [&](int i) { return test(FObiekty[i]); });
 }
 
+bool TListaBazowa::JestObiekt(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                              TRozmiarLiter rozmLiter, TRodzajWyszukiwania jakSzukac,
+                              int zacznijOd) const {
+    int gdzie;
+    return JestObiekt(jakiePola, jakieWartosci, gdzie, rozmLiter, jakSzukac, zacznijOd);
+}
+
+bool TListaBazowa::JestInnyObiekt(const TListaWartosci& jakiePola,
+                                  const TListaWartosci& jakieWartosci, TRozmiarLiter rozmLiter,
+                                  TRodzajWyszukiwania jakSzukac, int zacznijOd) const {
+    int gdzie;
+    return JestInnyObiekt(jakiePola, jakieWartosci, gdzie, rozmLiter, jakSzukac, zacznijOd);
+}
+
+bool TListaBazowa::JestTakiObiekt(const TObiektBazowy* obiekt, TRodzajWyszukiwania jakSzukac,
+                                  int zacznijOd, TPorownywaczDanych* porownywacz) const {
+    int gdzie;
+    return JestTakiObiekt(obiekt, gdzie, jakSzukac, zacznijOd, porownywacz);
+}
+
+bool TListaBazowa::JestObiektWgFun(const TTestIndeksu& test, TRodzajWyszukiwania jakSzukac,
+                                   int zacznijOd) const {
+    int gdzie;
+    return JestObiektWgFun(test, gdzie, jakSzukac, zacznijOd);
+}
+
+bool TListaBazowa::JestObiektWgFun(const TTestObiektu& test, TRodzajWyszukiwania jakSzukac,
+                                   int zacznijOd) const {
+    int gdzie;
+    return JestObiektWgFun(test, gdzie, jakSzukac, zacznijOd);
+}
+
 bool TListaBazowa::WyszukajWgPol(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci, int& gdzie,
                                  TRozmiarLiter rozmLiter, TRodzajSortowania sortowanie, int localeID) const {
     // The entry against the values, in the list's direction: > 0 when the values belong before it.
@@ -461,6 +493,19 @@ bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, const std::vec
 bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, TRozmiarLiter rozmLiter,
                                  TRodzajSortowania sortowanie, int localeID) {
     return PosortujWgPol(jakiePola, std::vector<TRodzajSortowania>{sortowanie}, rozmLiter, localeID);
+}
+
+bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola,
+                                 std::initializer_list<TRodzajSortowania> sortowanie,
+                                 TRozmiarLiter rozmLiter, int localeID) {
+    return PosortujWgPol(jakiePola, std::vector<TRodzajSortowania>(sortowanie), rozmLiter,
+                         localeID);
+}
+
+bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, TRodzajSortowania sortowanie,
+                                 int localeID) {
+    return PosortujWgPol(jakiePola, std::vector<TRodzajSortowania>{sortowanie}, rlRozmLiterWazny,
+                         localeID);
 }
 
 bool TListaBazowa::ListaMaPosortowanie(const TListaWartosci& jakiePola,
