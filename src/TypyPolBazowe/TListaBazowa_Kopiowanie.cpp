@@ -203,6 +203,7 @@ void TListaObiektow::WyrownajDoListy(const TListaBazowa* lista, bool zachowajPoj
 // Whole lists: element by element, a shorter list before a longer one.
 int TListaBazowa::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const {
     const TListaBazowa& inna = static_cast<const TListaBazowa&>(p_Pole);
+    TKorzenPorownania korzen(p_Porownywacz, this, &inna);
     int n = std::min(FIleObiektow, inna.FIleObiektow);
     for (int i = 0; i < n; ++i) {
         const TObiektBazowy* a = FObiekty[i];

@@ -365,8 +365,10 @@ private:
     static bool Znaczace(const TPole* p) { return p->JakoObiekt() || !p->MaDefWartosc(); }
 
 public:
-    int PorownajPola(const TPole* a, const TPole* b) {
+    // Two entries' fields; the entries are the roots of the comparison.
+    int PorownajPola(const TObiekt& oa, const TPole* a, const TObiekt& ob, const TPole* b) {
         FPorownywacz.ZerujListy();
+        TKorzenPorownania korzen(&FPorownywacz, &oa, &ob);
         return Znak(a->Porownaj(b, &FPorownywacz));
     }
 
@@ -377,7 +379,7 @@ public:
             const TPole* pb = b.IstniejacePole(nr);
             bool ma = pa && a.MaWartoscPola(nr), mb = pb && b.MaWartoscPola(nr);
             if (ma && mb)
-                return PorownajPola(pa, pb);
+                return PorownajPola(a, pa, b, pb);
             if (ma)
                 return Znaczace(pa) ? 1 : 0;
             if (mb)
@@ -394,7 +396,7 @@ public:
                 return -1;
             if (!pb)
                 return 1;
-            return PorownajPola(pa, pb);
+            return PorownajPola(a, pa, b, pb);
         }
         throw JXException(Format(u"%s: Błędny typ indeksu", {u"PWP"}));
     }
@@ -469,7 +471,8 @@ bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, const std::vec
                 w = PorownajTeksty(teksty[j][static_cast<size_t>(a)], teksty[j][static_cast<size_t>(b)], rozmLiter,
                                    localeID);
             else if (pa && pb)
-                w = porownanie.PorownajPola(pa, pb);
+                w = porownanie.PorownajPola(*FObiekty[a]->JakoTObiekt(), pa,
+                                            *FObiekty[b]->JakoTObiekt(), pb);
             else if (pa)
                 w = znaczace[static_cast<size_t>(a) * k + j] == 2 ? 1 : 0;
             else if (pb)

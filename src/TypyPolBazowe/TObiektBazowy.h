@@ -40,6 +40,9 @@ public:
     virtual TObiektBazowy* ObiektIPole(StringView sciezka, NrPola& nrPola, bool tworz);
     // The object's path from its root, for messages.
     String DajSciezke() const;
+    // The path below the given root ("" for the root itself); the whole path when the object
+    // is not under it.
+    String DajSciezkeOd(const TObiektBazowy* korzen) const;
     // The path component under which this object holds the given child ("" when it does not).
     virtual String NazwaPotomka(const TObiektBazowy* potomek) const;
 

@@ -152,6 +152,7 @@ int TObiekt::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) c
         wlasny = std::make_unique<TPorownywaczDanych>(&inny, rpWszystkiePola, rlRozmLiterNiewazny, 0, tprRefJakoWskazn);
         p_Porownywacz = wlasny.get();
     }
+    TKorzenPorownania korzen(p_Porownywacz, this, &inny);
     int ost = std::max(OstUzywanePole(), inny.OstUzywanePole());
     for (int i = 0; i <= ost; ++i) {
         NrPola nr = static_cast<NrPola>(i);
