@@ -8,6 +8,9 @@ TWariant DajOpis(const TObiekt& o) {
 void UstawOpis(TObiekt& o, const TWariant& w) {
     static_cast<TDaneOpisane&>(o).FOpis = w.DoTekstu();
 }
+TWariant DajSlowo(const TObiekt& o) {
+    return TWariant(o.GetSlowoPola(TDaneOpisane::Slowo));
+}
 TObiektBazowy* DajZewnetrzny(TObiekt& o) {
     return static_cast<TDaneOpisane&>(o).FZewnetrzny;
 }
@@ -49,6 +52,8 @@ const TMetaTObiektu& TDaneOpisane::Klasa() {
             {u"ZlyGetter", 30, wkTekst, apCalkowitePola, apCalkowitePola},
             {u"Zewnetrzny", INT_MIN, wkObiekt, apWlasny, apBrak, nullptr, nullptr, nullptr, nullptr,
              DajZewnetrzny},
+            // The Word field read through a getter of its own and written by the 16-bit setter.
+            {u"SlowoWlasne", Slowo, wkWord, apWlasny, apKrotkiePola, nullptr, nullptr, DajSlowo},
         });
     return k;
 }

@@ -230,6 +230,21 @@ TEST(JadroKlas, PathsGoThroughDeclaredProperties) {
               u"VWS: Błędna ścieżka : Zewnetrzny.ProgramJX");
 }
 
+// A Word property written by path through the 16-bit setter keeps the Word's range.
+TEST(JadroKlas, AWordPropertyByPathTakesTheWordsRange) {
+    TDaneOpisane o;
+    o.SetVariantowoWgSciezki(u"SlowoWlasne", TWariant(int32_t(40000)));
+    EXPECT_EQ(o.GetSlowoPola(TDaneOpisane::Slowo), 40000);
+    EXPECT_EQ(o.GetVariantowoWgSciezki(u"SlowoWlasne").DoInt64(), 40000);
+    EXPECT_EQ(
+        TekstAsercji([&] { o.SetVariantowoWgSciezki(u"SlowoWlasne", TWariant(int32_t(-1))); }),
+        u"TPoleWord: wartość poza zakresem = -1");
+    EXPECT_EQ(o.GetSlowoPola(TDaneOpisane::Slowo), 40000);
+    // Through the field itself, the same range.
+    o.SetVariantowoWgSciezki(u"Slowo", TWariant(int32_t(65535)));
+    EXPECT_EQ(o.GetSlowoPola(TDaneOpisane::Slowo), 65535);
+}
+
 // A path goes through a list to an element's declared property, and checking a path tells one
 // that leads nowhere (unassigned) from a described field that holds nothing (empty).
 TEST(JadroKlas, PathsGoThroughListsAndTellNowhereFromEmpty) {
