@@ -93,11 +93,11 @@ void TObiekt::SetTekstPola(NrPola nr, const String& wartosc) {
     TBlokadaObiektu blokada(this);
     if (wartosc.empty()) {
         UstawMaWartosc(nr, false);
-        return;
+    } else {
+        ZapewnijPole(nr, &TPoleString::Klasa(), true);
+        static_cast<TPoleString*>(IstniejacePole(nr))->Wartosc = wartosc;
+        UstawMaWartosc(nr, true);
     }
-    ZapewnijPole(nr, &TPoleString::Klasa(), true);
-    static_cast<TPoleString*>(IstniejacePole(nr))->Wartosc = wartosc;
-    UstawMaWartosc(nr, true);
     PoleZmienione(nr);
 }
 
@@ -129,11 +129,11 @@ void TObiekt::SetObiektPola(NrPola nr, TObiektBazowy* obiekt) {
     TBlokadaObiektu blokada(this);
     if (!obiekt) {
         UstawMaWartosc(nr, false);
-        return;
+    } else {
+        ZapewnijPole(nr, &TPoleWskObiektu::Klasa(), true);
+        static_cast<TPoleWskObiektu*>(IstniejacePole(nr))->UstawWartosc(obiekt);
+        UstawMaWartosc(nr, true);
     }
-    ZapewnijPole(nr, &TPoleWskObiektu::Klasa(), true);
-    static_cast<TPoleWskObiektu*>(IstniejacePole(nr))->UstawWartosc(obiekt);
-    UstawMaWartosc(nr, true);
     PoleZmienione(nr);
 }
 
@@ -148,11 +148,11 @@ void TObiekt::SetRefPola(NrPola nr, TObiektBazowy* obiekt) {
     TBlokadaObiektu blokada(this);
     if (!obiekt) {
         UstawMaWartosc(nr, false);
-        return;
+    } else {
+        ZapewnijPole(nr, &TPoleRefObiektu::Klasa(), true);
+        static_cast<TPoleRefObiektu*>(IstniejacePole(nr))->UstawWartosc(obiekt);
+        UstawMaWartosc(nr, true);
     }
-    ZapewnijPole(nr, &TPoleRefObiektu::Klasa(), true);
-    static_cast<TPoleRefObiektu*>(IstniejacePole(nr))->UstawWartosc(obiekt);
-    UstawMaWartosc(nr, true);
     PoleZmienione(nr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "KlasyTestowe.h"
 #include "Pomoc.h"
@@ -201,6 +202,30 @@ TEST(TObiekt, WpiszDaneTakesNumbersAndPathsAndRefusesOtherKeys) {
     EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), u"");
     EXPECT_FALSE(o->GetMaWartosc(TTestowy::Tekst));
     EXPECT_TRUE(o->GetMaWartosc(TTestowy::Flaga));
+}
+
+// Every typed setter tells the object of the change, the emptying one included.
+TEST(TObiekt, TypedSettersReportEveryChange) {
+    class TLiczacy : public TTestowy {
+    public:
+        std::vector<NrPola> Zmiany;
+
+    protected:
+        void PoleZmienione(NrPola nr) override { Zmiany.push_back(nr); }
+    };
+    TLiczacy o;
+    TTestowy cel;
+    o.SetTekstPola(TTestowy::Tekst, u"abc");
+    o.SetTekstPola(TTestowy::Tekst, u"");
+    o.SetObiektPola(TTestowy::Wsk, &cel);
+    o.SetObiektPola(TTestowy::Wsk, nullptr);
+    o.SetRefPola(TTestowy::Ref, &cel);
+    o.SetRefPola(TTestowy::Ref, nullptr);
+    o.SetLogicznePola(TTestowy::Flaga, false);
+    EXPECT_EQ(o.Zmiany,
+              (std::vector<NrPola>{TTestowy::Tekst, TTestowy::Tekst, TTestowy::Wsk, TTestowy::Wsk,
+                                   TTestowy::Ref, TTestowy::Ref, TTestowy::Flaga}));
+    EXPECT_FALSE(cel.MaJakiesRef());
 }
 
 TEST(TObiekt, ThreadSafeObjectSerialisesAccess) {
