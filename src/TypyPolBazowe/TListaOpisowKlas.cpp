@@ -1,5 +1,6 @@
 #include "TListaOpisowKlas.h"
 
+#include <climits>
 #include <memory>
 
 #include "Format.h"
@@ -84,6 +85,10 @@ TKlasaPola KlasaPolaWlasciwosci(TKlasaTObiekt klasa, const TDeklWlasciwosci& w) 
             return &w.Klasa();
         return nullptr;
     default:
+        // A kind no field class stands for is an error only where the property claims to be a
+        // field: an index and one of the framework's accessors.
+        if (w.Indeks == INT_MIN || w.Getter == apWlasny || w.Getter == apBrak)
+            return nullptr;
         JX_ASSERT(false, Format(u"%s: nieznany typ pola %s", {klasa->NazwaKlasy(), w.Nazwa}));
         return nullptr;
     }

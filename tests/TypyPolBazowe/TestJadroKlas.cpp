@@ -54,6 +54,27 @@ const TMetaTObiektu& TNieznanyRodzaj::Klasa() {
     return k;
 }
 
+// Properties of kinds no field class stands for, that are no fields: without an index, or read
+// by getters of their own.
+class TRodzajeNiepolowe : public TObiekt {
+    JX_KLASA(TMetaTObiektu)
+public:
+    using TObiekt::TObiekt;
+};
+TWariant Stala(const TObiekt&) {
+    return TWariant(int32_t(7));
+}
+const TMetaTObiektu& TRodzajeNiepolowe::Klasa() {
+    static const TMetaTObiektu k(
+        u"TRodzajeNiepolowe", &TObiekt::Klasa(), FabrykaKlasy<TRodzajeNiepolowe>, u"TestJadroKlas",
+        {WlTekst(u"A", 0),
+         {u"Znak", INT_MIN, wkZnak, apTekstPola},
+         {u"Wyliczenie", 1, wkWyliczenie, apWlasny, apBrak, nullptr, nullptr, Stala},
+         {u"Zbior", 2, wkZbior, apBrak},
+         {u"Wariant", INT_MIN, wkWariant, apWlasny, apBrak, nullptr, nullptr, Stala}});
+    return k;
+}
+
 class TBezIndeksu : public TObiekt {
     JX_KLASA(TMetaTObiektu)
 public:
@@ -204,6 +225,14 @@ TEST(JadroKlas, WrongDeclarationsAreRefusedEveryTime) {
                      u"TNieznanyRodzaj: nieznany typ pola Ujemna ("),
               0u)
         << TekstNaUTF8(m);
+    // The others describe their fields.
+    TKlasaTObiekt r = &TRodzajeNiepolowe::Klasa();
+    EXPECT_EQ(r->TypPolaNr(0), &TPoleString::Klasa());
+    EXPECT_EQ(r->TypPolaNr(1), nullptr);
+    EXPECT_EQ(r->NrPolaONazwie(u"Wyliczenie"), -1);
+    EXPECT_EQ(r->RozmPolaNr(-1), 0);
+    TRodzajeNiepolowe o;
+    EXPECT_EQ(o.GetVariantowoWgSciezki(u"Wyliczenie").DoInt64(), 7);
     TKlasaPola k;
     EXPECT_FALSE(JadroKlas().JestKlasaONazwie(u"TDwaRazyJedenIndeks", k));
 }
