@@ -221,8 +221,9 @@ bool TListaBazowa::UsunDuplikatyObiektow(const TListaWartosci& jakiePola, bool z
                 rowne = pozniejszy->Porownaj(wczesniejszy, nullptr) == 0;
             }
             if (rowne) {
+                // The dropped element no longer records this list among its references.
                 if (usunRef)
-                    UsunRef(pozniejszy);
+                    pozniejszy->UsunRef(this);
                 FObiekty[i] = nullptr;
                 if (zwolnij)
                     ZwolnijPole(pozniejszy);

@@ -87,6 +87,26 @@ TEST(Wyszukiwanie, DuplicatesByFieldsKeepTheFirstOfEachGroup) {
     EXPECT_EQ(Teksty(c), (std::vector<String>{u"x", u"y"}));
 }
 
+// A list that its elements record among their references: a dropped duplicate forgets it.
+TEST(Wyszukiwanie, ADroppedDuplicateForgetsTheList) {
+    TListaWskObiektow l;
+    TTestowy a, b, c;
+    a.SetTekstPola(TTestowy::Tekst, u"x");
+    b.SetTekstPola(TTestowy::Tekst, u"x");
+    c.SetTekstPola(TTestowy::Tekst, u"y");
+    for (TTestowy* o : {&a, &b, &c}) {
+        l.DodajObiekt(o);
+        o->DodajRef(&l);
+    }
+    EXPECT_TRUE(l.UsunDuplikatyObiektow({TTestowy::Tekst}, false, true));
+    EXPECT_EQ(l.GetIleObiektow(), 2);
+    EXPECT_FALSE(b.MaRefOd(&l));
+    EXPECT_TRUE(a.MaRefOd(&l));
+    EXPECT_TRUE(c.MaRefOd(&l));
+    a.UsunRef(&l);
+    c.UsunRef(&l);
+}
+
 TEST(Wyszukiwanie, SortingByFields) {
     TListaTestowych l;
     Wypelnij(l, {u"b", u"d", u"a", u"c"});
