@@ -461,62 +461,98 @@ TWariant TObiekt::DajTrescWgSciezki(StringView sciezka, bool preferujTekst, bool
 
 // Initial values, zeroing ---------------------------------------------------------------------
 
+namespace {
+
+// A plain value of the argument lists as a variant; false for pointers and objects.
+bool WartoscProsta(const TWartoscOznaczona& w, TWariant& wynik) {
+    switch (w.Rodzaj) {
+    case vtInteger:
+    case vtInt64:
+        wynik = TWariant(static_cast<int64_t>(w.Calkowita));
+        return true;
+    case vtBoolean:
+        wynik = TWariant(w.Calkowita != 0);
+        return true;
+    case vtExtended:
+        wynik = TWariant(w.Zmienna);
+        return true;
+    case vtCurrency:
+        wynik = TWariant::Waluta(w.Calkowita);
+        return true;
+    case vtChar:
+    case vtString:
+    case vtAnsiString:
+        wynik = TWariant::Tekst8(w.Tekst8);
+        return true;
+    case vtPChar:
+    case vtWideChar:
+    case vtPWideChar:
+    case vtWideString:
+    case vtUnicodeString:
+        wynik = TWariant(w.JakoTekst());
+        return true;
+    case vtVariant:
+        wynik = w.Wariant;
+        return true;
+    case vtPointer:
+    case vtObject:
+        return false;
+    default:
+        throw JXException(
+            Format(u"%s: Błędny typ wartości %d", {u"WD", static_cast<int>(w.Rodzaj)}));
+    }
+}
+
+} // namespace
+
 void TObiekt::WpiszDane(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci) {
     TBlokadaObiektu blokada(this);
     for (size_t i = 0; i < ktorePola.size(); ++i) {
         const TWartoscOznaczona& klucz = ktorePola[i];
+        // The addressed field (cel, nr), or, for a path that names an object, that object.
         TObiekt* cel = this;
+        TObiektBazowy* obiekt = nullptr;
         NrPola nr = -1;
         if (klucz.Rodzaj == vtInteger) {
             nr = static_cast<NrPola>(klucz.Calkowita);
         } else if (klucz.Rodzaj == vtUnicodeString || klucz.Rodzaj == vtAnsiString ||
                    klucz.Rodzaj == vtWideString) {
             String sciezka = klucz.JakoTekst();
-            cel = dynamic_cast<TObiekt*>(ObiektIPole(sciezka, nr, true));
-            if (!cel || nr < 0)
+            TObiektBazowy* o = ObiektIPole(sciezka, nr, true);
+            if (!o)
                 throw JXException(Format(u"%s: Błędne podpole = \"%s\"", {u"WD", sciezka}));
+            if (nr < 0)
+                obiekt = o;
+            else
+                cel = static_cast<TObiekt*>(o); // only objects with fields answer a number
         } else {
             throw JXException(Format(u"%s: Błędny typ indeksu", {u"WD"}));
         }
         if (i >= jakieWartosci.size())
             break;
         const TWartoscOznaczona& w = jakieWartosci[i];
-        switch (w.Rodzaj) {
-        case vtInteger:
-        case vtInt64:
-            cel->SetVariantowo(nr, TWariant(static_cast<int64_t>(w.Calkowita)));
-            break;
-        case vtBoolean:
-            cel->SetVariantowo(nr, TWariant(w.Calkowita != 0));
-            break;
-        case vtExtended:
-            cel->SetVariantowo(nr, TWariant(w.Zmienna));
-            break;
-        case vtCurrency:
-            cel->SetVariantowo(nr, TWariant::Waluta(w.Calkowita));
-            break;
-        case vtChar:
-        case vtString:
-        case vtAnsiString:
-            cel->SetVariantowo(nr, TWariant::Tekst8(w.Tekst8));
-            break;
-        case vtPChar:
-        case vtWideChar:
-        case vtPWideChar:
-        case vtWideString:
-        case vtUnicodeString:
-            cel->SetVariantowo(nr, TWariant(w.JakoTekst()));
-            break;
-        case vtVariant:
-            cel->SetVariantowo(nr, w.Wariant);
-            break;
-        case vtPointer:
+        TWariant prosta;
+        if (WartoscProsta(w, prosta)) {
+            if (obiekt)
+                obiekt->SetJakoVariant(prosta);
+            else
+                cel->SetVariantowo(nr, prosta);
+        } else if (w.Rodzaj == vtPointer) {
             if (w.Wskaznik)
                 throw JXException(Format(u"Błąd inicjalizacji w %s:\rźródło danych jest typu %s",
                                          {NazwaKlasy(), u"Pointer"}));
-            cel->SetMaWartosc(nr, false);
-            break;
-        case vtObject: {
+            if (obiekt)
+                obiekt->UstawMaWartosc(-1, false);
+            else
+                cel->SetMaWartosc(nr, false);
+        } else if (obiekt) {
+            // An object named by the path takes the given object's data.
+            if (!w.Obiekt)
+                throw JXException(
+                    Format(u"Błąd inicjalizacji w %s:\rpróba wpisania wartości typu %s do pola %s",
+                           {NazwaKlasy(), u"nil", klucz.JakoTekst()}));
+            obiekt->KopiujDane(w.Obiekt, nullptr);
+        } else {
             TObiektBazowy* o = w.Obiekt;
             TKlasaPola klasaPola = cel->KlasaObiektu()->TypPolaNr(nr);
             if (!o || !klasaPola)
@@ -535,10 +571,6 @@ void TObiekt::WpiszDane(const TListaWartosci& ktorePola, const TListaWartosci& j
                 cel->UstawMaWartosc(nr, true);
                 cel->PoleZmienione(nr);
             }
-            break;
-        }
-        default:
-            throw JXException(Format(u"%s: Błędny typ wartości %d", {u"WD", static_cast<int>(w.Rodzaj)}));
         }
     }
 }

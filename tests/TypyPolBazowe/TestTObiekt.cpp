@@ -228,6 +228,29 @@ TEST(TObiekt, TypedSettersReportEveryChange) {
     EXPECT_FALSE(cel.MaJakiesRef());
 }
 
+// A text key that names a sub-object or a list leads into it: it takes the given object's data,
+// or is emptied by nil.
+TEST(TObiekt, WpiszDaneFollowsAKeyThatNamesASubObject) {
+    auto o = Nowy<TTestowy>();
+    TTestowy zrodlo;
+    zrodlo.SetTekstPola(TTestowy::Tekst, u"z źródła");
+    zrodlo.GetPod()->SetLogicznePola(TTestowy::Flaga, true);
+    o->WpiszDane({u"Pod", u"Pod.Tekst"}, {static_cast<TObiektBazowy*>(&zrodlo), u"nadpisany"});
+    EXPECT_EQ(o->GetPod()->GetTekstPola(TTestowy::Tekst), u"nadpisany");
+    EXPECT_TRUE(o->GetPod()->GetPod()->GetLogicznePola(TTestowy::Flaga));
+    EXPECT_NE(o->GetPod(), &zrodlo);
+    o->WpiszDane({u"Pod.Pod"}, {static_cast<TObiektBazowy*>(&zrodlo)});
+    EXPECT_EQ(o->GetPod()->GetPod()->GetTekstPola(TTestowy::Tekst), u"z źródła");
+    TListaTestowych lista;
+    lista.DodajElement()->SetTekstPola(TTestowy::Tekst, u"element");
+    o->WpiszDane({u"Lista"}, {static_cast<TObiektBazowy*>(&lista)});
+    ASSERT_EQ(o->GetLista()->GetIleObiektow(), 1);
+    EXPECT_EQ(o->GetLista()->Element(0)->GetTekstPola(TTestowy::Tekst), u"element");
+    o->WpiszDane({u"Pod"}, {nullptr});
+    EXPECT_FALSE(o->GetMaWartosc(TTestowy::Pod));
+    EXPECT_EQ(o->GetPod()->GetTekstPola(TTestowy::Tekst), u"");
+}
+
 TEST(TObiekt, ThreadSafeObjectSerialisesAccess) {
     class TTS : public TObiektTS {
     public:
