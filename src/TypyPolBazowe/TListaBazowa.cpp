@@ -9,10 +9,7 @@
 #include "TObiekt.h"
 #include "Wyjatki.h"
 
-const TMetaListy& TListaBazowa::Klasa() {
-    static const TMetaListy k(u"TListaBazowa", &TObiektBazowy::Klasa(), nullptr);
-    return k;
-}
+JX_OPIS_KLASY(TListaBazowa, TMetaListy, u"TListaBazowa", &TObiektBazowy::Klasa(), nullptr);
 
 TListaBazowa::~TListaBazowa() noexcept(false) {
     ZakonczZycie();

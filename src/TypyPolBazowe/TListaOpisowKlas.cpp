@@ -96,12 +96,9 @@ TKlasaPola KlasaPolaWlasciwosci(TKlasaTObiekt klasa, const TDeklWlasciwosci& w) 
 
 } // namespace
 
-const TMetaListy& TListaOpisowKlas::Klasa() {
-    static const TMetaListy k(u"TListaOpisowKlas", &TListaObiektow::Klasa(),
-                              FabrykaKlasy<TListaOpisowKlas>,
-                              []() -> const TMetaObiektu& { return TOpisKlasy::Klasa(); });
-    return k;
-}
+JX_OPIS_KLASY(TListaOpisowKlas, TMetaListy, u"TListaOpisowKlas", &TListaObiektow::Klasa(),
+              FabrykaKlasy<TListaOpisowKlas>,
+              []() -> const TMetaObiektu& { return TOpisKlasy::Klasa(); });
 
 bool TListaOpisowKlas::Szukaj(StringView nazwa, StringView modul, int& gdzie) const {
     return WyszukajWgPol({TOpisKlasy::Nazwa, TOpisKlasy::Modul}, {String(nazwa), String(modul)},

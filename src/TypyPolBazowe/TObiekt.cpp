@@ -16,10 +16,7 @@ bool WariantPusty(const TWariant& w) {
 
 } // namespace
 
-const TMetaTObiektu& TObiekt::Klasa() {
-    static const TMetaTObiektu k(u"TObiekt", &TObiektBazowy::Klasa(), FabrykaKlasy<TObiekt>);
-    return k;
-}
+JX_OPIS_KLASY(TObiekt, TMetaTObiektu, u"TObiekt", &TObiektBazowy::Klasa(), FabrykaKlasy<TObiekt>);
 
 TObiekt::TObiekt(TObiektBazowy* rodzic) : TObiektBazowy(rodzic) {}
 
