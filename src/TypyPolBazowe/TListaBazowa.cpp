@@ -168,6 +168,44 @@ bool TListaBazowa::UsunObiektyWgFun(const TTestObiektu& test) {
     return UsunWybrane([&](const TObiektBazowy* o) { return test(o); });
 }
 
+bool TListaBazowa::PrzytnijPolaWgRozm() {
+    bool zmiana = false;
+    if (PosiadaObiekty())
+        for (TObiektBazowy* o : *this)
+            if (o)
+                zmiana |= o->PrzytnijPolaWgRozm();
+    return zmiana;
+}
+
+bool TListaBazowa::TrymujPolaTekstowe() {
+    bool zmiana = false;
+    if (PosiadaObiekty())
+        for (TObiektBazowy* o : *this)
+            if (o)
+                zmiana |= o->TrymujPolaTekstowe();
+    return zmiana;
+}
+
+void TListaBazowa::UsunZnakiSterujZPol() {
+    if (PosiadaObiekty())
+        for (TObiektBazowy* o : *this)
+            if (o)
+                o->UsunZnakiSterujZPol();
+}
+
+String TListaBazowa::OpisTekstowy() const {
+    String opis;
+    for (const TObiektBazowy* o : *this) {
+        String tekst = o ? o->OpisTekstowy() : String();
+        if (tekst.empty())
+            continue;
+        if (!opis.empty())
+            opis += u"; ";
+        opis += tekst;
+    }
+    return opis;
+}
+
 void TListaBazowa::PrzeniesZListy(TListaBazowa* lista, int nr, int gdzie) {
     TObiektBazowy* o = lista->UsunObiekt(nr, false, false);
     if (o)

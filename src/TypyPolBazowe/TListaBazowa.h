@@ -55,6 +55,12 @@ public:
     bool UsunObiektyWgFun(const TTestObiektu& test);
     // Whether the list frees its entries.
     virtual bool PosiadaObiekty() const { return false; }
+    // The text fields of the elements the list owns (a pointer list's are not its own).
+    bool PrzytnijPolaWgRozm() override;
+    bool TrymujPolaTekstowe() override;
+    void UsunZnakiSterujZPol() override;
+    // The elements' descriptions joined by "; ".
+    String OpisTekstowy() const override;
     // Moves an entry of another list here, without freeing it.
     void PrzeniesZListy(TListaBazowa* lista, int nr, int gdzie = INT_MAX);
 

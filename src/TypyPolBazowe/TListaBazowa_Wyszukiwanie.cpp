@@ -389,8 +389,8 @@ public:
         }
         if (klucz.JestTekstem()) {
             String nazwa = klucz.JakoTekst();
-            const TPole* pa = a.IstniejacePole(a.KlasaObiektu()->NrPolaONazwie(nazwa));
-            const TPole* pb = b.IstniejacePole(b.KlasaObiektu()->NrPolaONazwie(nazwa));
+            const TPole* pa = const_cast<TObiekt&>(a).PoleONazwie(nazwa, false);
+            const TPole* pb = const_cast<TObiekt&>(b).PoleONazwie(nazwa, false);
             if (!pa && !pb)
                 return 0;
             if (!pa)

@@ -351,6 +351,73 @@ TObiektBazowy* TObiekt::ObiektIPole(StringView sciezka, NrPola& nrPola, bool two
     return cel->ObiektIPole(reszta, nrPola, tworz);
 }
 
+TPole* TObiekt::PoleONazwie(StringView nazwa, bool tworz) {
+    TBlokadaObiektu blokada(this);
+    NrPola nr;
+    if (TObiektBazowy* o = ObiektIPole(nazwa, nr, tworz))
+        return nr >= 0 ? static_cast<TObiekt*>(o)->IstniejacePole(nr) : o;
+    if (tworz)
+        return nullptr;
+    // ObiektIPole passes by fields without a value; they are fields all the same.
+    StringView glowa, reszta;
+    PodzielSciezke(nazwa, glowa, reszta);
+    TPole* pole = IstniejacePole(KlasaObiektu()->NrPolaONazwie(glowa));
+    if (!pole || reszta.empty())
+        return pole;
+    TObiekt* dalej = ObiektZaPolem(pole, reszta);
+    return dalej ? dalej->PoleONazwie(reszta, false) : nullptr;
+}
+
+bool TObiekt::SciezkaIstnieje(StringView sciezka) {
+    return !DajTrescWgSciezki(sciezka, false, true).JestPusty();
+}
+
+namespace {
+
+TKlasaTObiekt KlasaIPoleKlasy(TKlasaTObiekt klasa, StringView sciezka, NrPola& nrPola) {
+    StringView glowa, reszta;
+    PodzielSciezke(sciezka, glowa, reszta);
+    NrPola nr = klasa->NrPolaONazwie(glowa);
+    if (nr < 0)
+        return nullptr;
+    TKlasaPola typ = klasa->TypPolaNr(nr);
+    auto* obiektu = dynamic_cast<TKlasaTObiekt>(typ);
+    if (reszta.empty()) {
+        if (obiektu)
+            return obiektu;
+        nrPola = nr;
+        return klasa;
+    }
+    if (obiektu)
+        return KlasaIPoleKlasy(obiektu, reszta, nrPola);
+    // A list goes on with its element class after the index.
+    auto* listy = dynamic_cast<TKlasaListyObiektow>(typ);
+    int indeks;
+    StringView poIndeksie;
+    if (!listy || !PodzielIndeks(reszta, indeks, poIndeksie))
+        return nullptr;
+    auto* elementu = dynamic_cast<TKlasaTObiekt>(listy->TypObiektowListy());
+    if (!elementu || poIndeksie.empty())
+        return elementu;
+    return KlasaIPoleKlasy(elementu, poIndeksie, nrPola);
+}
+
+} // namespace
+
+TKlasaTObiekt TObiekt::KlasaIPole(StringView sciezka, NrPola& nrPola) const {
+    nrPola = -1;
+    if (SameText(sciezka, u"Self"))
+        return KlasaObiektu();
+    if (!sciezka.empty() && sciezka[0] == u'^') {
+        const TObiekt* rodzic = Rodzic() ? Rodzic()->JakoTObiekt() : nullptr;
+        if (!rodzic)
+            return nullptr;
+        return sciezka.size() == 1 ? rodzic->KlasaObiektu()
+                                   : rodzic->KlasaIPole(sciezka.substr(1), nrPola);
+    }
+    return KlasaIPoleKlasy(KlasaObiektu(), sciezka, nrPola);
+}
+
 String TObiekt::GetTekstowoWgSciezki(StringView sciezka) {
     TBlokadaObiektu blokada(this);
     NrPola nr;

@@ -447,6 +447,10 @@ TEST(JadroKlas, OptionalColumnsAndClassSettings) {
     EXPECT_TRUE(o.PoleWgAliasuXML(u"Suma", poprzednia, true, nr));
     EXPECT_EQ(nr, 1);
     EXPECT_TRUE(poprzednia);
+    // Descriptions show a value by the field's mask (the system's decimal comma).
+    o.SetVariantowo(1, TWariant(2.5));
+    o.SetTekstPola(2, u"K1");
+    EXPECT_EQ(o.OpisTekstowy(), u"2,50, K1");
 }
 
 TEST(JadroKlas, FixedFormatSettings) {
