@@ -24,15 +24,13 @@ public:
 };
 
 #define W(n) WlTekst(u"PoleOpisaneNr" #n, n)
-const TMetaTObiektu& TKlasa50::Klasa() {
-    static const TMetaTObiektu k(
-        u"TKlasa50", &TObiekt::Klasa(), FabrykaKlasy<TKlasa50>, u"bench_jadro",
-        {W(0),  W(1),  W(2),  W(3),  W(4),  W(5),  W(6),  W(7),  W(8),  W(9),  W(10), W(11), W(12),
-         W(13), W(14), W(15), W(16), W(17), W(18), W(19), W(20), W(21), W(22), W(23), W(24), W(25),
-         W(26), W(27), W(28), W(29), W(30), W(31), W(32), W(33), W(34), W(35), W(36), W(37), W(38),
-         W(39), W(40), W(41), W(42), W(43), W(44), W(45), W(46), W(47), W(48), W(49)});
-    return k;
-}
+JX_OPIS_KLASY(TKlasa50, TMetaTObiektu, u"TKlasa50", &TObiekt::Klasa(), FabrykaKlasy<TKlasa50>,
+              u"bench_jadro",
+              {W(0),  W(1),  W(2),  W(3),  W(4),  W(5),  W(6),  W(7),  W(8),  W(9),
+               W(10), W(11), W(12), W(13), W(14), W(15), W(16), W(17), W(18), W(19),
+               W(20), W(21), W(22), W(23), W(24), W(25), W(26), W(27), W(28), W(29),
+               W(30), W(31), W(32), W(33), W(34), W(35), W(36), W(37), W(38), W(39),
+               W(40), W(41), W(42), W(43), W(44), W(45), W(46), W(47), W(48), W(49)});
 #undef W
 
 std::vector<String> Nazwy() {

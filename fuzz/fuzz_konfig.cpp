@@ -37,7 +37,8 @@ void SprawdzWpis(const TLiniaKonfig& w) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const std::string_view bajty(reinterpret_cast<const char*>(dane), rozmiar);
-    for (unsigned strona : {CP_WIN1250, CP_ISO88592, CP_UTF8_KOD}) {
+    for (unsigned strona :
+         {CP_WIN1250, CP_WIN1251, CP_WIN1252, CP_ISO88591, CP_ISO88592, CP_UTF7_KOD, CP_UTF8_KOD}) {
         TListaWPisowKonfCFG lista;
         String bledy = u"x";
         const bool wynik = CzytajTekstKonfig(DekodujPlikKonfig(bajty, strona), lista, bledy);

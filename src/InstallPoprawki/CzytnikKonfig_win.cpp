@@ -1,6 +1,5 @@
 // Reading konfig.cfg from the disk: its bytes, decoded in the system's ANSI code page when no
 // byte-order mark names the encoding.
-#include <climits>
 #include <new>
 #include <string>
 
@@ -21,22 +20,6 @@ std::string CzytajBajty(const String& p_Plik) {
     return bajty;
 }
 
-String AnsiSystemuNaTekst(const std::string& p_Bajty) {
-    const unsigned strona = GetACP();
-    if (strona == CP_WIN1250 || strona == CP_ISO88592 || strona == CP_UTF8_KOD)
-        return AnsiKonfigNaTekst(p_Bajty, strona);
-    if (p_Bajty.empty())
-        return String();
-    // The system's conversion counts in int.
-    if (p_Bajty.size() > INT_MAX)
-        throw EReadError();
-    const int dl = static_cast<int>(p_Bajty.size());
-    const int ile = MultiByteToWideChar(strona, 0, p_Bajty.data(), dl, nullptr, 0);
-    String tekst(static_cast<size_t>(ile), u'\0');
-    MultiByteToWideChar(strona, 0, p_Bajty.data(), dl, W(tekst), ile);
-    return tekst;
-}
-
 } // namespace
 
 bool TListaWPisowKonfCFG::WczytajPlikCg(const String& p_NazwaFolderu, String& p_Bledy) {
@@ -44,7 +27,7 @@ bool TListaWPisowKonfCFG::WczytajPlikCg(const String& p_NazwaFolderu, String& p_
     try {
         const std::string bajty = CzytajBajty(p_NazwaFolderu + u"konfig.cfg");
         if (!DekodujWgZnacznika(bajty, tekst))
-            tekst = AnsiSystemuNaTekst(bajty);
+            tekst = AnsiKonfigNaTekst(bajty, StronaAnsiSystemu());
     } catch (const Exception& e) {
         p_Bledy = e.Message();
         return false;

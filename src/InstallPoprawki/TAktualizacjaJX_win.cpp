@@ -39,19 +39,19 @@ TStringList* ListaPosortowana() {
 
 } // namespace
 
-const TMetaTObiektu& TAktualizacjaJX::Klasa() {
-    static const TMetaTObiektu k(
-        u"TAktualizacjaJX", &TObiekt::Klasa(), FabrykaKlasy<TAktualizacjaJX>,
-        {
-            {ProgramyJX, u"ProgramyJX", []() -> const TMetaPola& { return TListaDanychRej::Klasa(); }},
-            {PlikCFG, u"PlikCFG", []() -> const TMetaPola& { return TListaWPisowKonfCFG::Klasa(); }},
-            {AktualUzytk, u"AktualUzytk", []() -> const TMetaPola& { return TListaDanychRej::Klasa(); }},
-            {AktualPlikiCFG, u"AktualPlikiCFG", []() -> const TMetaPola& { return TListaWPisowKonfCFG::Klasa(); }},
-            {PF32, u"PF32", TPoleString::Klasa},
-            {EnglishVersion, u"EnglishVersion", TPoleBoolean::Klasa},
-        });
-    return k;
-}
+JX_OPIS_KLASY(
+    TAktualizacjaJX, TMetaTObiektu, u"TAktualizacjaJX", &TObiekt::Klasa(),
+    FabrykaKlasy<TAktualizacjaJX>,
+    {
+        {ProgramyJX, u"ProgramyJX", []() -> const TMetaPola& { return TListaDanychRej::Klasa(); }},
+        {PlikCFG, u"PlikCFG", []() -> const TMetaPola& { return TListaWPisowKonfCFG::Klasa(); }},
+        {AktualUzytk, u"AktualUzytk",
+         []() -> const TMetaPola& { return TListaDanychRej::Klasa(); }},
+        {AktualPlikiCFG, u"AktualPlikiCFG",
+         []() -> const TMetaPola& { return TListaWPisowKonfCFG::Klasa(); }},
+        {PF32, u"PF32", TPoleString::Klasa},
+        {EnglishVersion, u"EnglishVersion", TPoleBoolean::Klasa},
+    });
 
 TAktualizacjaJX::TAktualizacjaJX(std::unique_ptr<IFaktyRejestru> fakty, TObiektBazowy* rodzic)
     : TObiekt(rodzic), FFakty(fakty ? std::move(fakty) : UtworzFaktyRejestruSystemu()) {

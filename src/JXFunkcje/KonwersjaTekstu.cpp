@@ -1,8 +1,18 @@
 #include "KonwersjaTekstu.h"
 
-#include <array>
+#include <atomic>
 
+#include "Format.h"
+#include "KodowanieUTF7.h"
 #include "Wyjatki.h"
+
+#ifdef _WIN32
+// KonwersjaTekstu_win.cpp: the system's conversion calls and its code page.
+String AnsiNaTekstSystemu(std::string_view dane, unsigned strona);
+AnsiString TekstNaAnsiSystemu(StringView tekst, unsigned strona, char znakZastepczy,
+                              bool* uzytoZastepczego);
+unsigned StronaAnsiWindows();
+#endif
 
 namespace {
 
@@ -32,12 +42,74 @@ const char16_t Iso88592Gorna[96] = {
     0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3,
     0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
+#ifndef _WIN32
+// Bytes 0x80..0xFF of code pages 1251 and 1252 (on Windows the system converts these pages).
+const char16_t Win1251Gorna[128] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
+    0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
+    0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB,
+    0x0458, 0x0405, 0x0455, 0x0457, 0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423,
+    0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B,
+    0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+const char16_t Win1252Gorna[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039,
+    0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, 0x00A0, 0x00A1, 0x00A2, 0x00A3,
+    0x00A4, 0x00A5, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x00B9, 0x00BA, 0x00BB,
+    0x00BC, 0x00BD, 0x00BE, 0x00BF, 0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,
+    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF, 0x00D0, 0x00D1, 0x00D2, 0x00D3,
+    0x00D4, 0x00D5, 0x00D6, 0x00D7, 0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF,
+    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7, 0x00E8, 0x00E9, 0x00EA, 0x00EB,
+    0x00EC, 0x00ED, 0x00EE, 0x00EF, 0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,
+    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,
+};
+#endif
+
+// The upper half of a single-byte code page this file converts itself; nil for other pages.
+const char16_t* GornaPolowa(unsigned strona) {
+    switch (strona) {
+    case CP_WIN1250:
+        return Win1250Gorna;
+#ifndef _WIN32
+    case CP_WIN1251:
+        return Win1251Gorna;
+    case CP_WIN1252:
+        return Win1252Gorna;
+#endif
+    default:
+        return nullptr;
+    }
+}
+
+// Single-byte pages whose bytes 0x80..0x9F are the C1 codes and whose upper half is a table.
+bool JestStronaISO(unsigned strona) {
+#ifndef _WIN32
+    if (strona == CP_ISO88591)
+        return true;
+#endif
+    return strona == CP_ISO88592;
+}
+
+bool JestWlasnaStrona(unsigned strona) {
+    return GornaPolowa(strona) || JestStronaISO(strona);
+}
+
 char16_t ZnakStrony(unsigned char b, unsigned strona) {
     if (b < 0x80)
         return b;
     if (strona == CP_ISO88592)
         return b < 0xA0 ? b : Iso88592Gorna[b - 0xA0];
-    return Win1250Gorna[b - 0x80];
+    if (JestStronaISO(strona))
+        return b;
+    return GornaPolowa(strona)[b - 0x80];
 }
 
 // Reverse look-up: character to byte of the code page, -1 when it has none.
@@ -153,9 +225,42 @@ AnsiString TekstNaUTF8(StringView tekst) {
     return out;
 }
 
+namespace {
+
+std::atomic<unsigned> GStronaAnsiTestow{0};
+
+[[noreturn]] void NieznanaStrona(unsigned strona) {
+    throw EConvertError(Format(u"Nieobsługiwana strona kodowa %u", {strona}));
+}
+
+} // namespace
+
+unsigned StronaAnsiSystemu() {
+    if (unsigned s = GStronaAnsiTestow.load())
+        return s;
+#ifdef _WIN32
+    return StronaAnsiWindows();
+#else
+    return CP_WIN1250;
+#endif
+}
+
+void UstawStroneAnsiSystemu(unsigned p_Strona) {
+    GStronaAnsiTestow = p_Strona;
+}
+
 String AnsiNaTekst(std::string_view dane, unsigned stronaKodowa) {
     if (stronaKodowa == CP_UTF8_KOD)
         return UTF8NaTekst(dane);
+    if (!JestWlasnaStrona(stronaKodowa)) {
+#ifdef _WIN32
+        return AnsiNaTekstSystemu(dane, stronaKodowa);
+#else
+        if (stronaKodowa != CP_UTF7_KOD)
+            NieznanaStrona(stronaKodowa);
+        return UTF7NaTekst(dane);
+#endif
+    }
     String out;
     out.reserve(dane.size());
     for (char b : dane)
@@ -171,6 +276,15 @@ AnsiString TekstNaAnsi(StringView tekst, unsigned stronaKodowa, char znakZastepc
         *uzytoZastepczego = false;
     if (stronaKodowa == CP_UTF8_KOD)
         return TekstNaUTF8(tekst);
+    if (!JestWlasnaStrona(stronaKodowa)) {
+#ifdef _WIN32
+        return TekstNaAnsiSystemu(tekst, stronaKodowa, znakZastepczy, uzytoZastepczego);
+#else
+        if (stronaKodowa != CP_UTF7_KOD)
+            NieznanaStrona(stronaKodowa);
+        return TekstNaUTF7(tekst);
+#endif
+    }
     AnsiString out;
     out.reserve(tekst.size());
     for (Char c : tekst) {
@@ -189,7 +303,15 @@ AnsiString TekstNaAnsi(StringView tekst, unsigned stronaKodowa, char znakZastepc
 AnsiString PolskiAnsi(StringView tekst) {
     if (tekst.empty())
         return {};
-    AnsiString out = TekstNaAnsi(tekst, CP_WIN1250, '?', nullptr);
+    bool zastapiono;
+    AnsiString out = TekstNaAnsi(tekst, CP_WIN1250, '?', &zastapiono);
+    // A text in another alphabet keeps its letters on a system whose code page has them.
+    if (zastapiono && StronaAnsiSystemu() != CP_WIN1250) {
+        bool znowu;
+        AnsiString drugi = TekstNaAnsi(tekst, StronaAnsiSystemu(), '?', &znowu);
+        if (!znowu)
+            out = std::move(drugi);
+    }
     if (out.empty())
         throw JXException(u"PolskiAnsi: błąd konwersji tekstu (dl=0):\r" + String(tekst));
     return out;

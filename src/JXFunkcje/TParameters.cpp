@@ -1,19 +1,22 @@
 #include "TParameters.h"
 
+#include "FormatLiczb.h"
 #include "Liczby.h"
+#include "PorownanieLokalne.h"
+#include "UstawieniaFormatu.h"
 
 namespace {
 bool PustaLinia(const String& s, bool trimmed) { return trimmed ? Trim(s).empty() : s.empty(); }
 
 int Porownaj(const String& a, const String& b, bool caseSensitive) {
-    if (caseSensitive)
-        return a < b ? -1 : (a == b ? 0 : 1);
-    return CompareTextNoCase(a, b);
+    return PorownajWgLocale(a, b, !caseSensitive);
 }
 } // namespace
 
 void TParameters::SetInteger(const String& nazwa, int32_t wartosc) { SetValue(nazwa, IntToStr(wartosc)); }
-void TParameters::SetDouble(const String& nazwa, double wartosc) { SetValue(nazwa, FloatToStr(wartosc)); }
+void TParameters::SetDouble(const String& nazwa, double wartosc) {
+    SetValue(nazwa, FloatToStr(wartosc, UstawieniaSystemowe()));
+}
 void TParameters::SetBoolean(const String& nazwa, bool wartosc) {
     SetValue(nazwa, wartosc ? u"true" : u"false");
 }
@@ -25,7 +28,7 @@ int32_t TParameters::GetInteger(const String& nazwa, int32_t defWartosc) const {
 
 double TParameters::GetDouble(const String& nazwa, double defWartosc) const {
     double w;
-    return TryStrToFloat(Values(nazwa), w) ? w : defWartosc;
+    return TryStrToFloat(Values(nazwa), w, UstawieniaSystemowe()) ? w : defWartosc;
 }
 
 bool TParameters::GetBoolean(const String& nazwa, bool defWartosc) const {

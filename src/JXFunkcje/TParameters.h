@@ -10,7 +10,8 @@ public:
     void SetInteger(const String& nazwa, int32_t wartosc);
     void SetDouble(const String& nazwa, double wartosc);
     void SetBoolean(const String& nazwa, bool wartosc);
-    // Getters never fail: a missing or malformed value gives the default.
+    // Floating values in the system's format (decimal comma). Getters never fail: a missing or
+    // malformed value gives the default.
     int32_t GetInteger(const String& nazwa, int32_t defWartosc) const;
     double GetDouble(const String& nazwa, double defWartosc) const;
     bool GetBoolean(const String& nazwa, bool defWartosc) const;
@@ -31,9 +32,9 @@ public:
     void ForEach(const std::function<void(const String&)>& akcja) const;
     void ForEach(const std::function<void(const String&, int)>& akcja) const;
     bool DoWhile(const std::function<bool(const String&)>& warunek) const;
-    // Quicksort with the middle element as pivot.
+    // Quicksort with the middle element as pivot, by the user's locale comparison.
     void SortStrings(bool caseSensitive);
-    // Halving search in a sorted list: the first equal line's index, or the insertion point.
+    // Halving search in a list sorted so: the first equal line's index, or the insertion point.
     bool FindString(const String& s, int& indeks, bool caseSensitive) const;
     // Sum of the line lengths plus a two-character line break per line.
     int TextLength() const;

@@ -19,20 +19,43 @@ TPole* TMetaPola::Utworz(TObiektBazowy* rodzic) const {
     return FFabryka(rodzic);
 }
 
-TMetaTObiektu::TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
-                             std::initializer_list<TOpisPolaKlasy> pola)
-    : TMetaObiektu(nazwa, baza, fabryka), FBazaTObiektu(dynamic_cast<const TMetaTObiektu*>(baza)),
-      FPola(pola) {}
+TMetaObiektu::~TMetaObiektu() {
+    if (FZgloszona)
+        ZapomnijOpisanaKlase(this);
+}
+
+void TMetaObiektu::ZglosKlase() {
+    FZgloszona = true;
+    ZglosOpisanaKlase(this);
+}
 
 TMetaTObiektu::TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
-                             const Char* modul, std::initializer_list<TDeklWlasciwosci> wlasciwosci)
+                             std::initializer_list<TOpisPolaKlasy> pola,
+                             const TUstawieniaKlasy& ustawienia)
     : TMetaObiektu(nazwa, baza, fabryka), FBazaTObiektu(dynamic_cast<const TMetaTObiektu*>(baza)),
-      FModul(modul), FWlasciwosci(wlasciwosci) {}
+      FPola(pola), FUstawienia(ustawienia) {
+    ZglosKlase();
+}
+
+TMetaTObiektu::TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
+                             const Char* modul, std::initializer_list<TDeklWlasciwosci> wlasciwosci,
+                             const TUstawieniaKlasy& ustawienia)
+    : TMetaObiektu(nazwa, baza, fabryka), FBazaTObiektu(dynamic_cast<const TMetaTObiektu*>(baza)),
+      FUstawienia(ustawienia), FModul(modul), FWlasciwosci(wlasciwosci) {
+    ZglosKlase();
+}
 
 const TOpisPolaKlasy* TMetaTObiektu::WlasnePole(NrPola nr) const {
     for (const TOpisPolaKlasy& p : FPola)
         if (p.Nr == nr)
             return &p;
+    return nullptr;
+}
+
+const TOpisPolaKlasy* TMetaTObiektu::OpisPola(NrPola nr) const {
+    for (const TMetaTObiektu* k = this; k; k = k->BazaTObiektu())
+        if (const TOpisPolaKlasy* p = k->WlasnePole(nr))
+            return p;
     return nullptr;
 }
 
@@ -45,8 +68,8 @@ TKlasaPola TMetaTObiektu::TypPolaNrKlasy(const TMetaTObiektu& self, NrPola nr) c
 }
 
 TKlasaPola TMetaTObiektu::PoprzTypPolaNr(NrPola nr) const {
-    const TMetaTObiektu* b = BazaTObiektu();
-    return b ? b->PoprzTypPolaNr(nr) : nullptr;
+    const TOpisPolaKlasy* p = OpisPola(nr);
+    return p && p->PoprzKlasa ? &p->PoprzKlasa() : nullptr;
 }
 
 String TMetaTObiektu::NazwaPolaNrKlasy(const TMetaTObiektu& self, NrPola nr) const {
@@ -62,8 +85,8 @@ String TMetaTObiektu::NazwaPolaNrKlasy(const TMetaTObiektu& self, NrPola nr) con
 }
 
 String TMetaTObiektu::PoprzNazwaPolaNr(NrPola nr) const {
-    const TMetaTObiektu* b = BazaTObiektu();
-    return b ? b->PoprzNazwaPolaNr(nr) : String();
+    const TOpisPolaKlasy* p = OpisPola(nr);
+    return p && p->PoprzNazwa ? String(p->PoprzNazwa) : String();
 }
 
 String TMetaTObiektu::AliasXMLPolaNrKlasy(const TMetaTObiektu& self, NrPola nr,
@@ -85,8 +108,31 @@ NrPola TMetaTObiektu::NrPolaONazwieKlasy(const TMetaTObiektu& self, StringView n
 }
 
 NrPola TMetaTObiektu::NrPolaOPoprzNazwie(StringView nazwa) const {
-    const TMetaTObiektu* b = BazaTObiektu();
-    return b ? b->NrPolaOPoprzNazwie(nazwa) : -1;
+    for (const TMetaTObiektu* k = this; k; k = k->BazaTObiektu())
+        for (const TOpisPolaKlasy& p : k->FPola)
+            if (p.PoprzNazwa && SameText(p.PoprzNazwa, nazwa))
+                return p.Nr;
+    return -1;
+}
+
+String TMetaTObiektu::MaskaZapisuPolaNr(NrPola nr) const {
+    const TOpisPolaKlasy* p = OpisPola(nr);
+    return p && p->MaskaZapisu ? String(p->MaskaZapisu) : String();
+}
+
+bool TMetaTObiektu::JestWymagane(NrPola nr) const {
+    const TOpisPolaKlasy* p = OpisPola(nr);
+    return p && p->Wymagane;
+}
+
+bool TMetaTObiektu::PominPoleWXML(NrPola nr, const TZapisywaczXML*) const {
+    const TOpisPolaKlasy* p = OpisPola(nr);
+    return p && p->PominWXML;
+}
+
+bool TMetaTObiektu::JestAtrybutem(NrPola nr) const {
+    const TOpisPolaKlasy* p = OpisPola(nr);
+    return p && p->Atrybut;
 }
 
 NrPola TMetaTObiektu::NrPolaOAliasieXML(StringView alias, const TObiekt* obiekt) const {
@@ -112,23 +158,46 @@ int TMetaTObiektu::RozmPolaNrKlasy(const TMetaTObiektu& self, NrPola nr) const {
 }
 
 String TMetaTObiektu::PrzestrzenNazwXML() const {
-    const TMetaTObiektu* b = BazaTObiektu();
-    return b ? b->PrzestrzenNazwXML() : String();
+    for (const TMetaTObiektu* k = this; k; k = k->BazaTObiektu())
+        if (k->FUstawienia.PrzestrzenNazwXML)
+            return k->FUstawienia.PrzestrzenNazwXML;
+    return String();
 }
 
 String TMetaTObiektu::PrefPrzestrzNazwXML() const {
-    const TMetaTObiektu* b = BazaTObiektu();
-    return b ? b->PrefPrzestrzNazwXML() : String();
+    for (const TMetaTObiektu* k = this; k; k = k->BazaTObiektu())
+        if (k->FUstawienia.PrefPrzestrzNazwXML)
+            return k->FUstawienia.PrefPrzestrzNazwXML;
+    return String();
 }
 
 TFormDefaultXML TMetaTObiektu::ElemFormDefaultXML() const {
-    const TMetaTObiektu* b = BazaTObiektu();
-    return b ? b->ElemFormDefaultXML() : fdxDefault;
+    for (const TMetaTObiektu* k = this; k; k = k->BazaTObiektu())
+        if (k->FUstawienia.ElemFormDefaultXML != fdxUnknown)
+            return k->FUstawienia.ElemFormDefaultXML;
+    return fdxDefault;
 }
 
 TFormDefaultXML TMetaTObiektu::AttrFormDefaultXML() const {
-    const TMetaTObiektu* b = BazaTObiektu();
-    return b ? b->AttrFormDefaultXML() : fdxDefault;
+    for (const TMetaTObiektu* k = this; k; k = k->BazaTObiektu())
+        if (k->FUstawienia.AttrFormDefaultXML != fdxUnknown)
+            return k->FUstawienia.AttrFormDefaultXML;
+    return fdxDefault;
+}
+
+const std::vector<NrPola>& TMetaTObiektu::DajKolejnoscPolXML(int& p_OstElem) const {
+    const TMetaTObiektu* k = this;
+    while (k->FUstawienia.KolejnoscPolXML.empty() && k->BazaTObiektu())
+        k = k->BazaTObiektu();
+    p_OstElem = static_cast<int>(k->FUstawienia.KolejnoscPolXML.size()) - 1;
+    return k->FUstawienia.KolejnoscPolXML;
+}
+
+String TMetaTObiektu::NazwaTypuFiltra() const {
+    for (const TMetaTObiektu* k = this; k; k = k->BazaTObiektu())
+        if (k->FUstawienia.NazwaTypuFiltra)
+            return k->FUstawienia.NazwaTypuFiltra;
+    return String();
 }
 
 const TDeklWlasciwosci* TMetaTObiektu::Wlasciwosc(StringView nazwa) const {
@@ -160,7 +229,9 @@ TObiekt* TMetaTObiektu::Create(const TListaWartosci& ktorePola, const TListaWart
 
 TMetaListy::TMetaListy(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
                        const TMetaObiektu& (*typObiektow)())
-    : TMetaObiektu(nazwa, baza, fabryka), FTypObiektow(typObiektow) {}
+    : TMetaObiektu(nazwa, baza, fabryka), FTypObiektow(typObiektow) {
+    ZglosKlase();
+}
 
 TKlasaObiektu TMetaListy::TypObiektowListy() const {
     return FTypObiektow ? &FTypObiektow() : nullptr;

@@ -23,6 +23,7 @@ class TMetaObiektu;
 class TMetaTObiektu;
 class TMetaListy;
 class TOpisKlasy;
+class TZapisywaczXML;
 
 using TKlasaPola = const TMetaPola*;
 using TKlasaObiektu = const TMetaObiektu*;
@@ -58,26 +59,61 @@ private:
 class TMetaObiektu : public TMetaPola {
 public:
     using TMetaPola::TMetaPola;
+    ~TMetaObiektu() override;
+
+protected:
+    // Data classes are known by name (the class kernel's registry) as long as their descriptor
+    // lives: the descriptors of data classes and lists call this at the end of construction.
+    void ZglosKlase();
+
+private:
+    bool FZgloszona = false;
 };
 
 // One numbered field of a class: number, name, field class, and optionally its XML name and
-// the maximum length of a text (0: no limit).
+// the maximum length of a text (0: no limit). The further columns are optional too, given by
+// name: {.Nr = 4, .Nazwa = u"Kwota", .Klasa = TPoleDouble::Klasa, .MaskaZapisu = u"0.00"}.
 struct TOpisPolaKlasy {
     NrPola Nr;
     const Char* Nazwa;
     const TMetaPola& (*Klasa)();
     const Char* AliasXML = nullptr;
     int Rozmiar = 0;
+    // Name and field class in an earlier version of the class, for reading old data.
+    const Char* PoprzNazwa = nullptr;
+    const TMetaPola& (*PoprzKlasa)() = nullptr;
+    // The mask the value is written and described with (WartWgMaski).
+    const Char* MaskaZapisu = nullptr;
+    // The field must hold a value.
+    bool Wymagane = false;
+    // XML: left out when the writer skips such fields; an attribute in the row form.
+    bool PominWXML = false;
+    bool Atrybut = false;
+};
+
+// Settings of a whole class, optional like the columns above and given by name, each taken
+// from the base where a class leaves it out: its XML namespace, preferred prefix and how names
+// in it are qualified, the order of its fields in XML, and the name of its type in file
+// filters. {.PrzestrzenNazwXML = u"urn:jx", .KolejnoscPolXML = {2, 0, 1}}
+struct TUstawieniaKlasy {
+    const Char* PrzestrzenNazwXML = nullptr;
+    const Char* PrefPrzestrzNazwXML = nullptr;
+    TFormDefaultXML ElemFormDefaultXML = fdxUnknown;
+    TFormDefaultXML AttrFormDefaultXML = fdxUnknown;
+    std::vector<NrPola> KolejnoscPolXML = {};
+    const Char* NazwaTypuFiltra = nullptr;
 };
 
 class TMetaTObiektu : public TMetaObiektu {
 public:
     // A class that answers its fields from its own table.
     TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
-                  std::initializer_list<TOpisPolaKlasy> pola = {});
+                  std::initializer_list<TOpisPolaKlasy> pola = {},
+                  const TUstawieniaKlasy& ustawienia = {});
     // A class that describes its fields by declared properties (modul: the declaring unit).
     TMetaTObiektu(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka, const Char* modul,
-                  std::initializer_list<TDeklWlasciwosci> wlasciwosci);
+                  std::initializer_list<TDeklWlasciwosci> wlasciwosci,
+                  const TUstawieniaKlasy& ustawienia = {});
 
     TKlasaPola TypPolaNr(NrPola nr) const { return TypPolaNrKlasy(*this, nr); }
     String NazwaPolaNr(NrPola nr) const { return NazwaPolaNrKlasy(*this, nr); }
@@ -87,16 +123,24 @@ public:
     String AliasXMLPolaNr(NrPola nr, const TObiekt* obiekt) const {
         return AliasXMLPolaNrKlasy(*this, nr, obiekt);
     }
-    virtual TKlasaPola PoprzTypPolaNr(NrPola nr) const;
-    virtual String PoprzNazwaPolaNr(NrPola nr) const;
-    virtual NrPola NrPolaOPoprzNazwie(StringView nazwa) const;
-    virtual NrPola NrPolaOAliasieXML(StringView alias, const TObiekt* obiekt) const;
-    // XML namespace of the class, its preferred prefix and how names in it are qualified;
-    // inherited from the base unless a class says otherwise.
-    virtual String PrzestrzenNazwXML() const;
-    virtual String PrefPrzestrzNazwXML() const;
-    virtual TFormDefaultXML ElemFormDefaultXML() const;
-    virtual TFormDefaultXML AttrFormDefaultXML() const;
+    // The optional columns of the fields (defaults: nil, empty text, -1, false).
+    TKlasaPola PoprzTypPolaNr(NrPola nr) const;
+    String PoprzNazwaPolaNr(NrPola nr) const;
+    NrPola NrPolaOPoprzNazwie(StringView nazwa) const;
+    NrPola NrPolaOAliasieXML(StringView alias, const TObiekt* obiekt) const;
+    String MaskaZapisuPolaNr(NrPola nr) const;
+    bool JestWymagane(NrPola nr) const;
+    bool PominPoleWXML(NrPola nr, const TZapisywaczXML* zapisywacz) const;
+    bool JestAtrybutem(NrPola nr) const;
+    // The class settings, the base's where a class gives none: XML namespace (default none),
+    // its preferred prefix, how names in it are qualified (default fdxDefault), the fields' XML
+    // order (empty: number order; p_OstElem its last index, -1 for none), the filter name.
+    String PrzestrzenNazwXML() const;
+    String PrefPrzestrzNazwXML() const;
+    TFormDefaultXML ElemFormDefaultXML() const;
+    TFormDefaultXML AttrFormDefaultXML() const;
+    const std::vector<NrPola>& DajKolejnoscPolXML(int& p_OstElem) const;
+    String NazwaTypuFiltra() const;
 
     // The virtual constructor with initial values (WpiszDane).
     TObiekt* Create(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci,
@@ -120,12 +164,15 @@ protected:
     virtual String AliasXMLPolaNrKlasy(const TMetaTObiektu& self, NrPola nr,
                                        const TObiekt* obiekt) const;
     const TOpisPolaKlasy* WlasnePole(NrPola nr) const;
+    // The field's row in the class or the nearest base that describes it in a table.
+    const TOpisPolaKlasy* OpisPola(NrPola nr) const;
 
 private:
     friend class TJadroKlas;
     // The base as a class with numbered fields (nil at TObiekt), found once.
     const TMetaTObiektu* FBazaTObiektu;
     std::vector<TOpisPolaKlasy> FPola;
+    TUstawieniaKlasy FUstawienia;
     String FModul;
     std::vector<TDeklWlasciwosci> FWlasciwosci;
     // The kernel's description of this class once built, valid for the kernel of that
@@ -148,6 +195,18 @@ private:
 template <class T> TPole* FabrykaKlasy(TObiektBazowy* rodzic) {
     return new T(rodzic);
 }
+
+// Describes a data class or list: defines Klasa_::Klasa(), which answers the class's descriptor
+// of type TypMeta made of the remaining arguments, and makes the descriptor when the program
+// starts, so that the class is known by name before anything asks about it:
+//     JX_OPIS_KLASY(TDaneRejJX, TMetaTObiektu, u"TDaneRejJX", &TObiekt::Klasa(),
+//                   FabrykaKlasy<TDaneRejJX>, {{0, u"UzytkWindows", TPoleString::Klasa}, ...});
+#define JX_OPIS_KLASY(Klasa_, TypMeta, ...)                                                        \
+    const TypMeta& Klasa_::Klasa() {                                                               \
+        static const TypMeta opis(__VA_ARGS__);                                                    \
+        return opis;                                                                               \
+    }                                                                                              \
+    [[maybe_unused]] static const TypMeta& JX_OpisPrzyStarcie_##Klasa_ = Klasa_::Klasa()
 
 // In a class body: the class reference and the instance's answer to "which class am I".
 #define JX_KLASA(TypMeta)                                                                          \

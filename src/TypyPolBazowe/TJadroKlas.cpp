@@ -1,5 +1,6 @@
 #include "TJadroKlas.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,17 @@ const TRaportJadra RaportDomyslny = RaportNaWyjscieBledow;
 
 std::atomic<TRaportJadra> GRaport{RaportDomyslny};
 
+// The described classes, whether a kernel exists or not.
+std::mutex& BlokadaOpisanych() {
+    static std::mutex blokada;
+    return blokada;
+}
+
+std::vector<TKlasaPola>& Opisane() {
+    static std::vector<TKlasaPola> klasy;
+    return klasy;
+}
+
 // The framework's own descriptors are made before the kernel, so that they outlive it at exit
 // (statics go in the reverse order of their making).
 void PrzygotujKlasyFrameworku() {
@@ -61,13 +73,10 @@ void ZakonczJadroPrzyWyjsciu() {
 
 } // namespace
 
-const TMetaTObiektu& TJadroKlas::Klasa() {
-    static const TMetaTObiektu k(u"TJadroKlas", &TObiektTS::Klasa(), FabrykaKlasy<TJadroKlas>,
-                                 {{OpisKlasyNr, u"OpisKlasy", []() -> const TMetaPola& {
-                                       return TListaOpisowKlas::Klasa();
-                                   }}});
-    return k;
-}
+JX_OPIS_KLASY(TJadroKlas, TMetaTObiektu, u"TJadroKlas", &TObiektTS::Klasa(),
+              FabrykaKlasy<TJadroKlas>, {{OpisKlasyNr, u"OpisKlasy", []() -> const TMetaPola& {
+                                              return TListaOpisowKlas::Klasa();
+                                          }}});
 
 void UstawDefFormatDatyICzasu(TFormatSettings& fs) {
     fs.DecimalSeparator = u'.';
@@ -113,12 +122,41 @@ TJadroKlas& JadroKlas() {
     static bool poWyjsciu = false;
     PrzygotujKlasyFrameworku();
     auto* j = new TJadroKlas();
-    GJadro.store(j, std::memory_order_release);
+    {
+        // Known by name before anyone can ask this kernel.
+        std::lock_guard<std::mutex> opisane(BlokadaOpisanych());
+        for (TKlasaPola k : Opisane())
+            j->RejestrujKlase(k);
+        GJadro.store(j, std::memory_order_release);
+    }
     if (!poWyjsciu) {
         std::atexit(ZakonczJadroPrzyWyjsciu);
         poWyjsciu = true;
     }
     return *j;
+}
+
+void ZglosOpisanaKlase(TKlasaPola Klasa) {
+    TJadroKlas* j;
+    {
+        std::lock_guard<std::mutex> blokada(BlokadaOpisanych());
+        Opisane().push_back(Klasa);
+        j = GJadro.load(std::memory_order_acquire);
+    }
+    if (j)
+        j->RejestrujKlase(Klasa);
+}
+
+void ZapomnijOpisanaKlase(TKlasaPola Klasa) {
+    TJadroKlas* j;
+    {
+        std::lock_guard<std::mutex> blokada(BlokadaOpisanych());
+        auto& klasy = Opisane();
+        klasy.erase(std::remove(klasy.begin(), klasy.end(), Klasa), klasy.end());
+        j = GJadro.load(std::memory_order_acquire);
+    }
+    if (j)
+        j->ZapomnijKlase(Klasa);
 }
 
 const TFormatSettings& FormatJadra() {
@@ -198,6 +236,13 @@ void TJadroKlas::RejestrujKlase(TKlasaPola Klasa) {
 void TJadroKlas::WyrejestrujKlase(TKlasaPola Klasa) {
     TBlokadaObiektu blokada(this);
     FListaKlas.erase(Klasa->NazwaKlasy());
+}
+
+void TJadroKlas::ZapomnijKlase(TKlasaPola Klasa) {
+    TBlokadaObiektu blokada(this);
+    auto it = FListaKlas.find(Klasa->NazwaKlasy());
+    if (it != FListaKlas.end() && it->second == Klasa)
+        FListaKlas.erase(it);
 }
 
 bool TJadroKlas::JestKlasaONazwie(StringView NazwaKlasy, TKlasaPola& Klasa) {

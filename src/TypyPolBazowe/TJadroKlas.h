@@ -41,9 +41,12 @@ public:
     // The element class of a list class; nil for anything else.
     static TKlasaObiektu TypObiektowListy(TKlasaPola Klasa);
 
-    // Class registry (names compare without letter case; the first record of a name stays) -
+    // Class registry (names compare without letter case; the first record of a name stays);
+    // every described data class and list is in it from the kernel's creation on -----------
     void RejestrujKlase(TKlasaPola Klasa);
     void WyrejestrujKlase(TKlasaPola Klasa);
+    // Removes the name only while it stands for this class (a descriptor that is gone).
+    void ZapomnijKlase(TKlasaPola Klasa);
     bool JestKlasaONazwie(StringView NazwaKlasy, TKlasaPola& Klasa);
     void DajListeZnanychKlas(TStringList& Lista);
     // A class as a number (for fields that hold a class reference) and back; 0 is nil.
@@ -87,6 +90,10 @@ private:
 
 // The kernel, made on the first request.
 TJadroKlas& JadroKlas();
+// Every descriptor of a data class or list reports itself when it is made and when it is gone,
+// so that the kernel knows the class by name whenever the kernel is made.
+void ZglosOpisanaKlase(TKlasaPola Klasa);
+void ZapomnijOpisanaKlase(TKlasaPola Klasa);
 // The kernel's number and date settings.
 const TFormatSettings& FormatJadra();
 // The kernel's settings: decimal point ".", blank between thousands, "yyyy-MM-dd", "hh:mm:ss",

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "Format.h"
+#include "PodzialSciezki.h"
+#include "TObiekt.h"
 #include "Wyjatki.h"
 
-const TMetaListy& TListaBazowa::Klasa() {
-    static const TMetaListy k(u"TListaBazowa", &TObiektBazowy::Klasa(), nullptr);
-    return k;
-}
+JX_OPIS_KLASY(TListaBazowa, TMetaListy, u"TListaBazowa", &TObiektBazowy::Klasa(), nullptr);
 
 TListaBazowa::~TListaBazowa() noexcept(false) {
     ZakonczZycie();
@@ -64,9 +64,14 @@ TObiektBazowy* TListaBazowa::WyjmijWpis(int nr, bool zachowajPojemnosc) {
     if (nr < FIleObiektow)
         std::memmove(FObiekty + nr, FObiekty + nr + 1,
                      sizeof(TObiektBazowy*) * static_cast<size_t>(FIleObiektow - nr));
-    if (!zachowajPojemnosc && FPojemnosc > 32 && FPojemnosc - FIleObiektow > FPojemnosc / 4)
-        UstawPojemnosc(FIleObiektow + FIleObiektow / 8);
+    if (!zachowajPojemnosc)
+        ZmniejszPojemnosc();
     return o;
+}
+
+void TListaBazowa::ZmniejszPojemnosc() {
+    if (FPojemnosc > 32 && FPojemnosc - FIleObiektow > FPojemnosc / 4)
+        UstawPojemnosc(FIleObiektow + FIleObiektow / 8);
 }
 
 TObiektBazowy* TListaBazowa::UsunObiekt(int nr, bool zwolnij, bool zachowajPojemnosc) {
@@ -111,6 +116,96 @@ void TListaBazowa::UsunObiektyNil(bool zachowajPojemnosc) {
         UstawPojemnosc(FIleObiektow);
 }
 
+bool TListaBazowa::UsunWybrane(const std::function<bool(const TObiektBazowy*)>& usun) {
+    // Decided first, so that a test that raises leaves the list as it was.
+    std::vector<bool> wybrane(static_cast<size_t>(FIleObiektow));
+    bool jakies = false;
+    for (int i = 0; i < FIleObiektow; ++i)
+        if (FObiekty[i] && usun(FObiekty[i]))
+            jakies = wybrane[static_cast<size_t>(i)] = true;
+    if (!jakies)
+        return false;
+    std::vector<TObiektBazowy*> usuniete;
+    int j = 0;
+    for (int i = 0; i < FIleObiektow; ++i) {
+        if (wybrane[static_cast<size_t>(i)])
+            usuniete.push_back(FObiekty[i]);
+        else
+            FObiekty[j++] = FObiekty[i];
+    }
+    FIleObiektow = j;
+    ZmniejszPojemnosc();
+    if (PosiadaObiekty())
+        for (TObiektBazowy* o : usuniete)
+            ZwolnijPole(o);
+    return true;
+}
+
+bool TListaBazowa::UsunObiekty(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                               TRozmiarLiter rozmLiter) {
+    return UsunWybrane([&](const TObiektBazowy* o) {
+        return o->JakoTObiekt() && o->JakoTObiekt()->MaCechy(jakiePola, jakieWartosci, rozmLiter);
+    });
+}
+
+bool TListaBazowa::UsunObiektyOprocz(const TListaWartosci& jakiePola,
+                                     const TListaWartosci& jakieWartosci, TRozmiarLiter rozmLiter) {
+    return UsunWybrane([&](const TObiektBazowy* o) {
+        return !(o->JakoTObiekt() &&
+                 o->JakoTObiekt()->MaCechy(jakiePola, jakieWartosci, rozmLiter));
+    });
+}
+
+bool TListaBazowa::UsunTeObiekty(const TListaBazowa* obiekty) {
+    if (!obiekty || obiekty->ListaPusta())
+        return false;
+    std::unordered_set<const TObiektBazowy*> te(obiekty->begin(), obiekty->end());
+    return UsunWybrane([&](const TObiektBazowy* o) { return te.count(o) > 0; });
+}
+
+bool TListaBazowa::UsunObiektyWgFun(const TTestObiektu& test) {
+    JX_ASSERT(static_cast<bool>(test), u"brak funkcji wyboru");
+    return UsunWybrane([&](const TObiektBazowy* o) { return test(o); });
+}
+
+bool TListaBazowa::PrzytnijPolaWgRozm() {
+    bool zmiana = false;
+    if (PosiadaObiekty())
+        for (TObiektBazowy* o : *this)
+            if (o)
+                zmiana |= o->PrzytnijPolaWgRozm();
+    return zmiana;
+}
+
+bool TListaBazowa::TrymujPolaTekstowe() {
+    bool zmiana = false;
+    if (PosiadaObiekty())
+        for (TObiektBazowy* o : *this)
+            if (o)
+                zmiana |= o->TrymujPolaTekstowe();
+    return zmiana;
+}
+
+void TListaBazowa::UsunZnakiSterujZPol() {
+    if (PosiadaObiekty())
+        for (TObiektBazowy* o : *this)
+            if (o)
+                o->UsunZnakiSterujZPol();
+}
+
+String TListaBazowa::OpisTekstowy() const {
+    String opis;
+    for (const TObiektBazowy* o : *this) {
+        String tekst = o ? o->OpisTekstowy() : String();
+        if (tekst.empty())
+            continue;
+        if (!opis.empty())
+            opis += u"; ";
+        opis += tekst;
+    }
+    return opis;
+}
+
 void TListaBazowa::PrzeniesZListy(TListaBazowa* lista, int nr, int gdzie) {
     TObiektBazowy* o = lista->UsunObiekt(nr, false, false);
     if (o)
@@ -133,21 +228,13 @@ TObiektBazowy* TListaBazowa::ObiektIPole(StringView sciezka, NrPola& nrPola, boo
     nrPola = -1;
     if (sciezka.empty() || sciezka[0] != u'[')
         return TObiektBazowy::ObiektIPole(sciezka, nrPola, tworz);
-    size_t zamkniecie = sciezka.find(u']');
-    if (zamkniecie == StringView::npos || zamkniecie < 2 || zamkniecie > 11)
+    int nr;
+    StringView reszta;
+    if (!PodzielIndeks(sciezka, nr, reszta))
         return nullptr;
-    long long nr = 0;
-    for (size_t i = 1; i < zamkniecie; ++i) {
-        if (sciezka[i] < u'0' || sciezka[i] > u'9')
-            return nullptr;
-        nr = nr * 10 + (sciezka[i] - u'0');
-    }
-    TObiektBazowy* element = nr < FIleObiektow ? FObiekty[nr] : nullptr;
+    TObiektBazowy* element = GetObiekty(nr);
     if (!element)
         return nullptr;
-    StringView reszta = sciezka.substr(zamkniecie + 1);
-    if (!reszta.empty() && reszta[0] == u'.')
-        reszta = reszta.substr(1);
     if (reszta.empty())
         return element;
     return element->ObiektIPole(reszta, nrPola, tworz);

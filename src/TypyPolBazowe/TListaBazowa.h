@@ -44,6 +44,23 @@ public:
     int ZnajdzObiekt(const TObiektBazowy* obiekt) const;
     virtual void SkrocListe(int nowyRozmiar, bool zachowajPojemnosc = false);
     void UsunObiektyNil(bool zachowajPojemnosc = false);
+    // Several entries at once, the rest keeping their order (an owning list frees them): those
+    // with the values, all but those, the entries another list holds, those a test picks. Nil
+    // entries stay. True when any entry was removed.
+    bool UsunObiekty(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                     TRozmiarLiter rozmLiter = rlRozmLiterWazny);
+    bool UsunObiektyOprocz(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                           TRozmiarLiter rozmLiter = rlRozmLiterWazny);
+    bool UsunTeObiekty(const TListaBazowa* obiekty);
+    bool UsunObiektyWgFun(const TTestObiektu& test);
+    // Whether the list frees its entries.
+    virtual bool PosiadaObiekty() const { return false; }
+    // The text fields of the elements the list owns (a pointer list's are not its own).
+    bool PrzytnijPolaWgRozm() override;
+    bool TrymujPolaTekstowe() override;
+    void UsunZnakiSterujZPol() override;
+    // The elements' descriptions joined by "; ".
+    String OpisTekstowy() const override;
     // Moves an entry of another list here, without freeing it.
     void PrzeniesZListy(TListaBazowa* lista, int nr, int gdzie = INT_MAX);
 
@@ -63,6 +80,19 @@ public:
                          int zacznijOd = INT_MAX) const;
     bool JestObiektWgFun(const TTestObiektu& test, int& gdzie, TRodzajWyszukiwania jakSzukac = rwOdKonca,
                          int zacznijOd = INT_MAX) const;
+    // The same without the index found.
+    bool JestObiekt(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                    TRozmiarLiter rozmLiter = rlRozmLiterWazny,
+                    TRodzajWyszukiwania jakSzukac = rwOdKonca, int zacznijOd = INT_MAX) const;
+    bool JestInnyObiekt(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                        TRozmiarLiter rozmLiter = rlRozmLiterWazny,
+                        TRodzajWyszukiwania jakSzukac = rwOdKonca, int zacznijOd = INT_MAX) const;
+    bool JestTakiObiekt(const TObiektBazowy* obiekt, TRodzajWyszukiwania jakSzukac = rwOdKonca,
+                        int zacznijOd = INT_MAX, TPorownywaczDanych* porownywacz = nullptr) const;
+    bool JestObiektWgFun(const TTestIndeksu& test, TRodzajWyszukiwania jakSzukac = rwOdKonca,
+                         int zacznijOd = INT_MAX) const;
+    bool JestObiektWgFun(const TTestObiektu& test, TRodzajWyszukiwania jakSzukac = rwOdKonca,
+                         int zacznijOd = INT_MAX) const;
     // Halving searches in a list kept sorted: the index found, or the insertion position.
     bool WyszukajWgPol(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci, int& gdzie,
                        TRozmiarLiter rozmLiter = rlRozmLiterWazny, TRodzajSortowania sortowanie = rsRosnaco,
@@ -81,6 +111,12 @@ public:
                        TRozmiarLiter rozmLiter = rlRozmLiterWazny, int localeID = LocaleDomyslny);
     bool PosortujWgPol(const TListaWartosci& jakiePola, TRozmiarLiter rozmLiter, TRodzajSortowania sortowanie,
                        int localeID = LocaleDomyslny);
+    bool PosortujWgPol(const TListaWartosci& jakiePola,
+                       std::initializer_list<TRodzajSortowania> sortowanie,
+                       TRozmiarLiter rozmLiter = rlRozmLiterWazny, int localeID = LocaleDomyslny);
+    // Letter case counting. The locale is not optional, so that a call with a list of
+    // directions and a letter case is never taken for this one.
+    bool PosortujWgPol(const TListaWartosci& jakiePola, TRodzajSortowania sortowanie, int localeID);
     bool ListaMaPosortowanie(const TListaWartosci& jakiePola, const std::vector<TRodzajSortowania>& sortowanie,
                              TRozmiarLiter rozmLiter = rlRozmLiterWazny, int localeID = LocaleDomyslny) const;
     // Appends the object (a copy, in a list of one class) unless one like it is there.
@@ -133,9 +169,11 @@ public:
     // Exchanges two entries; no checks, no change of ownership.
     void ZamienObiekty(int poz1, int poz2) { std::swap(FObiekty[poz1], FObiekty[poz2]); }
 
-    // Range-for over the entries, and the same from the end.
+    // Range-for over the entries.
     TObiektBazowy* const* begin() const { return FObiekty; }
     TObiektBazowy* const* end() const { return FObiekty + FIleObiektow; }
+    // The entries from the last to the first; the current entry may be removed on the way.
+    class TListaBazowaOdKonca ListaOdKonca() const;
 
 protected:
     int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
@@ -152,6 +190,10 @@ protected:
     bool DopiszWgCech(const TListaBazowa* dane, const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
                       TRozmiarLiter rozmLiter, bool gdyMa);
     void PowiekszListe();
+    // Removes the entries the test picks, after it has decided on every one.
+    bool UsunWybrane(const std::function<bool(const TObiektBazowy*)>& usun);
+    // After entries were taken out: a capacity far above the count comes down.
+    void ZmniejszPojemnosc();
     // Insertion without the owning rules.
     TObiektBazowy* WstawWpis(TObiektBazowy* nowy, int gdzie);
     TObiektBazowy* WyjmijWpis(int nr, bool zachowajPojemnosc);
@@ -187,3 +229,34 @@ private:
     const TListaBazowa* FLista;
     int FKtory;
 };
+
+// A list walked from its last entry to its first (ListaOdKonca), by index, so that the loop may
+// remove the entry it stands on.
+class TListaBazowaOdKonca {
+public:
+    class Iterator {
+    public:
+        Iterator(const TListaBazowa* lista, int nr) : FLista(lista), FNr(nr) {}
+        TObiektBazowy* operator*() const { return FLista->GetObiekty(FNr); }
+        Iterator& operator++() {
+            --FNr;
+            return *this;
+        }
+        bool operator!=(const Iterator& inny) const { return FNr != inny.FNr; }
+
+    private:
+        const TListaBazowa* FLista;
+        int FNr;
+    };
+    explicit TListaBazowaOdKonca(const TListaBazowa* lista) : FLista(lista) {}
+    Iterator begin() const { return Iterator(FLista, FLista->GetIleObiektow() - 1); }
+    Iterator end() const { return Iterator(FLista, -1); }
+    TEnumListaBazowaOdKonca GetEnumerator() const { return TEnumListaBazowaOdKonca(FLista); }
+
+private:
+    const TListaBazowa* FLista;
+};
+
+inline TListaBazowaOdKonca TListaBazowa::ListaOdKonca() const {
+    return TListaBazowaOdKonca(this);
+}

@@ -34,9 +34,11 @@ bool TListaZObiektami::UsunDuplikaty(const TListaWartosci& jakiePola, TRozmiarLi
 bool TListaBazowa::DopiszDane(const TListaBazowa* dane) {
     if (Pusta(dane))
         return false;
-    if (FPojemnosc < FIleObiektow + dane->FIleObiektow)
-        UstawPojemnosc(FIleObiektow + dane->FIleObiektow);
-    for (int i = 0; i < dane->FIleObiektow; ++i)
+    // Counted once: given this list itself, it doubles.
+    const int ile = dane->FIleObiektow;
+    if (FPojemnosc < FIleObiektow + ile)
+        UstawPojemnosc(FIleObiektow + ile);
+    for (int i = 0; i < ile; ++i)
         DopiszObiekt(dane->FObiekty[i], INT_MAX);
     return true;
 }
@@ -47,7 +49,8 @@ bool TListaBazowa::DopiszWgCech(const TListaBazowa* dane, const TListaWartosci& 
         return false;
     SprawdzZrodloDopisania(dane, u"DopiszObiektyWgCech", false);
     bool dopisano = false;
-    for (int i = 0; i < dane->FIleObiektow; ++i) {
+    const int ile = dane->FIleObiektow;
+    for (int i = 0; i < ile; ++i) {
         const TObiekt* o = ObiektZPolami(dane->FObiekty[i]);
         if (o && o->MaCechy(jakiePola, jakieWartosci, rozmLiter) == gdyMa) {
             DopiszObiekt(dane->FObiekty[i], INT_MAX);
@@ -69,6 +72,14 @@ bool TListaBazowa::DopiszObiektyOprocz(const TListaBazowa* dane, const TListaWar
 
 bool TListaBazowa::KopiujObiektyOCechach(const TListaBazowa* dane, const TListaWartosci& jakiePola,
                                          const TListaWartosci& jakieWartosci, TRozmiarLiter rozmLiter) {
+    // The source is checked before this list is emptied.
+    if (dane)
+        SprawdzZrodloDopisania(dane, u"DopiszObiektyWgCech", false);
+    if (dane == this) {
+        // Copied onto itself: what stays is what has the features.
+        UsunObiektyOprocz(jakiePola, jakieWartosci, rozmLiter);
+        return !ListaPusta();
+    }
     ZerujDane();
     return DopiszWgCech(dane, jakiePola, jakieWartosci, rozmLiter, true);
 }
@@ -101,7 +112,7 @@ bool TListaBazowa::PrzeniesDane(TListaBazowa* dane, bool zachowajPojemnosc, int 
     dane->FIleObiektow = 0;
     if (!zachowajPojemnosc)
         dane->UstawPojemnosc(0);
-    bool wlasciciel = dynamic_cast<TListaZObiektami*>(this) != nullptr;
+    bool wlasciciel = PosiadaObiekty();
     int pozycja = std::clamp(gdzie, 0, FIleObiektow);
     for (TObiektBazowy* o : przenoszone) {
         if (o && wlasciciel)
@@ -192,6 +203,7 @@ void TListaObiektow::WyrownajDoListy(const TListaBazowa* lista, bool zachowajPoj
 // Whole lists: element by element, a shorter list before a longer one.
 int TListaBazowa::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const {
     const TListaBazowa& inna = static_cast<const TListaBazowa&>(p_Pole);
+    TKorzenPorownania korzen(p_Porownywacz, this, &inna);
     int n = std::min(FIleObiektow, inna.FIleObiektow);
     for (int i = 0; i < n; ++i) {
         const TObiektBazowy* a = FObiekty[i];
@@ -267,6 +279,39 @@ TObiektBazowy* TListaObiektow::DopiszObiektGdyBrak(const TListaWartosci& jakiePo
     if (TObiekt* o = dynamic_cast<TObiekt*>(nowy))
         o->WpiszDane(jakiePola, jakieWartosci);
     return nowy;
+}
+
+TObiektBazowy* TListaObiektow::DopiszObiektGdyBrak(const TListaWartosci& jakiePola,
+                                                   const TListaWartosci& jakieWartosci,
+                                                   TRozmiarLiter rozmLiter,
+                                                   TRodzajWyszukiwania jakSzukac) {
+    int gdzie;
+    return DopiszObiektGdyBrak(jakiePola, jakieWartosci, gdzie, rozmLiter, jakSzukac);
+}
+
+TObiektBazowy* TListaObiektow::DodajObiektGdyBrak(const TListaWartosci& jakiePola,
+                                                  const TListaWartosci& jakieWartosci, bool& dodano,
+                                                  TRozmiarLiter rozmLiter,
+                                                  TRodzajSortowania sortowanie) {
+    int gdzie;
+    return DodajObiektGdyBrak(jakiePola, jakieWartosci, gdzie, dodano, rozmLiter, sortowanie);
+}
+
+TObiektBazowy* TListaObiektow::DodajObiektGdyBrak(const TListaWartosci& jakiePola,
+                                                  const TListaWartosci& jakieWartosci, int& gdzie,
+                                                  TRozmiarLiter rozmLiter,
+                                                  TRodzajSortowania sortowanie) {
+    bool dodano;
+    return DodajObiektGdyBrak(jakiePola, jakieWartosci, gdzie, dodano, rozmLiter, sortowanie);
+}
+
+TObiektBazowy* TListaObiektow::DodajObiektGdyBrak(const TListaWartosci& jakiePola,
+                                                  const TListaWartosci& jakieWartosci,
+                                                  TRozmiarLiter rozmLiter,
+                                                  TRodzajSortowania sortowanie) {
+    int gdzie;
+    bool dodano;
+    return DodajObiektGdyBrak(jakiePola, jakieWartosci, gdzie, dodano, rozmLiter, sortowanie);
 }
 
 TObiektBazowy* TListaObiektow::DodajObiektGdyBrak(const TListaWartosci& jakiePola,

@@ -86,6 +86,38 @@ bool TListaBazowa::JestObiektWgFun(const TTestObiektu& test, int& gdzie, TRodzaj
     return SzukajLiniowo(FIleObiektow, jakSzukac, zacznijOd, gdzie, [&](int i) { return test(FObiekty[i]); });
 }
 
+bool TListaBazowa::JestObiekt(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
+                              TRozmiarLiter rozmLiter, TRodzajWyszukiwania jakSzukac,
+                              int zacznijOd) const {
+    int gdzie;
+    return JestObiekt(jakiePola, jakieWartosci, gdzie, rozmLiter, jakSzukac, zacznijOd);
+}
+
+bool TListaBazowa::JestInnyObiekt(const TListaWartosci& jakiePola,
+                                  const TListaWartosci& jakieWartosci, TRozmiarLiter rozmLiter,
+                                  TRodzajWyszukiwania jakSzukac, int zacznijOd) const {
+    int gdzie;
+    return JestInnyObiekt(jakiePola, jakieWartosci, gdzie, rozmLiter, jakSzukac, zacznijOd);
+}
+
+bool TListaBazowa::JestTakiObiekt(const TObiektBazowy* obiekt, TRodzajWyszukiwania jakSzukac,
+                                  int zacznijOd, TPorownywaczDanych* porownywacz) const {
+    int gdzie;
+    return JestTakiObiekt(obiekt, gdzie, jakSzukac, zacznijOd, porownywacz);
+}
+
+bool TListaBazowa::JestObiektWgFun(const TTestIndeksu& test, TRodzajWyszukiwania jakSzukac,
+                                   int zacznijOd) const {
+    int gdzie;
+    return JestObiektWgFun(test, gdzie, jakSzukac, zacznijOd);
+}
+
+bool TListaBazowa::JestObiektWgFun(const TTestObiektu& test, TRodzajWyszukiwania jakSzukac,
+                                   int zacznijOd) const {
+    int gdzie;
+    return JestObiektWgFun(test, gdzie, jakSzukac, zacznijOd);
+}
+
 bool TListaBazowa::WyszukajWgPol(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci, int& gdzie,
                                  TRozmiarLiter rozmLiter, TRodzajSortowania sortowanie, int localeID) const {
     // The entry against the values, in the list's direction: > 0 when the values belong before it.
@@ -189,8 +221,9 @@ bool TListaBazowa::UsunDuplikatyObiektow(const TListaWartosci& jakiePola, bool z
                 rowne = pozniejszy->Porownaj(wczesniejszy, nullptr) == 0;
             }
             if (rowne) {
+                // The dropped element no longer records this list among its references.
                 if (usunRef)
-                    UsunRef(pozniejszy);
+                    pozniejszy->UsunRef(this);
                 FObiekty[i] = nullptr;
                 if (zwolnij)
                     ZwolnijPole(pozniejszy);
@@ -333,8 +366,10 @@ private:
     static bool Znaczace(const TPole* p) { return p->JakoObiekt() || !p->MaDefWartosc(); }
 
 public:
-    int PorownajPola(const TPole* a, const TPole* b) {
+    // Two entries' fields; the entries are the roots of the comparison.
+    int PorownajPola(const TObiekt& oa, const TPole* a, const TObiekt& ob, const TPole* b) {
         FPorownywacz.ZerujListy();
+        TKorzenPorownania korzen(&FPorownywacz, &oa, &ob);
         return Znak(a->Porownaj(b, &FPorownywacz));
     }
 
@@ -345,7 +380,7 @@ public:
             const TPole* pb = b.IstniejacePole(nr);
             bool ma = pa && a.MaWartoscPola(nr), mb = pb && b.MaWartoscPola(nr);
             if (ma && mb)
-                return PorownajPola(pa, pb);
+                return PorownajPola(a, pa, b, pb);
             if (ma)
                 return Znaczace(pa) ? 1 : 0;
             if (mb)
@@ -354,15 +389,15 @@ public:
         }
         if (klucz.JestTekstem()) {
             String nazwa = klucz.JakoTekst();
-            const TPole* pa = a.IstniejacePole(a.KlasaObiektu()->NrPolaONazwie(nazwa));
-            const TPole* pb = b.IstniejacePole(b.KlasaObiektu()->NrPolaONazwie(nazwa));
+            const TPole* pa = const_cast<TObiekt&>(a).PoleONazwie(nazwa, false);
+            const TPole* pb = const_cast<TObiekt&>(b).PoleONazwie(nazwa, false);
             if (!pa && !pb)
                 return 0;
             if (!pa)
                 return -1;
             if (!pb)
                 return 1;
-            return PorownajPola(pa, pb);
+            return PorownajPola(a, pa, b, pb);
         }
         throw JXException(Format(u"%s: Błędny typ indeksu", {u"PWP"}));
     }
@@ -437,7 +472,8 @@ bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, const std::vec
                 w = PorownajTeksty(teksty[j][static_cast<size_t>(a)], teksty[j][static_cast<size_t>(b)], rozmLiter,
                                    localeID);
             else if (pa && pb)
-                w = porownanie.PorownajPola(pa, pb);
+                w = porownanie.PorownajPola(*FObiekty[a]->JakoTObiekt(), pa,
+                                            *FObiekty[b]->JakoTObiekt(), pb);
             else if (pa)
                 w = znaczace[static_cast<size_t>(a) * k + j] == 2 ? 1 : 0;
             else if (pb)
@@ -461,6 +497,19 @@ bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, const std::vec
 bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, TRozmiarLiter rozmLiter,
                                  TRodzajSortowania sortowanie, int localeID) {
     return PosortujWgPol(jakiePola, std::vector<TRodzajSortowania>{sortowanie}, rozmLiter, localeID);
+}
+
+bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola,
+                                 std::initializer_list<TRodzajSortowania> sortowanie,
+                                 TRozmiarLiter rozmLiter, int localeID) {
+    return PosortujWgPol(jakiePola, std::vector<TRodzajSortowania>(sortowanie), rozmLiter,
+                         localeID);
+}
+
+bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, TRodzajSortowania sortowanie,
+                                 int localeID) {
+    return PosortujWgPol(jakiePola, std::vector<TRodzajSortowania>{sortowanie}, rlRozmLiterWazny,
+                         localeID);
 }
 
 bool TListaBazowa::ListaMaPosortowanie(const TListaWartosci& jakiePola,

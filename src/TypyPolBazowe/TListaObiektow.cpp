@@ -3,11 +3,8 @@
 #include "Format.h"
 #include "Wyjatki.h"
 
-const TMetaListy& TListaObiektow::Klasa() {
-    static const TMetaListy k(u"TListaObiektow", &TListaZObiektami::Klasa(),
-                              FabrykaKlasy<TListaObiektow>);
-    return k;
-}
+JX_OPIS_KLASY(TListaObiektow, TMetaListy, u"TListaObiektow", &TListaZObiektami::Klasa(),
+              FabrykaKlasy<TListaObiektow>);
 
 TObiektBazowy* TListaObiektow::DodajObiekt(TObiektBazowy* nowy, int gdzie) {
     TKlasaObiektu typ = TypObiektowListy();

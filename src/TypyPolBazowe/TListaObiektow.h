@@ -16,10 +16,27 @@ public:
     TObiektBazowy* DopiszObiektGdyBrak(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
                                        int& gdzie, TRozmiarLiter rozmLiter = rlRozmLiterWazny,
                                        TRodzajWyszukiwania jakSzukac = rwOdKonca);
+    TObiektBazowy* DopiszObiektGdyBrak(const TListaWartosci& jakiePola,
+                                       const TListaWartosci& jakieWartosci,
+                                       TRozmiarLiter rozmLiter = rlRozmLiterWazny,
+                                       TRodzajWyszukiwania jakSzukac = rwOdKonca);
     using TListaBazowa::DopiszObiektGdyBrak;
-    // In a list sorted by the keys: the entry found, or a new one inserted at its sorted place.
+    // In a list sorted by the keys: the entry found, or a new one inserted at its sorted place;
+    // also without the place, without whether it was added, and without both.
     TObiektBazowy* DodajObiektGdyBrak(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
                                       int& gdzie, bool& dodano, TRozmiarLiter rozmLiter = rlRozmLiterWazny,
+                                      TRodzajSortowania sortowanie = rsRosnaco);
+    TObiektBazowy* DodajObiektGdyBrak(const TListaWartosci& jakiePola,
+                                      const TListaWartosci& jakieWartosci, bool& dodano,
+                                      TRozmiarLiter rozmLiter = rlRozmLiterWazny,
+                                      TRodzajSortowania sortowanie = rsRosnaco);
+    TObiektBazowy* DodajObiektGdyBrak(const TListaWartosci& jakiePola,
+                                      const TListaWartosci& jakieWartosci, int& gdzie,
+                                      TRozmiarLiter rozmLiter = rlRozmLiterWazny,
+                                      TRodzajSortowania sortowanie = rsRosnaco);
+    TObiektBazowy* DodajObiektGdyBrak(const TListaWartosci& jakiePola,
+                                      const TListaWartosci& jakieWartosci,
+                                      TRozmiarLiter rozmLiter = rlRozmLiterWazny,
                                       TRodzajSortowania sortowanie = rsRosnaco);
     bool MoznaKopiowacZListy(const TListaBazowa* lista) const;
     // Takes over the elements of a list of the same class, else copies them.

@@ -1,5 +1,6 @@
 #include "TListaOpisowKlas.h"
 
+#include <climits>
 #include <memory>
 
 #include "Format.h"
@@ -84,6 +85,10 @@ TKlasaPola KlasaPolaWlasciwosci(TKlasaTObiekt klasa, const TDeklWlasciwosci& w) 
             return &w.Klasa();
         return nullptr;
     default:
+        // A kind no field class stands for is an error only where the property claims to be a
+        // field: an index and one of the framework's accessors.
+        if (w.Indeks == INT_MIN || w.Getter == apWlasny || w.Getter == apBrak)
+            return nullptr;
         JX_ASSERT(false, Format(u"%s: nieznany typ pola %s", {klasa->NazwaKlasy(), w.Nazwa}));
         return nullptr;
     }
@@ -91,12 +96,9 @@ TKlasaPola KlasaPolaWlasciwosci(TKlasaTObiekt klasa, const TDeklWlasciwosci& w) 
 
 } // namespace
 
-const TMetaListy& TListaOpisowKlas::Klasa() {
-    static const TMetaListy k(u"TListaOpisowKlas", &TListaObiektow::Klasa(),
-                              FabrykaKlasy<TListaOpisowKlas>,
-                              []() -> const TMetaObiektu& { return TOpisKlasy::Klasa(); });
-    return k;
-}
+JX_OPIS_KLASY(TListaOpisowKlas, TMetaListy, u"TListaOpisowKlas", &TListaObiektow::Klasa(),
+              FabrykaKlasy<TListaOpisowKlas>,
+              []() -> const TMetaObiektu& { return TOpisKlasy::Klasa(); });
 
 bool TListaOpisowKlas::Szukaj(StringView nazwa, StringView modul, int& gdzie) const {
     return WyszukajWgPol({TOpisKlasy::Nazwa, TOpisKlasy::Modul}, {String(nazwa), String(modul)},

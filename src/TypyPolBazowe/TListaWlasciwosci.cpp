@@ -2,12 +2,9 @@
 
 #include "Wyjatki.h"
 
-const TMetaListy& TListaWlasciwosci::Klasa() {
-    static const TMetaListy k(u"TListaWlasciwosci", &TListaObiektow::Klasa(),
-                              FabrykaKlasy<TListaWlasciwosci>,
-                              []() -> const TMetaObiektu& { return TWlasciwosc::Klasa(); });
-    return k;
-}
+JX_OPIS_KLASY(TListaWlasciwosci, TMetaListy, u"TListaWlasciwosci", &TListaObiektow::Klasa(),
+              FabrykaKlasy<TListaWlasciwosci>,
+              []() -> const TMetaObiektu& { return TWlasciwosc::Klasa(); });
 
 void TListaWlasciwosci::DodajWlasciwosc(int p_Nr, TWlasciwosc* p_Wlasciwosc) {
     if (p_Nr < 0 || p_Nr > INT16_MAX || GetObiekty(p_Nr)) {

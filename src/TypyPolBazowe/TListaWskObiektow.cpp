@@ -1,7 +1,4 @@
 #include "TListaWskObiektow.h"
 
-const TMetaListy& TListaWskObiektow::Klasa() {
-    static const TMetaListy k(u"TListaWskObiektow", &TListaBazowa::Klasa(),
-                              FabrykaKlasy<TListaWskObiektow>);
-    return k;
-}
+JX_OPIS_KLASY(TListaWskObiektow, TMetaListy, u"TListaWskObiektow", &TListaBazowa::Klasa(),
+              FabrykaKlasy<TListaWskObiektow>);

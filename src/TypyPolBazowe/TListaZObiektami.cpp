@@ -3,11 +3,8 @@
 #include "Format.h"
 #include "Wyjatki.h"
 
-const TMetaListy& TListaZObiektami::Klasa() {
-    static const TMetaListy k(u"TListaZObiektami", &TListaBazowa::Klasa(),
-                              FabrykaKlasy<TListaZObiektami>);
-    return k;
-}
+JX_OPIS_KLASY(TListaZObiektami, TMetaListy, u"TListaZObiektami", &TListaBazowa::Klasa(),
+              FabrykaKlasy<TListaZObiektami>);
 
 TObiektBazowy* TListaZObiektami::DodajObiekt(TObiektBazowy* nowy, int gdzie) {
     if (nowy) {

@@ -15,6 +15,7 @@ public:
     void SkrocListe(int nowyRozmiar, bool zachowajPojemnosc = false) override;
     // Appends without any check, making the list the object's parent.
     void WepnijObiekt(TObiektBazowy* obiekt);
+    bool PosiadaObiekty() const override { return true; }
     void ZerujDane() override;
     // Duplicates by the keys (whole objects without keys) are freed; the first of each stays.
     bool UsunDuplikaty(const TListaWartosci& jakiePola, TRozmiarLiter rozmLiter);

@@ -1,6 +1,7 @@
 #include "TObiekt.h"
 
 #include "Format.h"
+#include "KrokSciezki.h"
 #include "PodzialSciezki.h"
 #include "TPoleBoolean.h"
 #include "TPoleRefObiektu.h"
@@ -15,10 +16,7 @@ bool WariantPusty(const TWariant& w) {
 
 } // namespace
 
-const TMetaTObiektu& TObiekt::Klasa() {
-    static const TMetaTObiektu k(u"TObiekt", &TObiektBazowy::Klasa(), FabrykaKlasy<TObiekt>);
-    return k;
-}
+JX_OPIS_KLASY(TObiekt, TMetaTObiektu, u"TObiekt", &TObiektBazowy::Klasa(), FabrykaKlasy<TObiekt>);
 
 TObiekt::TObiekt(TObiektBazowy* rodzic) : TObiektBazowy(rodzic) {}
 
@@ -92,11 +90,11 @@ void TObiekt::SetTekstPola(NrPola nr, const String& wartosc) {
     TBlokadaObiektu blokada(this);
     if (wartosc.empty()) {
         UstawMaWartosc(nr, false);
-        return;
+    } else {
+        ZapewnijPole(nr, &TPoleString::Klasa(), true);
+        static_cast<TPoleString*>(IstniejacePole(nr))->Wartosc = wartosc;
+        UstawMaWartosc(nr, true);
     }
-    ZapewnijPole(nr, &TPoleString::Klasa(), true);
-    static_cast<TPoleString*>(IstniejacePole(nr))->Wartosc = wartosc;
-    UstawMaWartosc(nr, true);
     PoleZmienione(nr);
 }
 
@@ -128,11 +126,11 @@ void TObiekt::SetObiektPola(NrPola nr, TObiektBazowy* obiekt) {
     TBlokadaObiektu blokada(this);
     if (!obiekt) {
         UstawMaWartosc(nr, false);
-        return;
+    } else {
+        ZapewnijPole(nr, &TPoleWskObiektu::Klasa(), true);
+        static_cast<TPoleWskObiektu*>(IstniejacePole(nr))->UstawWartosc(obiekt);
+        UstawMaWartosc(nr, true);
     }
-    ZapewnijPole(nr, &TPoleWskObiektu::Klasa(), true);
-    static_cast<TPoleWskObiektu*>(IstniejacePole(nr))->UstawWartosc(obiekt);
-    UstawMaWartosc(nr, true);
     PoleZmienione(nr);
 }
 
@@ -147,11 +145,11 @@ void TObiekt::SetRefPola(NrPola nr, TObiektBazowy* obiekt) {
     TBlokadaObiektu blokada(this);
     if (!obiekt) {
         UstawMaWartosc(nr, false);
-        return;
+    } else {
+        ZapewnijPole(nr, &TPoleRefObiektu::Klasa(), true);
+        static_cast<TPoleRefObiektu*>(IstniejacePole(nr))->UstawWartosc(obiekt);
+        UstawMaWartosc(nr, true);
     }
-    ZapewnijPole(nr, &TPoleRefObiektu::Klasa(), true);
-    static_cast<TPoleRefObiektu*>(IstniejacePole(nr))->UstawWartosc(obiekt);
-    UstawMaWartosc(nr, true);
     PoleZmienione(nr);
 }
 
@@ -353,6 +351,73 @@ TObiektBazowy* TObiekt::ObiektIPole(StringView sciezka, NrPola& nrPola, bool two
     return cel->ObiektIPole(reszta, nrPola, tworz);
 }
 
+TPole* TObiekt::PoleONazwie(StringView nazwa, bool tworz) {
+    TBlokadaObiektu blokada(this);
+    NrPola nr;
+    if (TObiektBazowy* o = ObiektIPole(nazwa, nr, tworz))
+        return nr >= 0 ? static_cast<TObiekt*>(o)->IstniejacePole(nr) : o;
+    if (tworz)
+        return nullptr;
+    // ObiektIPole passes by fields without a value; they are fields all the same.
+    StringView glowa, reszta;
+    PodzielSciezke(nazwa, glowa, reszta);
+    TPole* pole = IstniejacePole(KlasaObiektu()->NrPolaONazwie(glowa));
+    if (!pole || reszta.empty())
+        return pole;
+    TObiekt* dalej = ObiektZaPolem(pole, reszta);
+    return dalej ? dalej->PoleONazwie(reszta, false) : nullptr;
+}
+
+bool TObiekt::SciezkaIstnieje(StringView sciezka) {
+    return !DajTrescWgSciezki(sciezka, false, true).JestPusty();
+}
+
+namespace {
+
+TKlasaTObiekt KlasaIPoleKlasy(TKlasaTObiekt klasa, StringView sciezka, NrPola& nrPola) {
+    StringView glowa, reszta;
+    PodzielSciezke(sciezka, glowa, reszta);
+    NrPola nr = klasa->NrPolaONazwie(glowa);
+    if (nr < 0)
+        return nullptr;
+    TKlasaPola typ = klasa->TypPolaNr(nr);
+    auto* obiektu = dynamic_cast<TKlasaTObiekt>(typ);
+    if (reszta.empty()) {
+        if (obiektu)
+            return obiektu;
+        nrPola = nr;
+        return klasa;
+    }
+    if (obiektu)
+        return KlasaIPoleKlasy(obiektu, reszta, nrPola);
+    // A list goes on with its element class after the index.
+    auto* listy = dynamic_cast<TKlasaListyObiektow>(typ);
+    int indeks;
+    StringView poIndeksie;
+    if (!listy || !PodzielIndeks(reszta, indeks, poIndeksie))
+        return nullptr;
+    auto* elementu = dynamic_cast<TKlasaTObiekt>(listy->TypObiektowListy());
+    if (!elementu || poIndeksie.empty())
+        return elementu;
+    return KlasaIPoleKlasy(elementu, poIndeksie, nrPola);
+}
+
+} // namespace
+
+TKlasaTObiekt TObiekt::KlasaIPole(StringView sciezka, NrPola& nrPola) const {
+    nrPola = -1;
+    if (SameText(sciezka, u"Self"))
+        return KlasaObiektu();
+    if (!sciezka.empty() && sciezka[0] == u'^') {
+        const TObiekt* rodzic = Rodzic() ? Rodzic()->JakoTObiekt() : nullptr;
+        if (!rodzic)
+            return nullptr;
+        return sciezka.size() == 1 ? rodzic->KlasaObiektu()
+                                   : rodzic->KlasaIPole(sciezka.substr(1), nrPola);
+    }
+    return KlasaIPoleKlasy(KlasaObiektu(), sciezka, nrPola);
+}
+
 String TObiekt::GetTekstowoWgSciezki(StringView sciezka) {
     TBlokadaObiektu blokada(this);
     NrPola nr;
@@ -411,103 +476,147 @@ void TObiekt::SetVariantowoWgSciezki(StringView sciezka, const TWariant& wartosc
 
 TWariant TObiekt::DajTrescWgSciezki(StringView sciezka, bool preferujTekst, bool sprawdzSciezke) {
     TBlokadaObiektu blokada(this);
-    auto nic = [&]() { return preferujTekst ? TWariant(String()) : TWariant::Null(); };
-    if (!sciezka.empty() && sciezka[0] == u'^') {
-        TObiekt* rodzic = dynamic_cast<TObiekt*>(Rodzic());
-        if (!rodzic)
-            return sprawdzSciezke ? TWariant() : nic();
-        return rodzic->DajTrescWgSciezki(sciezka.substr(1), preferujTekst, sprawdzSciezke);
-    }
+    auto pusta = [&]() { return preferujTekst ? TWariant(String()) : TWariant::Null(); };
+    // Checking the path, one that leads nowhere answers unassigned, unlike an empty value.
+    auto donikad = [&]() { return sprawdzSciezke ? TWariant() : pusta(); };
     NrPola nr;
     if (TObiektBazowy* o = ObiektIPole(sciezka, nr, false)) {
         TObiekt* t = dynamic_cast<TObiekt*>(o);
         TWariant w = (nr >= 0 && t) ? t->GetVariantowo(nr) : o->GetJakoVariant();
         return preferujTekst ? TWariant(w.DoTekstu()) : w;
     }
+    if (!sciezka.empty() && sciezka[0] == u'^') {
+        TObiekt* rodzic = dynamic_cast<TObiekt*>(Rodzic());
+        if (!rodzic)
+            return donikad();
+        return rodzic->DajTrescWgSciezki(sciezka.substr(1), preferujTekst, sprawdzSciezke);
+    }
     StringView glowa, reszta;
     PodzielSciezke(sciezka, glowa, reszta);
     NrPola nrGlowy = KlasaObiektu()->NrPolaONazwie(glowa);
     if (nrGlowy >= 0) {
         TPole* pole = IstniejacePole(nrGlowy);
-        if (!pole) // described by the class but holding nothing yet
-            return sprawdzSciezke ? TWariant() : nic();
-        if (TObiekt* dalej = dynamic_cast<TObiekt*>(pole->JakoObiekt()))
-            if (!reszta.empty())
-                return dalej->DajTrescWgSciezki(reszta, preferujTekst, sprawdzSciezke);
-        if (!pole->JakoObiekt() || reszta.empty())
-            return preferujTekst ? TWariant(String()) : TWariant();
+        if (reszta.empty())
+            return pusta(); // a described field without a value
+        if (!PolePrzechodnie(pole ? pole->DajKlase() : KlasaObiektu()->TypPolaNr(nrGlowy)))
+            return donikad();
+        TObiekt* dalej = ObiektZaPolem(pole, reszta);
+        if (!dalej)
+            return pusta(); // a described field that holds no object yet
+        return dalej->DajTrescWgSciezki(reszta, preferujTekst, sprawdzSciezke);
     }
     if (const TDeklWlasciwosci* w = KlasaObiektu()->Wlasciwosc(glowa)) {
-        if (reszta.empty() && JestProstaWlasciwosc(*w)) {
+        if (JestProstaWlasciwosc(*w)) {
+            if (!reszta.empty())
+                return donikad();
             TWariant v = WartoscWlasciwosci(*this, *w);
             return preferujTekst ? TWariant(v.DoTekstu()) : v;
         }
-        if (!JestProstaWlasciwosc(*w))
-            if (TObiekt* dalej = dynamic_cast<TObiekt*>(ObiektWlasciwosci(*this, *w)))
-                return dalej->DajTrescWgSciezki(reszta, preferujTekst, sprawdzSciezke);
+        TObiektBazowy* obiekt = ObiektWlasciwosci(*this, *w);
+        if (reszta.empty())
+            return obiekt ? obiekt->GetJakoVariant() : pusta();
+        TObiekt* dalej = ObiektDalej(obiekt, reszta);
+        if (!dalej)
+            return pusta();
+        return dalej->DajTrescWgSciezki(reszta, preferujTekst, sprawdzSciezke);
     }
-    // A path that leads nowhere.
-    return sprawdzSciezke ? TWariant::Null() : nic();
+    return donikad();
 }
 
 // Initial values, zeroing ---------------------------------------------------------------------
+
+namespace {
+
+// A plain value of the argument lists as a variant; false for pointers and objects.
+bool WartoscProsta(const TWartoscOznaczona& w, TWariant& wynik) {
+    switch (w.Rodzaj) {
+    case vtInteger:
+    case vtInt64:
+        wynik = TWariant(static_cast<int64_t>(w.Calkowita));
+        return true;
+    case vtBoolean:
+        wynik = TWariant(w.Calkowita != 0);
+        return true;
+    case vtExtended:
+        wynik = TWariant(w.Zmienna);
+        return true;
+    case vtCurrency:
+        wynik = TWariant::Waluta(w.Calkowita);
+        return true;
+    case vtChar:
+    case vtString:
+    case vtAnsiString:
+        wynik = TWariant::Tekst8(w.Tekst8);
+        return true;
+    case vtPChar:
+    case vtWideChar:
+    case vtPWideChar:
+    case vtWideString:
+    case vtUnicodeString:
+        wynik = TWariant(w.JakoTekst());
+        return true;
+    case vtVariant:
+        wynik = w.Wariant;
+        return true;
+    case vtPointer:
+    case vtObject:
+        return false;
+    default:
+        throw JXException(
+            Format(u"%s: Błędny typ wartości %d", {u"WD", static_cast<int>(w.Rodzaj)}));
+    }
+}
+
+} // namespace
 
 void TObiekt::WpiszDane(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci) {
     TBlokadaObiektu blokada(this);
     for (size_t i = 0; i < ktorePola.size(); ++i) {
         const TWartoscOznaczona& klucz = ktorePola[i];
+        // The addressed field (cel, nr), or, for a path that names an object, that object.
         TObiekt* cel = this;
+        TObiektBazowy* obiekt = nullptr;
         NrPola nr = -1;
         if (klucz.Rodzaj == vtInteger) {
             nr = static_cast<NrPola>(klucz.Calkowita);
         } else if (klucz.Rodzaj == vtUnicodeString || klucz.Rodzaj == vtAnsiString ||
                    klucz.Rodzaj == vtWideString) {
             String sciezka = klucz.JakoTekst();
-            cel = dynamic_cast<TObiekt*>(ObiektIPole(sciezka, nr, true));
-            if (!cel || nr < 0)
+            TObiektBazowy* o = ObiektIPole(sciezka, nr, true);
+            if (!o)
                 throw JXException(Format(u"%s: Błędne podpole = \"%s\"", {u"WD", sciezka}));
+            if (nr < 0)
+                obiekt = o;
+            else
+                cel = static_cast<TObiekt*>(o); // only objects with fields answer a number
         } else {
             throw JXException(Format(u"%s: Błędny typ indeksu", {u"WD"}));
         }
         if (i >= jakieWartosci.size())
             break;
         const TWartoscOznaczona& w = jakieWartosci[i];
-        switch (w.Rodzaj) {
-        case vtInteger:
-        case vtInt64:
-            cel->SetVariantowo(nr, TWariant(static_cast<int64_t>(w.Calkowita)));
-            break;
-        case vtBoolean:
-            cel->SetVariantowo(nr, TWariant(w.Calkowita != 0));
-            break;
-        case vtExtended:
-            cel->SetVariantowo(nr, TWariant(w.Zmienna));
-            break;
-        case vtCurrency:
-            cel->SetVariantowo(nr, TWariant::Waluta(w.Calkowita));
-            break;
-        case vtChar:
-        case vtString:
-        case vtAnsiString:
-            cel->SetVariantowo(nr, TWariant::Tekst8(w.Tekst8));
-            break;
-        case vtPChar:
-        case vtWideChar:
-        case vtPWideChar:
-        case vtWideString:
-        case vtUnicodeString:
-            cel->SetVariantowo(nr, TWariant(w.JakoTekst()));
-            break;
-        case vtVariant:
-            cel->SetVariantowo(nr, w.Wariant);
-            break;
-        case vtPointer:
+        TWariant prosta;
+        if (WartoscProsta(w, prosta)) {
+            if (obiekt)
+                obiekt->SetJakoVariant(prosta);
+            else
+                cel->SetVariantowo(nr, prosta);
+        } else if (w.Rodzaj == vtPointer) {
             if (w.Wskaznik)
                 throw JXException(Format(u"Błąd inicjalizacji w %s:\rźródło danych jest typu %s",
                                          {NazwaKlasy(), u"Pointer"}));
-            cel->SetMaWartosc(nr, false);
-            break;
-        case vtObject: {
+            if (obiekt)
+                obiekt->UstawMaWartosc(-1, false);
+            else
+                cel->SetMaWartosc(nr, false);
+        } else if (obiekt) {
+            // An object named by the path takes the given object's data.
+            if (!w.Obiekt)
+                throw JXException(
+                    Format(u"Błąd inicjalizacji w %s:\rpróba wpisania wartości typu %s do pola %s",
+                           {NazwaKlasy(), u"nil", klucz.JakoTekst()}));
+            obiekt->KopiujDane(w.Obiekt, nullptr);
+        } else {
             TObiektBazowy* o = w.Obiekt;
             TKlasaPola klasaPola = cel->KlasaObiektu()->TypPolaNr(nr);
             if (!o || !klasaPola)
@@ -526,10 +635,6 @@ void TObiekt::WpiszDane(const TListaWartosci& ktorePola, const TListaWartosci& j
                 cel->UstawMaWartosc(nr, true);
                 cel->PoleZmienione(nr);
             }
-            break;
-        }
-        default:
-            throw JXException(Format(u"%s: Błędny typ wartości %d", {u"WD", static_cast<int>(w.Rodzaj)}));
         }
     }
 }

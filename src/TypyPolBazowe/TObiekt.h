@@ -69,6 +69,14 @@ public:
     void SetVariantowo(NrPola nr, const TWariant& wartosc);
     AnsiString GetTekstowoAnsi(NrPola nr) const;
     void SetTekstowoAnsi(NrPola nr, const AnsiString& wartosc);
+    // The wide text is the framework's text itself.
+    String GetTekstowoWide(NrPola nr) const { return GetTekstowo(nr); }
+    void SetTekstowoWide(NrPola nr, const String& wartosc) { SetTekstowo(nr, wartosc); }
+    // The field's text as one line: its lines joined by single blanks (8-bit: code page 1250).
+    String GetLiniaPolaWide(NrPola nr) const;
+    void SetLiniaPolaWide(NrPola nr, const String& wartosc) { SetTekstowo(nr, wartosc); }
+    AnsiString GetLiniaPola(NrPola nr) const;
+    void SetLiniaPola(NrPola nr, const AnsiString& wartosc) { SetTekstowoAnsi(nr, wartosc); }
 
     bool GetMaWartosc(NrPola nr) const;
     void SetMaWartosc(NrPola nr, bool ma);
@@ -84,6 +92,16 @@ public:
     bool PoleWgAliasuXML(StringView nazwa, bool& poprzedniaNazwa, bool tworz, NrPola& nr);
 
     TObiektBazowy* ObiektIPole(StringView sciezka, NrPola& nrPola, bool tworz) override;
+    // The field object a name or path leads to, whether it holds a value or not (with tworz,
+    // made on the way); the object itself where the path names one; nil when there is none.
+    TPole* PoleONazwie(StringView nazwa, bool tworz);
+    // Whether the path can be followed through described fields and declared properties,
+    // whatever they hold now.
+    bool SciezkaIstnieje(StringView sciezka);
+    // Like ObiektIPole, by the classes alone: the class that describes the addressed field and
+    // its number (-1 and the object's class where the path names an object with fields); nil
+    // where the classes do not lead (a pointer's target class is not known).
+    TKlasaTObiekt KlasaIPole(StringView sciezka, NrPola& nrPola) const;
     String GetTekstowoWgSciezki(StringView sciezka);
     TWariant GetVariantowoWgSciezki(StringView sciezka);
     void SetTekstowoWgSciezki(StringView sciezka, const String& tresc);
@@ -108,8 +126,22 @@ public:
     void KopiujDaneOprocz(const TObiekt* zrodlo, const TListaWartosci& pominPola, TTrybKopiowaniaPol tryb);
     void KopiujDaneKlas(const TObiekt* zrodlo, const std::vector<TKlasaTObiekt>& ktoreKlasy);
     void PrzepnijLubKopiuj(TObiekt* zrodlo, NrPola skad, NrPola gdzie);
-    // Empties every field but the listed ones.
+    // Empties every field but the listed ones; empties the listed ones (numbers, names, paths).
     void ZerujDaneOprocz(const TListaWartosci& pola);
+    void ZerujDanePol(const TListaWartosci& pola);
+
+    bool PrzytnijPolaWgRozm() override;
+    bool TrymujPolaTekstowe() override;
+    void UsunZnakiSterujZPol() override;
+    // The texts of the fields (numbers, names or paths; with the class's mask where it gives
+    // one; a sub-object or list by its own description, a pointer by its target's path) joined
+    // by the separator, leaving out those PominWartoscPola names and empty ones; every field
+    // but the listed ones; every field.
+    String OpisTekstowyPol(const TListaWartosci& ktorePola, StringView separator = u", ") const;
+    String OpisTekstowyOprocz(const TListaWartosci& pominPola, StringView separator = u", ") const;
+    String OpisTekstowy() const override;
+    // Whether a field's value is left out of the descriptions: by default when it holds none.
+    virtual bool PominWartoscPola(NrPola nr) const;
 
     void WpiszDane(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci);
     TObiekt* Inicjuj(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci);

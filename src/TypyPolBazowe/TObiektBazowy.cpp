@@ -92,9 +92,13 @@ TObiektBazowy* TObiektBazowy::ObiektIPole(StringView sciezka, NrPola& nrPola, bo
 String TObiektBazowy::NazwaPotomka(const TObiektBazowy*) const { return String(); }
 
 String TObiektBazowy::DajSciezke() const {
+    return DajSciezkeOd(nullptr);
+}
+
+String TObiektBazowy::DajSciezkeOd(const TObiektBazowy* korzen) const {
     String sciezka;
     const TObiektBazowy* o = this;
-    while (o->FRodzic) {
+    while (o != korzen && o->FRodzic) {
         String nazwa = o->FRodzic->NazwaPotomka(o);
         if (nazwa.empty())
             break;
@@ -103,6 +107,8 @@ String TObiektBazowy::DajSciezke() const {
         sciezka = nazwa + sciezka;
         o = o->FRodzic;
     }
+    if (o == korzen)
+        return sciezka;
     if (!sciezka.empty() && sciezka[0] != u'[')
         sciezka.insert(sciezka.begin(), u'.');
     return o->NazwaKlasy() + sciezka;

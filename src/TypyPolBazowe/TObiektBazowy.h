@@ -30,6 +30,17 @@ public:
     virtual void ZablokujObiekt() {}
     virtual void OdblokujObiekt() {}
 
+    // Text fields of the object and of the objects it owns: cut to the class's maximum
+    // lengths, trimmed of leading and trailing characters of code 32 or less, cleaned of
+    // control characters. True when anything changed (here: nothing to do).
+    virtual bool PrzytnijPolaWgRozm() { return false; }
+    virtual bool TrymujPolaTekstowe() { return false; }
+    virtual void UsunZnakiSterujZPol() {}
+    // A short text of the object's data for people (here: its text form).
+    virtual String OpisTekstowy() const { return GetJakoString(); }
+    // The same; the framework's text is wide already.
+    String OpisTekstowyWide() const { return OpisTekstowy(); }
+
     virtual bool MaWartoscPola(NrPola nr) const = 0;
     virtual void UstawMaWartosc(NrPola nr, bool ma) = 0;
     virtual bool SaDaneWPolu(NrPola nr) const { return MaWartoscPola(nr); }
@@ -40,6 +51,9 @@ public:
     virtual TObiektBazowy* ObiektIPole(StringView sciezka, NrPola& nrPola, bool tworz);
     // The object's path from its root, for messages.
     String DajSciezke() const;
+    // The path below the given root ("" for the root itself); the whole path when the object
+    // is not under it.
+    String DajSciezkeOd(const TObiektBazowy* korzen) const;
     // The path component under which this object holds the given child ("" when it does not).
     virtual String NazwaPotomka(const TObiektBazowy* potomek) const;
 

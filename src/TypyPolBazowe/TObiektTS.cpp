@@ -5,15 +5,10 @@
 #include "KonwersjaTekstu.h"
 #include "Wyjatki.h"
 
-const TMetaTObiektu& TObiektTS::Klasa() {
-    static const TMetaTObiektu k(u"TObiektTS", &TObiekt::Klasa(), FabrykaKlasy<TObiektTS>);
-    return k;
-}
+JX_OPIS_KLASY(TObiektTS, TMetaTObiektu, u"TObiektTS", &TObiekt::Klasa(), FabrykaKlasy<TObiektTS>);
 
-const TMetaTObiektu& TObiektITS::Klasa() {
-    static const TMetaTObiektu k(u"TObiektITS", &TObiekt::Klasa(), FabrykaKlasy<TObiektITS>);
-    return k;
-}
+JX_OPIS_KLASY(TObiektITS, TMetaTObiektu, u"TObiektITS", &TObiekt::Klasa(),
+              FabrykaKlasy<TObiektITS>);
 
 void TObiektTS::ZablokujObiekt() {
     try {

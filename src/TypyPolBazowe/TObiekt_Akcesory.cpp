@@ -56,10 +56,10 @@ void TObiekt::SetTekst8Pola(NrPola nr, const AnsiString& wartosc) {
     TBlokadaObiektu blokada(this);
     if (wartosc.empty()) {
         UstawMaWartosc(nr, false);
-        return;
+    } else {
+        Zapewnione<TPoleRawByteString>(this, nr)->Wartosc = wartosc;
+        UstawMaWartosc(nr, true);
     }
-    Zapewnione<TPoleRawByteString>(this, nr)->Wartosc = wartosc;
-    UstawMaWartosc(nr, true);
     PoleZmienione(nr);
 }
 

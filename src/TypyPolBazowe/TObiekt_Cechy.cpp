@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Format.h"
+#include "KrokSciezki.h"
 #include "PodzialSciezki.h"
 #include "PorownanieTekstow.h"
 #include "PorownanieWartosci.h"
@@ -12,92 +13,6 @@
 #include "Wyjatki.h"
 
 namespace {
-
-
-bool ZnakiAzJakoWielkie(StringView a, StringView b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        Char x = a[i], y = b[i];
-        if (x >= u'a' && x <= u'z')
-            x = static_cast<Char>(x - 32);
-        if (y >= u'a' && y <= u'z')
-            y = static_cast<Char>(y - 32);
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-// The empty value of a feature's kind.
-bool CechaPusta(const TWartoscOznaczona& c) {
-    switch (c.Rodzaj) {
-    case vtInteger:
-    case vtBoolean:
-    case vtInt64:
-        return c.Calkowita == 0;
-    case vtExtended:
-        return c.Zmienna == 0.0;
-    case vtChar:
-    case vtString:
-    case vtPChar:
-    case vtAnsiString:
-        return c.Tekst8.empty() || (c.Rodzaj == vtChar && c.Tekst8[0] == 0);
-    case vtWideChar:
-    case vtPWideChar:
-    case vtWideString:
-    case vtUnicodeString:
-        return c.Tekst.empty() || (c.Rodzaj == vtWideChar && c.Tekst[0] == 0);
-    case vtObject:
-        return c.Obiekt == nullptr;
-    case vtPointer:
-        return c.Wskaznik == nullptr;
-    case vtVariant:
-        return c.Wariant.JestPusty();
-    default:
-        return false;
-    }
-}
-
-// A field holding a value against a feature, by the feature's kind.
-bool WartoscRownaCesze(const TWariant& w, const TWartoscOznaczona& c, TRozmiarLiter rl) {
-    switch (c.Rodzaj) {
-    case vtChar:
-    case vtString:
-    case vtPChar:
-    case vtAnsiString:
-        return rl == rlRozmLiterNiewazny ? ZnakiAzJakoWielkie(w.DoTekstu(), c.JakoTekst())
-                                         : w.DoTekstu() == c.JakoTekst();
-    case vtWideChar:
-    case vtPWideChar:
-    case vtWideString:
-    case vtUnicodeString:
-        return rl == rlRozmLiterNiewazny ? SameText(w.DoTekstu(), c.Tekst) : w.DoTekstu() == c.Tekst;
-    case vtVariant:
-        if (c.Wariant.JestPusty())
-            return w.JestPusty();
-        return PorownajWarianty(w, c.Wariant, rlRozmLiterWazny, 127) == 0;
-    case vtInteger:
-    case vtBoolean:
-    case vtExtended:
-    case vtInt64:
-    case vtObject:
-        return PorownajWarianty(w, CechaJakoWariant(c), rlRozmLiterWazny, 127) == 0;
-    default:
-        throw JXException(Format(u"błędny typ parametru: %d", {static_cast<int>(c.Rodzaj)}));
-    }
-}
-
-// The object a field leads into when a path goes on through it, or nil.
-const TObiekt* ObiektPola(const TPole* pole) {
-    if (!pole)
-        return nullptr;
-    if (const TObiektBazowy* o = pole->JakoObiekt())
-        return dynamic_cast<const TObiekt*>(o);
-    if (pole->JestKlasy(&TPoleWskObiektu::Klasa()))
-        return dynamic_cast<const TObiekt*>(static_cast<const TPoleWskObiektu*>(pole)->Wartosc());
-    return nullptr;
-}
 
 bool PoleMaCeche(const TObiekt& o, NrPola nr, const TWartoscOznaczona& c, TRozmiarLiter rl) {
     const TPole* p = o.IstniejacePole(nr);
@@ -115,12 +30,9 @@ bool SciezkaMaCeche(const TObiekt& o, StringView sciezka, const TWartoscOznaczon
     if (reszta.empty())
         return PoleMaCeche(o, nr, c, rl);
     const TPole* p = o.IstniejacePole(nr);
-    TKlasaPola klasa = p ? p->DajKlase() : o.KlasaObiektu()->TypPolaNr(nr);
-    bool przechodni = klasa && (klasa->DziedziczyPo(&TObiektBazowy::Klasa()) ||
-                                klasa->DziedziczyPo(&TPoleWskObiektu::Klasa()));
-    if (!przechodni)
+    if (!PolePrzechodnie(p ? p->DajKlase() : o.KlasaObiektu()->TypPolaNr(nr)))
         throw JXException(Format(u"%s: Błędny typ pola %s", {u"PMC", sciezka}));
-    const TObiekt* dalej = ObiektPola(p);
+    const TObiekt* dalej = ObiektZaPolem(const_cast<TPole*>(p), reszta);
     if (!dalej)
         return CechaPusta(c);
     TBlokadaObiektu blokada(dalej);
@@ -140,15 +52,14 @@ int SciezkaPorownanaZCecha(const TObiekt& o, StringView sciezka, const TWartoscO
             return p->PorownajZCecha(c, rl, locale);
         return PorownajWariantZCecha(TWariant::Null(), c, rl, locale);
     }
-    TKlasaPola klasa = p ? p->DajKlase() : o.KlasaObiektu()->TypPolaNr(nr);
-    if (!klasa || !(klasa->DziedziczyPo(&TObiektBazowy::Klasa()) || klasa->DziedziczyPo(&TPoleWskObiektu::Klasa())))
+    if (!PolePrzechodnie(p ? p->DajKlase() : o.KlasaObiektu()->TypPolaNr(nr)))
         throw JXException(Format(u"%s: Błędny typ pola %s", {u"PPONZC", sciezka}));
-    const TObiekt* dalej = ObiektPola(p);
+    const TObiekt* dalej = ObiektZaPolem(const_cast<TPole*>(p), reszta);
     if (!dalej)
         return PorownajWariantZCecha(TWariant::Null(), c, rl, locale);
+    TBlokadaObiektu blokada(dalej);
     return SciezkaPorownanaZCecha(*dalej, reszta, c, rl, locale);
 }
-
 
 int Znak(int w) { return w < 0 ? -1 : (w > 0 ? 1 : 0); }
 
@@ -241,6 +152,7 @@ int TObiekt::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) c
         wlasny = std::make_unique<TPorownywaczDanych>(&inny, rpWszystkiePola, rlRozmLiterNiewazny, 0, tprRefJakoWskazn);
         p_Porownywacz = wlasny.get();
     }
+    TKorzenPorownania korzen(p_Porownywacz, this, &inny);
     int ost = std::max(OstUzywanePole(), inny.OstUzywanePole());
     for (int i = 0; i <= ost; ++i) {
         NrPola nr = static_cast<NrPola>(i);

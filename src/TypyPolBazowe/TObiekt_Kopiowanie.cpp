@@ -205,6 +205,22 @@ void TObiekt::ZerujDaneOprocz(const TListaWartosci& pola) {
     }
 }
 
+void TObiekt::ZerujDanePol(const TListaWartosci& pola) {
+    TBlokadaObiektu blokada(this);
+    for (const TWartoscOznaczona& k : pola) {
+        if (k.Rodzaj == vtInteger) {
+            UstawMaWartosc(static_cast<NrPola>(k.Calkowita), false);
+        } else if (k.JestKluczemTekstowym()) {
+            // A path that leads to nothing holds nothing to empty.
+            NrPola nr;
+            if (TObiektBazowy* o = ObiektIPole(k.JakoTekst(), nr, false))
+                o->UstawMaWartosc(nr, false);
+        } else {
+            throw JXException(Format(u"%s: Błędny typ indeksu", {u"ZDP"}));
+        }
+    }
+}
+
 void TObiekt::PrzepnijLubKopiuj(TObiekt* zrodlo, NrPola skad, NrPola gdzie) {
     auto blad = [&](const Char* powod) {
         return JXException(Format(u"Błędne parametry %s.%s (%s,%d,%d) - %s",

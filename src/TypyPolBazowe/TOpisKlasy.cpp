@@ -2,15 +2,11 @@
 
 #include "TPoleString.h"
 
-const TMetaTObiektu& TOpisKlasy::Klasa() {
-    static const TMetaTObiektu k(u"TOpisKlasy", &TObiekt::Klasa(), FabrykaKlasy<TOpisKlasy>,
-                                 {{Nazwa, u"Nazwa", TPoleString::Klasa},
-                                  {Modul, u"Modul", TPoleString::Klasa},
-                                  {ListaWlasciwosci, u"ListaWlasciwosci", []() -> const TMetaPola& {
-                                       return TListaWlasciwosci::Klasa();
-                                   }}});
-    return k;
-}
+JX_OPIS_KLASY(TOpisKlasy, TMetaTObiektu, u"TOpisKlasy", &TObiekt::Klasa(), FabrykaKlasy<TOpisKlasy>,
+              {{Nazwa, u"Nazwa", TPoleString::Klasa},
+               {Modul, u"Modul", TPoleString::Klasa},
+               {ListaWlasciwosci, u"ListaWlasciwosci",
+                []() -> const TMetaPola& { return TListaWlasciwosci::Klasa(); }}});
 
 TListaWlasciwosci* TOpisKlasy::GetListaWlasciwosci() {
     return static_cast<TListaWlasciwosci*>(

@@ -54,7 +54,9 @@ public:
                                int p_LocaleID) const;
     // Takes the other field's value, after the compatibility check; the copier records the pair.
     void KopiujDane(const TPole* p_Pole, TKopierDanych* p_Kopier);
-    // Whether the field holds the zero value of its kind (fields without one answer false).
+    // Whether the field holds the zero value of its kind: empty text (TPoleString,
+    // TPoleWideString), 0 (TPoleByte, TPoleSmallint, TPoleInteger, TPoleCardinal, TPoleInt64,
+    // TPoleDouble, TPoleDateTime), false (TPoleBoolean). Every other class answers false.
     virtual bool MaDefWartosc() const { return false; }
 
     // The value formatted with a mask (here: a format with one text argument; no mask: the

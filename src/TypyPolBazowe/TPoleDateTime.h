@@ -6,6 +6,8 @@ class TPoleDateTime : public TPoleDateTimeBazowe {
     JX_KLASA(TMetaPola)
 public:
     explicit TPoleDateTime(TObiektBazowy* = nullptr) {}
+    // Of the date and time fields only this one has a zero value.
+    bool MaDefWartosc() const override { return Wartosc == 0; }
 
     // The system's date when the value is whole, its time when below one day, else both.
     String GetJakoString() const override;

@@ -15,7 +15,6 @@ public:
     // The system's date-time reading, then the part.
     void SetJakoString(const String& wartosc) override;
     void ZerujDane() override { Wartosc = 0; }
-    bool MaDefWartosc() const override { return Wartosc == 0; }
     // A date-time pattern; no mask: the text.
     String WartWgMaski(const String& p_Maska, const TFormatSettings* p_FS) const override;
     void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;

@@ -39,7 +39,6 @@ public:
     TWariant GetJakoVariant() const override { return TWariant(GetJakoString()); }
     void SetJakoVariant(const TWariant& wartosc) override { SetJakoString(wartosc.DoTekstu()); }
     void ZerujDane() override { FRozmiar = 0; }
-    bool MaDefWartosc() const override { return FRozmiar == 0; }
     bool MaWartoscPola(NrPola) const override { return FRozmiar > 0; }
     void UstawMaWartosc(NrPola, bool ma) override;
     // A compact count, then each number in 4 bytes.

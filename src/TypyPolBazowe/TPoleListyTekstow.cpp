@@ -9,7 +9,13 @@ void TPoleListyTekstow::UstawMaWartosc(NrPola, bool ma) {
 }
 
 String TPoleListyTekstow::OpisTekstowy() const {
-    return PolaczLinie(FLista, u", ");
+    String opis;
+    for (int i = 0; i < FLista.Count(); ++i) {
+        if (i > 0)
+            opis += u", ";
+        opis += FLista[i];
+    }
+    return opis;
 }
 
 void TPoleListyTekstow::PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) {

@@ -18,13 +18,12 @@ public:
     TWariant GetJakoVariant() const override { return TWariant(GetJakoString()); }
     void SetJakoVariant(const TWariant& wartosc) override { SetJakoString(wartosc.DoTekstu()); }
     void ZerujDane() override { FLista.Clear(); }
-    bool MaDefWartosc() const override { return FLista.Count() == 0; }
     bool MaWartoscPola(NrPola) const override { return FLista.Count() > 0; }
     void UstawMaWartosc(NrPola, bool ma) override;
-    // The lines joined by ", ".
-    String OpisTekstowy() const;
+    // The lines joined by ", " as they are.
+    String OpisTekstowy() const override;
     // Every line cleaned of control characters.
-    virtual void UsunZnakiSterujZPol() = 0;
+    void UsunZnakiSterujZPol() override = 0;
     // A compact count, then each line.
     void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
     void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;

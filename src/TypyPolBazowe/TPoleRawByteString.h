@@ -16,7 +16,6 @@ public:
     AnsiString GetJakoJXAnsiString() const override { return Wartosc; }
     void SetJakoJXAnsiString(const AnsiString& wartosc) override { Wartosc = wartosc; }
     void ZerujDane() override { Wartosc.clear(); }
-    bool MaDefWartosc() const override { return Wartosc.empty(); }
     void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
     void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
 

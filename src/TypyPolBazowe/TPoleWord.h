@@ -12,6 +12,8 @@ public:
     int64_t Minimum() const override { return 0; }
     int64_t Maksimum() const override { return 65535; }
     TWariant GetJakoVariant() const override { return TWariant(Wartosc); }
+    // Unlike the other integers, no zero value: a 0 sorts above a field without value.
+    bool MaDefWartosc() const override { return false; }
 
 protected:
     void UstawLiczbe(int64_t v) override { Wartosc = static_cast<uint16_t>(v); }

@@ -48,16 +48,18 @@ int TPoleWskObiektu::PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porown
     const TObiektBazowy* inny = static_cast<const TPoleWskObiektu&>(p_Pole).FWartosc;
     if (p_Porownywacz && p_Porownywacz->TrybPorownRef == tprIgnorujRef)
         return 0;
+    // A pointer to nothing comes before one to something, whatever the mode.
+    if (!FWartosc || !inny)
+        return FWartosc ? 1 : (inny ? -1 : 0);
     if (p_Porownywacz && p_Porownywacz->TrybPorownRef == tprRefJakoSciezki) {
-        String a = FWartosc ? FWartosc->DajSciezke() : String();
-        String b = inny ? inny->DajSciezke() : String();
+        // Each target's path from its own side's root.
+        String a = FWartosc->DajSciezkeOd(p_Porownywacz->ObiektCo);
+        String b = inny->DajSciezkeOd(p_Porownywacz->ObiektZCzym);
         int w = PorownajTeksty(a, b, rlRozmLiterWazny, 127);
         return w < 0 ? -1 : (w > 0 ? 1 : 0);
     }
     if (FWartosc == inny)
         return 0;
-    if (!FWartosc || !inny)
-        return FWartosc ? 1 : -1;
     if (p_Porownywacz) {
         if (p_Porownywacz->SaPorownywane(this, &p_Pole))
             return 0;

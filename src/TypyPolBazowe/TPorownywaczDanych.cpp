@@ -23,3 +23,23 @@ void TPorownywaczDanych::ZerujListy() {
     FCo.clear();
     FZCzym.clear();
 }
+
+TKorzenPorownania::TKorzenPorownania(TPorownywaczDanych* porownywacz, const TObiektBazowy* co,
+                                     const TObiektBazowy* zCzym)
+    : FPorownywacz(porownywacz), FCo(nullptr), FZCzym(nullptr) {
+    if (!FPorownywacz)
+        return;
+    if (FPorownywacz->FGlebokosc++ == 0) {
+        FCo = FPorownywacz->ObiektCo;
+        FZCzym = FPorownywacz->ObiektZCzym;
+        FPorownywacz->ObiektCo = co;
+        FPorownywacz->ObiektZCzym = zCzym;
+    }
+}
+
+TKorzenPorownania::~TKorzenPorownania() {
+    if (FPorownywacz && --FPorownywacz->FGlebokosc == 0) {
+        FPorownywacz->ObiektCo = FCo;
+        FPorownywacz->ObiektZCzym = FZCzym;
+    }
+}

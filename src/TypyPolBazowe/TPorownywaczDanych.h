@@ -26,5 +26,23 @@ public:
     void ZerujListy();
 
 private:
+    friend class TKorzenPorownania;
     std::vector<const TPole*> FCo, FZCzym;
+    int FGlebokosc = 0;
+};
+
+// The outermost comparison of two objects makes them the comparer's roots (ObiektCo,
+// ObiektZCzym) for its duration, so that references compared as paths are taken from them.
+class TKorzenPorownania {
+public:
+    TKorzenPorownania(TPorownywaczDanych* porownywacz, const TObiektBazowy* co,
+                      const TObiektBazowy* zCzym);
+    ~TKorzenPorownania();
+    TKorzenPorownania(const TKorzenPorownania&) = delete;
+    TKorzenPorownania& operator=(const TKorzenPorownania&) = delete;
+
+private:
+    TPorownywaczDanych* FPorownywacz;
+    const TObiektBazowy* FCo;
+    const TObiektBazowy* FZCzym;
 };

@@ -13,21 +13,15 @@ bool Kwalifikowana(TFormDefaultXML f) {
 
 } // namespace
 
-const TMetaTObiektu& TPrzestrzNazwXML::Klasa() {
-    static const TMetaTObiektu k(u"TPrzestrzNazwXML", &TObiekt::Klasa(),
-                                 FabrykaKlasy<TPrzestrzNazwXML>,
-                                 {{Przestrzen, u"Przestrzen", TPoleString::Klasa},
-                                  {Prefiks, u"Prefiks", TPoleRawByteString::Klasa},
-                                  {Qualified, u"Qualified", TPoleBoolean::Klasa}});
-    return k;
-}
+JX_OPIS_KLASY(TPrzestrzNazwXML, TMetaTObiektu, u"TPrzestrzNazwXML", &TObiekt::Klasa(),
+              FabrykaKlasy<TPrzestrzNazwXML>,
+              {{Przestrzen, u"Przestrzen", TPoleString::Klasa},
+               {Prefiks, u"Prefiks", TPoleRawByteString::Klasa},
+               {Qualified, u"Qualified", TPoleBoolean::Klasa}});
 
-const TMetaListy& TListaPrzestrzNazwXML::Klasa() {
-    static const TMetaListy k(u"TListaPrzestrzNazwXML", &TListaObiektow::Klasa(),
-                              FabrykaKlasy<TListaPrzestrzNazwXML>,
-                              []() -> const TMetaObiektu& { return TPrzestrzNazwXML::Klasa(); });
-    return k;
-}
+JX_OPIS_KLASY(TListaPrzestrzNazwXML, TMetaListy, u"TListaPrzestrzNazwXML", &TListaObiektow::Klasa(),
+              FabrykaKlasy<TListaPrzestrzNazwXML>,
+              []() -> const TMetaObiektu& { return TPrzestrzNazwXML::Klasa(); });
 
 bool TListaPrzestrzNazwXML::Szukaj(StringView p_Przestrzen, int& gdzie) const {
     return WyszukajWgPol({TPrzestrzNazwXML::Przestrzen}, {String(p_Przestrzen)}, gdzie,

@@ -4,12 +4,10 @@
 #include "TPoleInteger.h"
 #include "TPoleString.h"
 
-const TMetaTObiektu& TWlasciwosc::Klasa() {
-    static const TMetaTObiektu k(u"TWlasciwosc", &TObiekt::Klasa(), FabrykaKlasy<TWlasciwosc>,
-                                 {{Nazwa, u"Nazwa", TPoleString::Klasa},
-                                  {ReferencjaTypu, u"ReferencjaTypu", TPoleInteger::Klasa}});
-    return k;
-}
+JX_OPIS_KLASY(TWlasciwosc, TMetaTObiektu, u"TWlasciwosc", &TObiekt::Klasa(),
+              FabrykaKlasy<TWlasciwosc>,
+              {{Nazwa, u"Nazwa", TPoleString::Klasa},
+               {ReferencjaTypu, u"ReferencjaTypu", TPoleInteger::Klasa}});
 
 TKlasaPola TWlasciwosc::GetTyp() const {
     return JadroKlas().KlasaONumerze(GetCalkowitePola(ReferencjaTypu));

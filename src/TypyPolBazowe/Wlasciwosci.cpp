@@ -7,6 +7,7 @@
 #include "TPoleCardinal.h"
 #include "TPoleInteger.h"
 #include "TPoleSmallint.h"
+#include "TPoleWord.h"
 #include "TStringList.h"
 #include "Wyjatki.h"
 
@@ -82,6 +83,13 @@ void UstawWartoscWlasciwosci(TObiekt& o, const TDeklWlasciwosci& w, const TWaria
     }
     // Through a field's own conversion, which checks the range.
     case apKrotkiePola: {
+        // The 16-bit setter serves Word properties too, with the Word's range.
+        if (w.Rodzaj == wkWord) {
+            TPoleWord t;
+            t.SetJakoVariant(wartosc);
+            o.SetKrotkiePola(nr, static_cast<int16_t>(t.Wartosc));
+            return;
+        }
         TPoleSmallint t;
         t.SetJakoVariant(wartosc);
         o.SetKrotkiePola(nr, t.Wartosc);

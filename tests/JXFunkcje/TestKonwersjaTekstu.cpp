@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "KodowanieUTF7.h"
 #include "KonwersjaTekstu.h"
 #include "Pomoc.h"
 #include "Wyjatki.h"
@@ -48,4 +49,48 @@ TEST(KonwersjaTekstu, Utf8RoundTripAndMalformedInput) {
         EXPECT_EQ(UTF8NaTekst(p.bajty), p.tekst);
     }
     EXPECT_EQ(AnsiNaUTF8("\xB3\xF3\x64\x9F", CP_WIN1250), "\xC5\x82\xC3\xB3\x64\xC5\xBA");
+}
+
+TEST(KonwersjaTekstu, OtherCodePagesAreDecodedAndEncodedInTheirOwnBytes) {
+    struct Przypadek {
+        unsigned strona;
+        AnsiString bajty;
+        String tekst;
+    };
+    const Przypadek przypadki[] = {
+        {CP_WIN1251, "\xC6\xF3\xEA \xB8\xE6 \x80\x88", u"Жук ёж Ђ€"},
+        {CP_WIN1252, "caf\xE9 \x9C\x80\x8A\x9F", u"café œ€ŠŸ"},
+        {CP_ISO88591, "\xE9\xA3\x80\xFF", u"é£\u0080ÿ"},
+        {CP_UTF7_KOD, "Hi Mom -+Jjo--. 1+-2", u"Hi Mom -☺-. 1+2"},
+        {CP_UTF7_KOD, "za+AXwA8wFCAQc-", u"zażółć"},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(AnsiNaTekst(p.bajty, p.strona), p.tekst) << p.strona;
+        bool zast = true;
+        EXPECT_EQ(TekstNaAnsi(p.tekst, p.strona, '?', &zast), p.bajty) << p.strona;
+        EXPECT_FALSE(zast) << p.strona;
+    }
+    // A page's own byte for a Polish letter, not code page 1250's.
+    EXPECT_EQ(AnsiNaTekst("\x9C", CP_WIN1252), u"œ");
+    EXPECT_EQ(AnsiNaTekst("\x9C", CP_WIN1250), u"ś");
+    bool zast = false;
+    EXPECT_EQ(TekstNaAnsi(u"łó", CP_WIN1252, '?', &zast), "?\xF3");
+    EXPECT_TRUE(zast);
+    EXPECT_EQ(UTF7NaTekst("+AGEAYgBj"), u"abc"); // a run may end with the text
+}
+
+TEST(KonwersjaTekstu, AnUnknownCodePageIsRefusedNotTakenFor1250) {
+    EXPECT_THROW(AnsiNaTekst("\x9C", 12345), Exception);
+    EXPECT_THROW(TekstNaAnsi(u"ś", 12345, '?', nullptr), Exception);
+}
+
+TEST(KonwersjaTekstu, PolskiAnsiTakesTheSystemsCodePageWhenItHoldsTheText) {
+    UstawStroneAnsiSystemu(CP_WIN1251);
+    EXPECT_EQ(PolskiAnsi(u"Жук"), "\xC6\xF3\xEA");
+    // Neither page holds both letters: code page 1250 with its replacement.
+    EXPECT_EQ(PolskiAnsi(u"łЖ"), "\xB3?");
+    EXPECT_EQ(PolskiAnsi(u"zażółć"), "\x7A\x61\xBF\xF3\xB3\xE6");
+    UstawStroneAnsiSystemu(CP_WIN1250);
+    EXPECT_EQ(PolskiAnsi(u"Жук"), "???");
+    UstawStroneAnsiSystemu(0);
 }

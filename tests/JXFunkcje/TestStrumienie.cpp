@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "KonwersjaTekstu.h"
 #include "Pomoc.h"
 #include "Strumienie.h"
@@ -85,6 +88,16 @@ TEST(TParameters, TypedValuesFallBackToTheDefault) {
     EXPECT_FALSE(p.Odczytano(u"Zle", w));
 }
 
+TEST(TParameters, FloatingValuesInTheSystemsFormat) {
+    TParameters p;
+    p.SetDouble(u"Kwota", 1.5);
+    EXPECT_EQ(p.Values(u"Kwota"), u"1,5");
+    p.Add(u"Zapisana=1234,25");
+    EXPECT_DOUBLE_EQ(p.GetDouble(u"Zapisana", 0), 1234.25);
+    p.Add(u"Obca=1.5");
+    EXPECT_DOUBLE_EQ(p.GetDouble(u"Obca", -1), -1);
+}
+
 TEST(TParameters, ListUtilities) {
     TParameters p;
     p.Add(u"ab");
@@ -115,4 +128,29 @@ TEST(TParameters, ListUtilities) {
     int ile = 0;
     p.ForEach([&](const String&, int n) { ile += n; });
     EXPECT_EQ(ile, 0 + 1 + 2 + 3);
+}
+
+// The locale puts a letter with a diacritic beside its base letter; code points put it last.
+TEST(TParameters, SortsByTheLocalesComparison) {
+#ifndef _WIN32
+    const char* poprzedni = std::setlocale(LC_COLLATE, nullptr);
+    const std::string zachowany = poprzedni ? poprzedni : "C";
+    if (!std::setlocale(LC_COLLATE, "pl_PL.UTF-8"))
+        GTEST_SKIP() << "no pl_PL.UTF-8 locale";
+#endif
+    TParameters p;
+    p.SetText(u"c\r\nb\r\ną\r\na");
+    p.SortStrings(true);
+    EXPECT_EQ(p.Text(), u"a\r\ną\r\nb\r\nc\r\n");
+    int i = -1;
+    EXPECT_TRUE(p.FindString(u"b", i, true));
+    EXPECT_EQ(i, 2);
+    p.SetText(u"C\r\nB\r\nĄ\r\na");
+    p.SortStrings(false);
+    EXPECT_EQ(p.Text(), u"a\r\nĄ\r\nB\r\nC\r\n");
+    EXPECT_TRUE(p.FindString(u"ą", i, false));
+    EXPECT_EQ(i, 1);
+#ifndef _WIN32
+    std::setlocale(LC_COLLATE, zachowany.c_str());
+#endif
 }

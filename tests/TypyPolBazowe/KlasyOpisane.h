@@ -1,5 +1,6 @@
 #pragma once
 // Data classes that describe their fields by declared properties, for the class kernel.
+#include "TListaObiektow.h"
 #include "TObiekt.h"
 
 class TDaneOpisane : public TObiekt {
@@ -42,4 +43,22 @@ class TDaneOpisanePochodne : public TDaneOpisane {
     JX_KLASA(TMetaTObiektu)
 public:
     explicit TDaneOpisanePochodne(TObiektBazowy* rodzic = nullptr) : TDaneOpisane(rodzic) {}
+};
+
+class TListaOpisanych : public TListaObiektow {
+    JX_KLASA(TMetaListy)
+    JX_LISTA_TYPOWANA(TDaneOpisane)
+public:
+    explicit TListaOpisanych(TObiektBazowy* rodzic = nullptr) : TListaObiektow(rodzic) {}
+};
+
+// A list of described objects as a declared property.
+class TZbiorOpisanych : public TObiekt {
+    JX_KLASA(TMetaTObiektu)
+public:
+    enum : NrPola { Elementy };
+    explicit TZbiorOpisanych(TObiektBazowy* rodzic = nullptr) : TObiekt(rodzic) {}
+    TListaOpisanych* GetElementy() {
+        return static_cast<TListaOpisanych*>(PoleObiektowe(Elementy, &TListaOpisanych::Klasa()));
+    }
 };

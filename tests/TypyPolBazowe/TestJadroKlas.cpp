@@ -35,47 +35,92 @@ class TDwaRazyJedenIndeks : public TObiekt {
 public:
     using TObiekt::TObiekt;
 };
-const TMetaTObiektu& TDwaRazyJedenIndeks::Klasa() {
-    static const TMetaTObiektu k(u"TDwaRazyJedenIndeks", &TObiekt::Klasa(),
-                                 FabrykaKlasy<TDwaRazyJedenIndeks>, u"TestJadroKlas",
-                                 {WlTekst(u"A", 0), WlTekst(u"B", 0)});
-    return k;
-}
+JX_OPIS_KLASY(TDwaRazyJedenIndeks, TMetaTObiektu, u"TDwaRazyJedenIndeks", &TObiekt::Klasa(),
+              FabrykaKlasy<TDwaRazyJedenIndeks>, u"TestJadroKlas",
+              {WlTekst(u"A", 0), WlTekst(u"B", 0)});
 
 class TNieznanyRodzaj : public TObiekt {
     JX_KLASA(TMetaTObiektu)
 public:
     using TObiekt::TObiekt;
 };
-const TMetaTObiektu& TNieznanyRodzaj::Klasa() {
-    static const TMetaTObiektu k(u"TNieznanyRodzaj", &TObiekt::Klasa(),
-                                 FabrykaKlasy<TNieznanyRodzaj>, u"TestJadroKlas",
-                                 {WlTekst(u"A", 0), {u"Ujemna", 1, wkShortInt, apCalkowitePola}});
-    return k;
+JX_OPIS_KLASY(TNieznanyRodzaj, TMetaTObiektu, u"TNieznanyRodzaj", &TObiekt::Klasa(),
+              FabrykaKlasy<TNieznanyRodzaj>, u"TestJadroKlas",
+              {WlTekst(u"A", 0), {u"Ujemna", 1, wkShortInt, apCalkowitePola}});
+
+// Properties of kinds no field class stands for, that are no fields: without an index, or read
+// by getters of their own.
+class TRodzajeNiepolowe : public TObiekt {
+    JX_KLASA(TMetaTObiektu)
+public:
+    using TObiekt::TObiekt;
+};
+TWariant Stala(const TObiekt&) {
+    return TWariant(int32_t(7));
 }
+JX_OPIS_KLASY(TRodzajeNiepolowe, TMetaTObiektu, u"TRodzajeNiepolowe", &TObiekt::Klasa(),
+              FabrykaKlasy<TRodzajeNiepolowe>, u"TestJadroKlas",
+              {WlTekst(u"A", 0),
+               {u"Znak", INT_MIN, wkZnak, apTekstPola},
+               {u"Wyliczenie", 1, wkWyliczenie, apWlasny, apBrak, nullptr, nullptr, Stala},
+               {u"Zbior", 2, wkZbior, apBrak},
+               {u"Wariant", INT_MIN, wkWariant, apWlasny, apBrak, nullptr, nullptr, Stala}});
 
 class TBezIndeksu : public TObiekt {
     JX_KLASA(TMetaTObiektu)
 public:
     using TObiekt::TObiekt;
 };
-const TMetaTObiektu& TBezIndeksu::Klasa() {
-    static const TMetaTObiektu k(u"TBezIndeksu", &TObiekt::Klasa(), FabrykaKlasy<TBezIndeksu>,
-                                 u"TestJadroKlas",
-                                 {{u"A", INT_MIN, wkTekst, apTekstPola, apTekstPola}});
-    return k;
-}
+JX_OPIS_KLASY(TBezIndeksu, TMetaTObiektu, u"TBezIndeksu", &TObiekt::Klasa(),
+              FabrykaKlasy<TBezIndeksu>, u"TestJadroKlas",
+              {{u"A", INT_MIN, wkTekst, apTekstPola, apTekstPola}});
+
+// Nothing in the tests asks about this class before it is looked up by name.
+class TNigdyNiePytana : public TObiekt {
+    JX_KLASA(TMetaTObiektu)
+public:
+    using TObiekt::TObiekt;
+};
+JX_OPIS_KLASY(TNigdyNiePytana, TMetaTObiektu, u"TNigdyNiePytana", &TObiekt::Klasa(),
+              FabrykaKlasy<TNigdyNiePytana>, {{0, u"Tekst", TPoleString::Klasa}});
+
+// Optional columns of the field table and settings of the class.
+class TZKolumnami : public TObiekt {
+    JX_KLASA(TMetaTObiektu)
+public:
+    using TObiekt::TObiekt;
+};
+JX_OPIS_KLASY(
+    TZKolumnami, TMetaTObiektu, u"TZKolumnami", &TObiekt::Klasa(), FabrykaKlasy<TZKolumnami>,
+    {{0, u"Nazwa", TPoleString::Klasa},
+     {.Nr = 1,
+      .Nazwa = u"Kwota",
+      .Klasa = TPoleDouble::Klasa,
+      .PoprzNazwa = u"Suma",
+      .PoprzKlasa = TPoleString::Klasa,
+      .MaskaZapisu = u"0.00",
+      .Wymagane = true},
+     {.Nr = 2, .Nazwa = u"Kod", .Klasa = TPoleString::Klasa, .PominWXML = true, .Atrybut = true}},
+    {.PrzestrzenNazwXML = u"urn:kolumny",
+     .KolejnoscPolXML = {2, 0, 1},
+     .NazwaTypuFiltra = u"Pliki kolumn"});
+
+class TZKolumnamiPochodna : public TZKolumnami {
+    JX_KLASA(TMetaTObiektu)
+public:
+    using TZKolumnami::TZKolumnami;
+};
+JX_OPIS_KLASY(TZKolumnamiPochodna, TMetaTObiektu, u"TZKolumnamiPochodna", &TZKolumnami::Klasa(),
+              FabrykaKlasy<TZKolumnamiPochodna>, {{3, u"Uwagi", TPoleString::Klasa}},
+              {.PrzestrzenNazwXML = u"urn:pochodna"});
 
 class TDlaWatkow : public TObiekt {
     JX_KLASA(TMetaTObiektu)
 public:
     using TObiekt::TObiekt;
 };
-const TMetaTObiektu& TDlaWatkow::Klasa() {
-    static const TMetaTObiektu k(u"TDlaWatkow", &TObiekt::Klasa(), FabrykaKlasy<TDlaWatkow>,
-                                 u"TestJadroKlas", {WlTekst(u"A", 0), WlTekst(u"B", 1)});
-    return k;
-}
+JX_OPIS_KLASY(TDlaWatkow, TMetaTObiektu, u"TDlaWatkow", &TObiekt::Klasa(), FabrykaKlasy<TDlaWatkow>,
+              u"TestJadroKlas", {WlTekst(u"A", 0), WlTekst(u"B", 1)});
 
 } // namespace
 
@@ -204,8 +249,17 @@ TEST(JadroKlas, WrongDeclarationsAreRefusedEveryTime) {
                      u"TNieznanyRodzaj: nieznany typ pola Ujemna ("),
               0u)
         << TekstNaUTF8(m);
+    // The others describe their fields.
+    TKlasaTObiekt r = &TRodzajeNiepolowe::Klasa();
+    EXPECT_EQ(r->TypPolaNr(0), &TPoleString::Klasa());
+    EXPECT_EQ(r->TypPolaNr(1), nullptr);
+    EXPECT_EQ(r->NrPolaONazwie(u"Wyliczenie"), -1);
+    EXPECT_EQ(r->RozmPolaNr(-1), 0);
+    TRodzajeNiepolowe o;
+    EXPECT_EQ(o.GetVariantowoWgSciezki(u"Wyliczenie").DoInt64(), 7);
+    // Known by name from its description on, whatever its declared properties.
     TKlasaPola k;
-    EXPECT_FALSE(JadroKlas().JestKlasaONazwie(u"TDwaRazyJedenIndeks", k));
+    EXPECT_TRUE(JadroKlas().JestKlasaONazwie(u"TDwaRazyJedenIndeks", k));
 }
 
 TEST(JadroKlas, PathsGoThroughDeclaredProperties) {
@@ -228,6 +282,57 @@ TEST(JadroKlas, PathsGoThroughDeclaredProperties) {
     o->FZewnetrzny = nullptr;
     EXPECT_EQ(KomunikatBledu([&] { o->SetTekstowoWgSciezki(u"Zewnetrzny.ProgramJX", u"x"); }),
               u"VWS: Błędna ścieżka : Zewnetrzny.ProgramJX");
+}
+
+// A Word property written by path through the 16-bit setter keeps the Word's range.
+TEST(JadroKlas, AWordPropertyByPathTakesTheWordsRange) {
+    TDaneOpisane o;
+    o.SetVariantowoWgSciezki(u"SlowoWlasne", TWariant(int32_t(40000)));
+    EXPECT_EQ(o.GetSlowoPola(TDaneOpisane::Slowo), 40000);
+    EXPECT_EQ(o.GetVariantowoWgSciezki(u"SlowoWlasne").DoInt64(), 40000);
+    EXPECT_EQ(
+        TekstAsercji([&] { o.SetVariantowoWgSciezki(u"SlowoWlasne", TWariant(int32_t(-1))); }),
+        u"TPoleWord: wartość poza zakresem = -1");
+    EXPECT_EQ(o.GetSlowoPola(TDaneOpisane::Slowo), 40000);
+    // Through the field itself, the same range.
+    o.SetVariantowoWgSciezki(u"Slowo", TWariant(int32_t(65535)));
+    EXPECT_EQ(o.GetSlowoPola(TDaneOpisane::Slowo), 65535);
+}
+
+// A path goes through a list to an element's declared property, and checking a path tells one
+// that leads nowhere (unassigned) from a described field that holds nothing (empty).
+TEST(JadroKlas, PathsGoThroughListsAndTellNowhereFromEmpty) {
+    TZbiorOpisanych z;
+    TDaneOpisane* e = z.GetElementy()->DodajElement();
+    e->FOpis = u"pierwszy";
+    EXPECT_EQ(z.GetTekstowoWgSciezki(u"Elementy[0].Opis"), u"pierwszy");
+    EXPECT_EQ(z.DajTrescWgSciezki(u"Elementy[0].Opis", false, true).DoTekstu(), u"pierwszy");
+    EXPECT_TRUE(z.DajTrescWgSciezki(u"Elementy[0].Brak", false, true).JestPusty());
+    EXPECT_TRUE(z.DajTrescWgSciezki(u"Elementy[0].ProgramJX", false, true).JestNull());
+    EXPECT_TRUE(z.DajTrescWgSciezki(u"Elementy[3].ProgramJX", false, true).JestNull());
+    EXPECT_EQ(z.DajTrescWgSciezki(u"Elementy[0].ProgramJX", true, true).Typ(), varUString);
+
+    TDaneOpisane o;
+    struct Przypadek {
+        const Char* sciezka;
+        bool donikad;
+    };
+    const Przypadek przypadki[] = {
+        {u"Brak", true},
+        {u"Brak.Dalej", true},
+        {u"ProgramJX.Dalej", true}, // a plain field leads no further
+        {u"^", true},               // no parent
+        {u"Opis.Dalej", true},
+        {u"ProgramJX", false},     // described, no value
+        {u"Wsk.ProgramJX", false}, // described, no object yet
+        {u"Zewnetrzny.ProgramJX", false},
+    };
+    for (const auto& p : przypadki) {
+        TWariant w = o.DajTrescWgSciezki(p.sciezka, false, true);
+        EXPECT_EQ(w.JestPusty(), p.donikad) << TekstNaUTF8(p.sciezka);
+        EXPECT_EQ(w.JestNull(), !p.donikad) << TekstNaUTF8(p.sciezka);
+        EXPECT_TRUE(o.DajTrescWgSciezki(p.sciezka, false, false).JestNull());
+    }
 }
 
 TEST(JadroKlas, NamesForTheScreen) {
@@ -285,6 +390,67 @@ TEST(JadroKlas, EditingFunctionsByFieldClass) {
     EXPECT_EQ(wywolania, 1);
     JadroKlas().RejestrujFunEdycji(&TPoleString::Klasa(), nullptr);
     EXPECT_THROW(pole.EdytujDane(nullptr, false), EAssertionFailed);
+}
+
+// A class is registered as it is described: found by name though nothing asked about it.
+TEST(JadroKlas, ADescribedClassIsKnownByNameBeforeAnyoneAsks) {
+    TKlasaPola k = nullptr;
+    ASSERT_TRUE(JadroKlas().JestKlasaONazwie(u"tnigdyniepytana", k));
+    EXPECT_EQ(k->NazwaKlasy(), u"TNigdyNiePytana");
+    std::unique_ptr<TPole, void (*)(TPole*)> o(k->Utworz(nullptr), ZwolnijPole);
+    static_cast<TObiekt*>(o.get())->SetTekstowoWgSciezki(u"Tekst", u"utworzony z nazwy");
+    EXPECT_EQ(static_cast<TObiekt*>(o.get())->GetTekstPola(0), u"utworzony z nazwy");
+    // The framework's own classes and the system's records too.
+    for (const Char* nazwa : {u"TObiekt", u"TListaObiektow", u"TOpisKlasy", u"TListaTestowych"})
+        EXPECT_TRUE(JadroKlas().JestKlasaONazwie(nazwa, k)) << TekstNaUTF8(nazwa);
+    // A descriptor that is gone is forgotten.
+    {
+        TMetaTObiektu chwilowa(u"TChwilowa", &TObiekt::Klasa(), nullptr);
+        EXPECT_TRUE(JadroKlas().JestKlasaONazwie(u"TChwilowa", k));
+        EXPECT_EQ(k, &chwilowa);
+    }
+    EXPECT_FALSE(JadroKlas().JestKlasaONazwie(u"TChwilowa", k));
+    TStringList znane;
+    JadroKlas().DajListeZnanychKlas(znane);
+    EXPECT_GE(znane.IndexOf(u"TNigdyNiePytana"), 0);
+}
+
+TEST(JadroKlas, OptionalColumnsAndClassSettings) {
+    TKlasaTObiekt k = &TZKolumnamiPochodna::Klasa();
+    EXPECT_EQ(k->PoprzNazwaPolaNr(1), u"Suma");
+    EXPECT_EQ(k->PoprzTypPolaNr(1), &TPoleString::Klasa());
+    EXPECT_EQ(k->NrPolaOPoprzNazwie(u"SUMA"), 1);
+    EXPECT_EQ(k->NrPolaOPoprzNazwie(u"Kwota"), -1);
+    EXPECT_EQ(k->PoprzTypPolaNr(0), nullptr);
+    EXPECT_EQ(k->MaskaZapisuPolaNr(1), u"0.00");
+    EXPECT_EQ(k->MaskaZapisuPolaNr(3), u"");
+    EXPECT_TRUE(k->JestWymagane(1));
+    EXPECT_FALSE(k->JestWymagane(0));
+    EXPECT_TRUE(k->PominPoleWXML(2, nullptr));
+    EXPECT_TRUE(k->JestAtrybutem(2));
+    EXPECT_FALSE(k->JestAtrybutem(1));
+    // Class settings: the subclass's own namespace, the rest from its base.
+    EXPECT_EQ(k->PrzestrzenNazwXML(), u"urn:pochodna");
+    EXPECT_EQ(TZKolumnami::Klasa().PrzestrzenNazwXML(), u"urn:kolumny");
+    EXPECT_EQ(k->ElemFormDefaultXML(), fdxDefault);
+    int ost = 0;
+    EXPECT_EQ(k->DajKolejnoscPolXML(ost), (std::vector<NrPola>{2, 0, 1}));
+    EXPECT_EQ(ost, 2);
+    EXPECT_TRUE(TObiekt::Klasa().DajKolejnoscPolXML(ost).empty());
+    EXPECT_EQ(ost, -1);
+    EXPECT_EQ(k->NazwaTypuFiltra(), u"Pliki kolumn");
+    EXPECT_EQ(TObiekt::Klasa().NazwaTypuFiltra(), u"");
+    // Old data name the field by its former name.
+    TZKolumnamiPochodna o;
+    NrPola nr = -1;
+    bool poprzednia = false;
+    EXPECT_TRUE(o.PoleWgAliasuXML(u"Suma", poprzednia, true, nr));
+    EXPECT_EQ(nr, 1);
+    EXPECT_TRUE(poprzednia);
+    // Descriptions show a value by the field's mask (the system's decimal comma).
+    o.SetVariantowo(1, TWariant(2.5));
+    o.SetTekstPola(2, u"K1");
+    EXPECT_EQ(o.OpisTekstowy(), u"2,50, K1");
 }
 
 TEST(JadroKlas, FixedFormatSettings) {
@@ -461,28 +627,16 @@ TEST(JadroKlas, AtExitTheUserHearsOfInterfacesLeftAndTheKernelIsMadeAgainOnReque
     EXPECT_EQ(TDaneOpisane::Klasa().TypPolaNr(TDaneOpisane::Aktywny), &TPoleBoolean::Klasa());
 }
 
-namespace {
-// A class with an XML namespace of its own.
-class TMetaZPrzestrzenia : public TMetaTObiektu {
-public:
-    TMetaZPrzestrzenia(const Char* nazwa, const Char* przestrzen, const Char* prefiks,
-                       TFormDefaultXML elem, TFormDefaultXML attr)
-        : TMetaTObiektu(nazwa, &TObiekt::Klasa(), nullptr), FPrzestrzen(przestrzen),
-          FPrefiks(prefiks), FElem(elem), FAttr(attr) {}
-    String PrzestrzenNazwXML() const override { return FPrzestrzen; }
-    String PrefPrzestrzNazwXML() const override { return FPrefiks; }
-    TFormDefaultXML ElemFormDefaultXML() const override { return FElem; }
-    TFormDefaultXML AttrFormDefaultXML() const override { return FAttr; }
-
-private:
-    String FPrzestrzen, FPrefiks;
-    TFormDefaultXML FElem, FAttr;
-};
-} // namespace
-
 TEST(JadroKlas, XmlNamespacesStaySortedAndBecomeQualified) {
-    TMetaZPrzestrzenia b(u"TB", u"urn:b", u"", fdxQualified, fdxUnqualified);
-    TMetaZPrzestrzenia a(u"TA", u"urn:a", u"pa", fdxDefault, fdxQualified);
+    TMetaTObiektu b(u"TB", &TObiekt::Klasa(), nullptr, {},
+                    {.PrzestrzenNazwXML = u"urn:b",
+                     .ElemFormDefaultXML = fdxQualified,
+                     .AttrFormDefaultXML = fdxUnqualified});
+    TMetaTObiektu a(u"TA", &TObiekt::Klasa(), nullptr, {},
+                    {.PrzestrzenNazwXML = u"urn:a",
+                     .PrefPrzestrzNazwXML = u"pa",
+                     .ElemFormDefaultXML = fdxDefault,
+                     .AttrFormDefaultXML = fdxQualified});
     TMetaTObiektu bez(u"TBez", &TObiekt::Klasa(), nullptr);
     TMetaTObiektu dziedziczy(u"TDziedziczy", &a, nullptr);
     TListaPrzestrzNazwXML lista;

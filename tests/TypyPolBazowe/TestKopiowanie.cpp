@@ -143,3 +143,35 @@ TEST(Kopiowanie, MovingFieldObjectsBetweenObjects) {
         EXPECT_EQ(e.Message(), u"Błędne parametry TTestowy.PrzepnijLubKopiuj (TTestowy,-2,0) - pole źródłowe nie istnieje");
     }
 }
+
+// Given the list itself, the appending copies read the count once: the list doubles and the
+// call ends; a copy onto itself keeps what has the values.
+TEST(Kopiowanie, AppendingAListToItself) {
+    TListaTestowych a;
+    for (const Char* t : {u"1", u"2", u"1"})
+        a.DodajElement()->SetTekstPola(TTestowy::Tekst, t);
+    EXPECT_TRUE(a.DopiszDane(&a));
+    EXPECT_EQ(Teksty(a), (std::vector<String>{u"1", u"2", u"1", u"1", u"2", u"1"}));
+    EXPECT_TRUE(a.DopiszObiektyOCechach(&a, {TTestowy::Tekst}, {u"2"}));
+    EXPECT_EQ(a.GetIleObiektow(), 8);
+    EXPECT_TRUE(a.DopiszObiektyOprocz(&a, {TTestowy::Tekst}, {u"2"}));
+    EXPECT_EQ(a.GetIleObiektow(), 8 + 4);
+    EXPECT_TRUE(a.KopiujObiektyOCechach(&a, {TTestowy::Tekst}, {u"2"}));
+    EXPECT_EQ(Teksty(a), (std::vector<String>(4, u"2")));
+
+    TListaWskObiektow w;
+    TTestowy x;
+    w.DodajObiekt(&x);
+    EXPECT_TRUE(w.DopiszDane(&w));
+    EXPECT_EQ(w.GetIleObiektow(), 2);
+    EXPECT_EQ(w.GetObiekty(1), &x);
+}
+
+// A source of another class is refused before the list is emptied.
+TEST(Kopiowanie, CopyByFeaturesChecksTheSourceFirst) {
+    TListaTestowych a;
+    a.DodajElement()->SetTekstPola(TTestowy::Tekst, u"zostaje");
+    TListaWskObiektow obca;
+    EXPECT_THROW(a.KopiujObiektyOCechach(&obca, {}, {}), EAssertionFailed);
+    EXPECT_EQ(Teksty(a), (std::vector<String>{u"zostaje"}));
+}

@@ -322,6 +322,9 @@ TEST(Pola, StringLists) {
     s.Lista().Add(String(u"x\x01y"));
     s.UsunZnakiSterujZPol();
     EXPECT_EQ(s.OpisTekstowy(), u"a, b\tc, xy");
+    // The lines as they are: neither trimmed nor left out when empty.
+    s.SetJakoString(u" a \r\n\r\nb");
+    EXPECT_EQ(s.OpisTekstowy(), u" a , , b");
     TPoleWideStrList w;
     w.Lista().Add(u"b\tc");
     w.UsunZnakiSterujZPol();

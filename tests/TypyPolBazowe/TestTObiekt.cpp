@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "KlasyTestowe.h"
+#include "KonwersjaTekstu.h"
 #include "Pomoc.h"
 #include "TObiektTS.h"
 #include "TPoleString.h"
@@ -201,6 +203,181 @@ TEST(TObiekt, WpiszDaneTakesNumbersAndPathsAndRefusesOtherKeys) {
     EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), u"");
     EXPECT_FALSE(o->GetMaWartosc(TTestowy::Tekst));
     EXPECT_TRUE(o->GetMaWartosc(TTestowy::Flaga));
+}
+
+// Every typed setter tells the object of the change, the emptying one included.
+TEST(TObiekt, TypedSettersReportEveryChange) {
+    class TLiczacy : public TTestowy {
+    public:
+        std::vector<NrPola> Zmiany;
+
+    protected:
+        void PoleZmienione(NrPola nr) override { Zmiany.push_back(nr); }
+    };
+    TLiczacy o;
+    TTestowy cel;
+    o.SetTekstPola(TTestowy::Tekst, u"abc");
+    o.SetTekstPola(TTestowy::Tekst, u"");
+    o.SetObiektPola(TTestowy::Wsk, &cel);
+    o.SetObiektPola(TTestowy::Wsk, nullptr);
+    o.SetRefPola(TTestowy::Ref, &cel);
+    o.SetRefPola(TTestowy::Ref, nullptr);
+    o.SetLogicznePola(TTestowy::Flaga, false);
+    EXPECT_EQ(o.Zmiany,
+              (std::vector<NrPola>{TTestowy::Tekst, TTestowy::Tekst, TTestowy::Wsk, TTestowy::Wsk,
+                                   TTestowy::Ref, TTestowy::Ref, TTestowy::Flaga}));
+    EXPECT_FALSE(cel.MaJakiesRef());
+}
+
+// A text key that names a sub-object or a list leads into it: it takes the given object's data,
+// or is emptied by nil.
+TEST(TObiekt, WpiszDaneFollowsAKeyThatNamesASubObject) {
+    auto o = Nowy<TTestowy>();
+    TTestowy zrodlo;
+    zrodlo.SetTekstPola(TTestowy::Tekst, u"z źródła");
+    zrodlo.GetPod()->SetLogicznePola(TTestowy::Flaga, true);
+    o->WpiszDane({u"Pod", u"Pod.Tekst"}, {static_cast<TObiektBazowy*>(&zrodlo), u"nadpisany"});
+    EXPECT_EQ(o->GetPod()->GetTekstPola(TTestowy::Tekst), u"nadpisany");
+    EXPECT_TRUE(o->GetPod()->GetPod()->GetLogicznePola(TTestowy::Flaga));
+    EXPECT_NE(o->GetPod(), &zrodlo);
+    o->WpiszDane({u"Pod.Pod"}, {static_cast<TObiektBazowy*>(&zrodlo)});
+    EXPECT_EQ(o->GetPod()->GetPod()->GetTekstPola(TTestowy::Tekst), u"z źródła");
+    TListaTestowych lista;
+    lista.DodajElement()->SetTekstPola(TTestowy::Tekst, u"element");
+    o->WpiszDane({u"Lista"}, {static_cast<TObiektBazowy*>(&lista)});
+    ASSERT_EQ(o->GetLista()->GetIleObiektow(), 1);
+    EXPECT_EQ(o->GetLista()->Element(0)->GetTekstPola(TTestowy::Tekst), u"element");
+    o->WpiszDane({u"Pod"}, {nullptr});
+    EXPECT_FALSE(o->GetMaWartosc(TTestowy::Pod));
+    EXPECT_EQ(o->GetPod()->GetTekstPola(TTestowy::Tekst), u"");
+}
+
+TEST(TObiekt, WideAndOneLineForms) {
+    auto o = Nowy<TTestowy>();
+    o->SetTekstowoWide(TTestowy::Tekst, u"zażółć\r\ngęślą\njaźń");
+    EXPECT_EQ(o->GetTekstowoWide(TTestowy::Tekst), u"zażółć\r\ngęślą\njaźń");
+    EXPECT_EQ(o->GetLiniaPolaWide(TTestowy::Tekst), u"zażółć gęślą jaźń");
+    EXPECT_EQ(o->GetLiniaPola(TTestowy::Tekst), PolskiAnsi(u"zażółć gęślą jaźń"));
+    o->SetLiniaPola(TTestowy::Tekst, "\xB3\xF3"
+                                     "d\x9F");
+    EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), u"łódź");
+    o->SetLiniaPolaWide(TTestowy::Tekst, u"");
+    EXPECT_FALSE(o->GetMaWartosc(TTestowy::Tekst));
+    EXPECT_EQ(o->GetLiniaPolaWide(TTestowy::Flaga), u"");
+}
+
+TEST(TObiekt, FieldsByNameAndPathsByClass) {
+    auto o = Nowy<TTestowy>();
+    o->GetPod()->SetTekstPola(TTestowy::Tekst, u"x");
+    o->GetPod()->SetTekstPola(TTestowy::Tekst, u""); // made, no value
+    EXPECT_EQ(o->PoleONazwie(u"pod.tekst", false), o->GetPod()->IstniejacePole(TTestowy::Tekst));
+    EXPECT_EQ(o->PoleONazwie(u"Pod", false), o->GetPod());
+    EXPECT_EQ(o->PoleONazwie(u"Flaga", false), nullptr);
+    EXPECT_EQ(o->PoleONazwie(u"Brak", false), nullptr);
+    TPole* flaga = o->PoleONazwie(u"Pod.Pod.Flaga", true);
+    ASSERT_NE(flaga, nullptr);
+    EXPECT_EQ(flaga, o->GetPod()->GetPod()->IstniejacePole(TTestowy::Flaga));
+    o->GetLista()->DodajElement();
+    EXPECT_EQ(o->PoleONazwie(u"Lista[0]", false), o->GetLista()->GetObiekty(0));
+
+    EXPECT_TRUE(o->SciezkaIstnieje(u"Tekst"));
+    EXPECT_TRUE(o->SciezkaIstnieje(u"Pod.Pod.Tekst"));
+    EXPECT_TRUE(o->SciezkaIstnieje(u"Wsk.Tekst")); // nothing pointed at yet
+    EXPECT_FALSE(o->SciezkaIstnieje(u"Brak"));
+    EXPECT_FALSE(o->SciezkaIstnieje(u"Tekst.Dalej"));
+
+    struct Przypadek {
+        const Char* sciezka;
+        TKlasaTObiekt klasa;
+        NrPola nr;
+    };
+    const Przypadek przypadki[] = {
+        {u"Tekst", &TTestowy::Klasa(), TTestowy::Tekst},
+        {u"Pod.Pod.Flaga", &TTestowy::Klasa(), TTestowy::Flaga},
+        {u"Pod", &TTestowy::Klasa(), -1},
+        {u"Lista[7].Ref", &TTestowy::Klasa(), TTestowy::Ref},
+        {u"Lista", &TTestowy::Klasa(), TTestowy::Lista},
+        {u"self", &TTestowy::Klasa(), -1},
+        {u"Wsk.Tekst", nullptr, -1},
+        {u"Brak", nullptr, -1},
+        {u"^", nullptr, -1},
+    };
+    for (const auto& p : przypadki) {
+        NrPola nr = 99;
+        EXPECT_EQ(o->KlasaIPole(p.sciezka, nr), p.klasa) << TekstNaUTF8(p.sciezka);
+        EXPECT_EQ(nr, p.nr) << TekstNaUTF8(p.sciezka);
+    }
+    NrPola nr;
+    EXPECT_EQ(o->GetPod()->KlasaIPole(u"^Lista", nr), &TTestowy::Klasa());
+    EXPECT_EQ(nr, TTestowy::Lista);
+}
+
+TEST(TObiekt, TextFieldsCutTrimmedAndCleanedThroughOwnedObjects) {
+    auto o = Nowy<TTestowy>();
+    o->SetTekstPola(TTestowy::Tekst, String(120, u'a')); // the class allows 100
+    o->GetPod()->SetTekstPola(TTestowy::Tekst, u"  w podobiekcie\t ");
+    o->GetLista()->DodajElement()->SetTekstPola(TTestowy::Tekst, u" \x01"
+                                                                 u"ele\x02"
+                                                                 u"ment\r\n");
+    auto cel = Nowy<TTestowy>();
+    cel->SetTekstPola(TTestowy::Tekst, u"  nie mój  ");
+    o->SetObiektPola(TTestowy::Wsk, cel.get());
+    EXPECT_TRUE(o->PrzytnijPolaWgRozm());
+    EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), String(100, u'a'));
+    EXPECT_FALSE(o->PrzytnijPolaWgRozm());
+    o->UsunZnakiSterujZPol();
+    EXPECT_EQ(o->GetLista()->Element(0)->GetTekstPola(TTestowy::Tekst), u" element\r\n");
+    EXPECT_TRUE(o->TrymujPolaTekstowe());
+    EXPECT_EQ(o->GetPod()->GetTekstPola(TTestowy::Tekst), u"w podobiekcie");
+    EXPECT_EQ(o->GetLista()->Element(0)->GetTekstPola(TTestowy::Tekst), u"element");
+    EXPECT_EQ(cel->GetTekstPola(TTestowy::Tekst), u"  nie mój  "); // only pointed at
+    EXPECT_FALSE(o->TrymujPolaTekstowe());
+    o->GetPod()->SetTekstPola(TTestowy::Tekst, u"   ");
+    EXPECT_TRUE(o->TrymujPolaTekstowe());
+    EXPECT_FALSE(o->GetPod()->GetMaWartosc(TTestowy::Tekst));
+}
+
+TEST(TObiekt, ZerujDanePolEmptiesTheListedFields) {
+    auto o = Nowy<TTestowy>();
+    o->SetTekstPola(TTestowy::Tekst, u"a");
+    o->SetLogicznePola(TTestowy::Flaga, true);
+    o->GetPod()->SetTekstPola(TTestowy::Tekst, u"b");
+    o->GetLista()->DodajElement();
+    o->ZerujDanePol({TTestowy::Flaga, u"Pod.Tekst", u"lista", u"Brak.Niczego"});
+    EXPECT_EQ(o->GetTekstPola(TTestowy::Tekst), u"a");
+    EXPECT_FALSE(o->GetMaWartosc(TTestowy::Flaga));
+    EXPECT_EQ(o->GetPod()->GetTekstPola(TTestowy::Tekst), u"");
+    EXPECT_TRUE(o->GetLista()->ListaPusta());
+    EXPECT_EQ(Komunikat([&] { o->ZerujDanePol({1.5}); }), u"ZDP: Błędny typ indeksu");
+}
+
+TEST(TObiekt, TextDescriptions) {
+    auto o = Nowy<TTestowy>();
+    EXPECT_EQ(o->OpisTekstowy(), u"");
+    o->SetTekstPola(TTestowy::Tekst, u"Velmora");
+    o->SetLogicznePola(TTestowy::Flaga, true);
+    o->GetPod()->SetTekstPola(TTestowy::Tekst, u"pod");
+    o->SetObiektPola(TTestowy::Wsk, o->GetPod());
+    TListaTestowych* l = o->GetLista();
+    l->DodajElement()->SetTekstPola(TTestowy::Tekst, u"e1");
+    l->DodajElement()->SetTekstPola(TTestowy::Tekst, u"e2");
+    EXPECT_EQ(o->OpisTekstowy(), u"Velmora, T, TTestowy.Pod, pod, e1; e2");
+    EXPECT_EQ(o->OpisTekstowyWide(), o->OpisTekstowy());
+    EXPECT_EQ(o->OpisTekstowyPol({TTestowy::Flaga, u"Pod.Tekst", u"Lista[1]"}, u" | "),
+              u"T | pod | e2");
+    EXPECT_EQ(o->OpisTekstowyOprocz({u"tekst", TTestowy::Wsk, TTestowy::Lista}), u"T, pod");
+    EXPECT_EQ(o->GetPod()->OpisTekstowy(), u"pod");
+    // A class leaves a field's value out of its descriptions.
+    class TBezFlagi : public TTestowy {
+    public:
+        bool PominWartoscPola(NrPola nr) const override {
+            return nr == TTestowy::Flaga || TTestowy::PominWartoscPola(nr);
+        }
+    };
+    TBezFlagi b;
+    b.SetLogicznePola(TTestowy::Flaga, true);
+    b.SetTekstPola(TTestowy::Tekst, u"widoczny");
+    EXPECT_EQ(b.OpisTekstowy(), u"widoczny");
 }
 
 TEST(TObiekt, ThreadSafeObjectSerialisesAccess) {

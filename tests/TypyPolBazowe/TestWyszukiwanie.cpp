@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "KlasyTestowe.h"
+#include "KomunikatBledu.h"
 #include "Pomoc.h"
 #include "TListaWskObiektow.h"
 #include "TPoleString.h"
@@ -84,6 +85,26 @@ TEST(Wyszukiwanie, DuplicatesByFieldsKeepTheFirstOfEachGroup) {
     Wypelnij(c, {u"x", u"y", u"x"});
     EXPECT_TRUE(c.UsunDuplikaty({}, rlRozmLiterWazny));
     EXPECT_EQ(Teksty(c), (std::vector<String>{u"x", u"y"}));
+}
+
+// A list that its elements record among their references: a dropped duplicate forgets it.
+TEST(Wyszukiwanie, ADroppedDuplicateForgetsTheList) {
+    TListaWskObiektow l;
+    TTestowy a, b, c;
+    a.SetTekstPola(TTestowy::Tekst, u"x");
+    b.SetTekstPola(TTestowy::Tekst, u"x");
+    c.SetTekstPola(TTestowy::Tekst, u"y");
+    for (TTestowy* o : {&a, &b, &c}) {
+        l.DodajObiekt(o);
+        o->DodajRef(&l);
+    }
+    EXPECT_TRUE(l.UsunDuplikatyObiektow({TTestowy::Tekst}, false, true));
+    EXPECT_EQ(l.GetIleObiektow(), 2);
+    EXPECT_FALSE(b.MaRefOd(&l));
+    EXPECT_TRUE(a.MaRefOd(&l));
+    EXPECT_TRUE(c.MaRefOd(&l));
+    a.UsunRef(&l);
+    c.UsunRef(&l);
 }
 
 TEST(Wyszukiwanie, SortingByFields) {
@@ -183,4 +204,80 @@ TEST(Wyszukiwanie, OneFieldOverARange) {
     l.WpiszDoStrings(s, TTestowy::Tekst, false, true);
     EXPECT_EQ(s.Count(), 6);
     EXPECT_EQ(s.Objects(4), l.GetObiekty(4));
+}
+
+// A feature decides how a field compares: an integer feature compares the field as a number.
+TEST(Wyszukiwanie, FieldsCompareWithAFeatureByTheFeaturesKind) {
+    TTestowy o;
+    o.SetTekstPola(TTestowy::Tekst, u"10");
+    EXPECT_GT(o.PorownajCechy({TTestowy::Tekst}, {9}, rlRozmLiterWazny, 0), 0);
+    EXPECT_LT(o.PorownajCechy({TTestowy::Tekst}, {u"9"}, rlRozmLiterWazny, 0), 0);
+    EXPECT_EQ(o.PorownajCechy({TTestowy::Tekst}, {10.0}, rlRozmLiterWazny, 0), 0);
+    EXPECT_TRUE(o.MaCechy({TTestowy::Tekst}, {10}, rlRozmLiterWazny));
+    o.SetTekstPola(TTestowy::Tekst, u"010");
+    EXPECT_TRUE(o.MaCechy({TTestowy::Tekst}, {int64_t(10)}, rlRozmLiterWazny));
+    EXPECT_FALSE(o.MaCechy({TTestowy::Tekst}, {u"10"}, rlRozmLiterWazny));
+    o.SetTekstPola(TTestowy::Tekst, u"abc");
+    EXPECT_THROW(o.PorownajCechy({TTestowy::Tekst}, {9}, rlRozmLiterWazny, 0), Exception);
+
+    // A list kept sorted by that field as numbers is searched and filled as numbers.
+    TListaTestowych l;
+    Wypelnij(l, {u"2", u"9", u"10"});
+    int g;
+    EXPECT_TRUE(l.WyszukajWgPol({TTestowy::Tekst}, {10}, g));
+    EXPECT_EQ(g, 2);
+    bool dodano;
+    l.DodajObiektGdyBrak({TTestowy::Tekst}, {5}, g, dodano);
+    EXPECT_TRUE(dodano);
+    EXPECT_EQ(g, 1);
+    EXPECT_EQ(Teksty(l), (std::vector<String>{u"2", u"5", u"9", u"10"}));
+}
+
+// Tags outside the features' kinds are refused; a plain pointer is no feature, not even a nil
+// one against a field without value.
+TEST(Wyszukiwanie, TagsThatAreNoFeaturesAreRefused) {
+    TTestowy o;
+    int x = 0;
+    TWartoscOznaczona waluta(int64_t(10000));
+    waluta.Rodzaj = vtCurrency;
+    EXPECT_FALSE(o.MaCechy({TTestowy::Tekst}, {nullptr}, rlRozmLiterWazny));
+    EXPECT_FALSE(o.MaCechy({TTestowy::Tekst}, {waluta}, rlRozmLiterWazny));
+    o.SetTekstPola(TTestowy::Tekst, u"1");
+    struct Przypadek {
+        TWartoscOznaczona cecha;
+        String blad;
+    };
+    const Przypadek przypadki[] = {
+        {nullptr, u"błędny typ parametru: 5"},
+        {TWartoscOznaczona::Wskazanie(&x), u"błędny typ parametru: 5"},
+        {waluta, u"błędny typ parametru: 12"},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(
+            KomunikatBledu([&] { o.MaCechy({TTestowy::Tekst}, {p.cecha}, rlRozmLiterWazny); }),
+            p.blad);
+        EXPECT_EQ(KomunikatBledu(
+                      [&] { o.PorownajCechy({TTestowy::Tekst}, {p.cecha}, rlRozmLiterWazny, 0); }),
+                  p.blad);
+    }
+    EXPECT_EQ(KomunikatBledu([&] {
+                  o.PorownajCechy({TTestowy::Tekst}, {TWariant(int32_t(1))}, rlRozmLiterWazny, 0);
+              }),
+              u"błędny typ parametru: 13");
+}
+
+// Paths of field tests go through lists by the element's index.
+TEST(Wyszukiwanie, FieldTestsAlongAPathThroughAList) {
+    TTestowy o;
+    TListaTestowych* lista = o.GetLista();
+    lista->DodajElement()->SetTekstPola(TTestowy::Tekst, u"zero");
+    lista->DodajElement()->GetPod()->SetTekstPola(TTestowy::Tekst, u"głęboko");
+    EXPECT_TRUE(o.MaCechy({u"Lista[0].Tekst"}, {u"zero"}, rlRozmLiterWazny));
+    EXPECT_FALSE(o.MaCechy({u"Lista[0].Tekst"}, {u"jeden"}, rlRozmLiterWazny));
+    EXPECT_TRUE(o.MaCechy({u"Lista[1].Pod.Tekst"}, {u"głęboko"}, rlRozmLiterWazny));
+    EXPECT_EQ(o.PorownajCechy({u"Lista[1].Pod.Tekst"}, {u"głęboko"}, rlRozmLiterWazny, 0), 0);
+    EXPECT_LT(o.PorownajCechy({u"Lista[0].Tekst"}, {u"zz"}, rlRozmLiterWazny, 0), 0);
+    // An element that is not there holds nothing.
+    EXPECT_TRUE(o.MaCechy({u"Lista[5].Tekst"}, {u""}, rlRozmLiterWazny));
+    EXPECT_LT(o.PorownajCechy({u"Lista[5].Tekst"}, {u"a"}, rlRozmLiterWazny, 0), 0);
 }
