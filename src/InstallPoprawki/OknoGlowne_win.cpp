@@ -132,7 +132,7 @@ void TOknoAktualizatoraJX::UtworzKontrolki() {
     b.Anchors = AnchorRight | AnchorTop;
     b.Font = Czcionka(18);
     butAktualizuj.Create(b);
-    butAktualizuj.OnClick = [this] { butAktualizujClick(); };
+    butAktualizuj.OnClick = ZPokazaniemBledu(&TOknoAktualizatoraJX::butAktualizujClick);
 
     etykieta(labKronika, 16, 287, 340, 14);
     MemoCreateArgs k;

@@ -158,3 +158,8 @@ String TekstBleduRozdzielenia(const String& komunikat, bool english) {
     return u"Błąd rozdzielenia - (plik poprawki uszkodzony): " + komunikat + CR +
            u"Spróbuj jeszcze raz pobrać plik poprawki";
 }
+
+String TekstBleduFolderu(const String& folder, bool english) {
+    return (english ? String(u"Cannot create folder ") : String(u"Nie mogę utworzyć katalogu ")) +
+           folder;
+}

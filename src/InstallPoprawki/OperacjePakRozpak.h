@@ -65,3 +65,5 @@ String NazwaZOpisu(const OperacjePakRozpak::TOpisPliku& opis, bool english);
 
 // The damaged-patch text: prefix, the error's message, a carriage return and the advice.
 String TekstBleduRozdzielenia(const String& komunikat, bool english);
+// "Cannot create folder " / "Nie mogę utworzyć katalogu " and the folder.
+String TekstBleduFolderu(const String& folder, bool english);

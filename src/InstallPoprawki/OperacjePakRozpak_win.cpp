@@ -54,9 +54,7 @@ void PrzygotujFolder(const String& folder, bool english) {
         return;
     }
     if (!CreateDirectoryW(W(folder), nullptr))
-        throw JXException((english ? String(u"Cannot create folder ")
-                                   : String(u"Nie mogę utworzyć katalogu ")) +
-                          folder);
+        throw JXException(TekstBleduFolderu(folder, english));
 }
 
 // The payload's bytes are read from the executable's file where the resource lies in it: the

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "FolderAdministratorow_win.h"
+#include "OperacjePakRozpak.h"
 #include "OperacjePakRozpak_win.h"
 #include "PlikiFoldery_win.h"
 #include "TPoleBoolean.h"
@@ -94,8 +96,21 @@ bool TAktualizacjaJX::WypakujPoprawki() {
     if (PoprawkiBylyWypakowane)
         return true;
     FolderSpakowanychPlikow = DajKatalogExe() + NazwaFolderuRoboczego;
-    UsunPlikiWgMaski(FolderSpakowanychPlikow, u"*.*", false);
-    UtworzFolderZRodzicami(FolderSpakowanychPlikow);
+    if (TrybAdmin) {
+        // An elevated run copies and registers what lies in the working folder, often beside the
+        // installer in a folder any user may write to: a leftover of that name is not reused
+        // but replaced by a folder open to administrators and SYSTEM only, so that no ordinary
+        // user's process can swap a file between the split and its use.
+        UsunDrzewoFolderu(FolderSpakowanychPlikow);
+        if (UtworzFolderAdministratorow(FolderSpakowanychPlikow) != 0) {
+            bledy->Add(TekstBleduRozdzielenia(TekstBleduFolderu(FolderSpakowanychPlikow, CzyEnglish()),
+                                              CzyEnglish()));
+            return false;
+        }
+    } else {
+        UsunPlikiWgMaski(FolderSpakowanychPlikow, u"*.*", false);
+        UtworzFolderZRodzicami(FolderSpakowanychPlikow);
+    }
     String blad;
     if (!RozdzielPoprawke(FolderSpakowanychPlikow, NazwaProgram, WersjaProg, CzyEnglish(), blad)) {
         bledy->Add(blad);

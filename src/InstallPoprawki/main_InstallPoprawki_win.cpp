@@ -4,12 +4,14 @@
 
 #include <commctrl.h>
 
+#include "BibliotekiSystemu_win.h"
 #include "MessageLoop_win.h"
 #include "OknoGlowne_win.h"
 #include "TekstyOkna.h"
 #include "WinTekst_win.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    OgraniczWyszukiwanieBibliotek();
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
     try {

@@ -5,10 +5,37 @@
 #include <cstring>
 #include <vector>
 
+#include "BibliotekiSystemu_win.h"
 #include "Format.h"
 #include "WinTekst_win.h"
 
 namespace {
+
+// version.dll is not one of the system's known DLLs: it is loaded at run time from the system
+// folder, never imported (the loader would look for it beside the program first).
+struct TFunkcjeWersji {
+    decltype(&GetFileVersionInfoSizeW) Rozmiar = nullptr;
+    decltype(&GetFileVersionInfoW) Czytaj = nullptr;
+    decltype(&VerQueryValueW) Wartosc = nullptr;
+};
+
+template <class T> void Funkcja(HMODULE modul, const char* nazwa, T& funkcja) {
+    funkcja = reinterpret_cast<T>(reinterpret_cast<void (*)()>(GetProcAddress(modul, nazwa)));
+}
+
+// Null when the library or one of its functions is missing.
+const TFunkcjeWersji* FunkcjeWersji() {
+    static const TFunkcjeWersji funkcje = [] {
+        TFunkcjeWersji f;
+        if (HMODULE modul = ZaladujBibliotekeSystemu(L"version.dll")) {
+            Funkcja(modul, "GetFileVersionInfoSizeW", f.Rozmiar);
+            Funkcja(modul, "GetFileVersionInfoW", f.Czytaj);
+            Funkcja(modul, "VerQueryValueW", f.Wartosc);
+        }
+        return f;
+    }();
+    return funkcje.Rozmiar && funkcje.Czytaj && funkcje.Wartosc ? &funkcje : nullptr;
+}
 
 bool ZaczynaSieOdTekstow(const String& wpis) {
     const String tekstowe = u"\\StringFileInfo\\";
@@ -31,13 +58,16 @@ String SciezkaModulu() {
 }
 
 String DajInfoWersji(const String& wpis, const String& plik) {
+    const TFunkcjeWersji* wersja = FunkcjeWersji();
+    if (!wersja)
+        return String();
     const String sciezka = plik.empty() ? SciezkaModulu() : plik;
     DWORD uchwyt = 0;
-    DWORD wielkosc = GetFileVersionInfoSizeW(W(sciezka), &uchwyt);
+    DWORD wielkosc = wersja->Rozmiar(W(sciezka), &uchwyt);
     if (wielkosc == 0)
         return String();
     std::vector<BYTE> dane(wielkosc);
-    if (!GetFileVersionInfoW(W(sciezka), 0, wielkosc, dane.data()))
+    if (!wersja->Czytaj(W(sciezka), 0, wielkosc, dane.data()))
         return String();
 
     String sciezkaWpisu = wpis;
@@ -46,7 +76,7 @@ String DajInfoWersji(const String& wpis, const String& plik) {
     if (poz != String::npos) {
         void* tlumaczenie = nullptr;
         UINT dl = 0;
-        if (!VerQueryValueW(dane.data(), L"\\VarFileInfo\\Translation", &tlumaczenie, &dl) ||
+        if (!wersja->Wartosc(dane.data(), L"\\VarFileInfo\\Translation", &tlumaczenie, &dl) ||
             dl < 4)
             return String();
         const WORD* para = static_cast<const WORD*>(tlumaczenie);
@@ -56,7 +86,7 @@ String DajInfoWersji(const String& wpis, const String& plik) {
     }
     void* wartosc = nullptr;
     UINT dl = 0;
-    if (!VerQueryValueW(dane.data(), W(sciezkaWpisu), &wartosc, &dl) || !wartosc || dl == 0)
+    if (!wersja->Wartosc(dane.data(), W(sciezkaWpisu), &wartosc, &dl) || !wartosc || dl == 0)
         return String();
     // The length of a text entry counts characters, its ending zero included; that of any other
     // entry (the root's record, the translations) counts bytes, given here as they lie.

@@ -4,6 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <aclapi.h>
+#include <sddl.h>
+
+#include <memory>
+
 #include "Bitowosc_win.h"
 #include "FolderTymczasowy_win.h"
 #include "Pomoc.h"
@@ -234,10 +239,44 @@ TEST_P(PoprawkaDemo, AUserWithoutNameGetsUserAndTheHivePosition) {
 INSTANTIATE_TEST_SUITE_P(Jezyki, PoprawkaDemo, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& i) { return i.param ? "EN" : "PL"; });
 
+// Every access that the folder's list grants goes to SYSTEM, Administrators or the folder's
+// owner (who made it in an elevated run). What Wine shows of the list it keeps as the folder's
+// Unix permissions: the owner, SYSTEM and, when others may enter, Everyone.
+bool TylkoDlaAdministratorow(const String& folder, std::string& lista) {
+    PSECURITY_DESCRIPTOR opis = nullptr;
+    PACL dacl = nullptr;
+    PSID wlasciciel = nullptr;
+    if (GetNamedSecurityInfoW(W(folder), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | OWNER_SECURITY_INFORMATION,
+                              &wlasciciel, nullptr, &dacl, nullptr, &opis) != ERROR_SUCCESS)
+        return false;
+    const std::unique_ptr<void, decltype(&LocalFree)> zwolnij(opis, &LocalFree);
+    LPWSTR sddl = nullptr;
+    if (ConvertSecurityDescriptorToStringSecurityDescriptorW(opis, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &sddl,
+                                                            nullptr)) {
+        lista = TekstNaUTF8(ZW(sddl));
+        LocalFree(sddl);
+    }
+    if (!dacl || dacl->AceCount == 0) // no list at all lets everyone in
+        return false;
+    for (WORD i = 0; i < dacl->AceCount; ++i) {
+        ACE_HEADER* ace = nullptr;
+        if (!GetAce(dacl, i, reinterpret_cast<void**>(&ace)))
+            return false;
+        if (ace->AceType != ACCESS_ALLOWED_ACE_TYPE)
+            continue;
+        PSID sid = &reinterpret_cast<ACCESS_ALLOWED_ACE*>(ace)->SidStart;
+        if (!IsWellKnownSid(sid, WinLocalSystemSid) && !IsWellKnownSid(sid, WinBuiltinAdministratorsSid) &&
+            !EqualSid(sid, wlasciciel))
+            return false;
+    }
+    return true;
+}
+
 // Start-up over payloads whose konfig.cfg is odd or wrong; nothing is read past a failure.
 class StartPoprawki : public FolderTymczasowy {
 protected:
-    TWynikProcesu Uruchom(const std::string& konfig, const String& jezyk = u"EN") {
+    // With a token, the stand-in runs with it.
+    TWynikProcesu Uruchom(const std::string& konfig, const String& jezyk = u"EN", HANDLE token = nullptr) {
         const String bin = FolderProgramowTestow();
         const String zrodla = Folder + u"zrodla\\";
         CreateDirectoryW(W(zrodla), nullptr);
@@ -249,23 +288,80 @@ protected:
                                             u"--program VELMORA --version 4.40 --stub " + Cudzyslow(bin + u"SilnikPoprawki.exe") +
                                                 u" --out " + Cudzyslow(instalator) + u" " + Cudzyslow(zrodla));
         EXPECT_EQ(b.kod, 0u) << b.wyjscie;
-        return UruchomIPrzechwyc(instalator, jezyk);
+        return UruchomIPrzechwyc(instalator, jezyk, 120000, token);
+    }
+    String Robocze() const { return Folder + u"inst\\JXPoprawkiNew\\"; }
+    // What an earlier run (or anyone who may write beside the installer) left in the working folder.
+    void Pozostalosci() {
+        CreateDirectoryW(W(Folder + u"inst"), nullptr);
+        CreateDirectoryW(W(Robocze()), nullptr);
+        CreateDirectoryW(W(Robocze() + u"JX20250101Prg"), nullptr);
+        ZapiszPlik(Robocze() + u"JX20250101Prg\\stary.exe", "x");
+        ZapiszPlik(Robocze() + u"stary.txt", "x");
+        ZapiszPlik(Robocze() + u"podlozony.dll", "planted");
+        SetFileAttributesW(W(Robocze() + u"podlozony.dll"), FILE_ATTRIBUTE_READONLY);
     }
 };
 
 TEST_F(StartPoprawki, ProgramsOfThePatchAreASortedSetAndASecondSplitDoesNothing) {
-    // Left by an earlier run: a file (deleted before the split) and a folder (kept).
+    // A run without an administrator's rights reuses the working folder: a file left there is
+    // deleted before the split, a folder is kept.
     CreateDirectoryW(W(Folder + u"inst"), nullptr);
     CreateDirectoryW(W(Folder + u"inst\\JXPoprawkiNew"), nullptr);
     CreateDirectoryW(W(Folder + u"inst\\JXPoprawkiNew\\JX20250101Prg"), nullptr);
     ZapiszPlik(Folder + u"inst\\JXPoprawkiNew\\stary.txt", "x");
-    TWynikProcesu w = Uruchom("TA.TXT=B!Katalog programu\r\nTA.TXT=a!Katalog programu\nTA.TXT=A!Katalog danych\r");
+    const TUchwytTokenu uzytkownik = TokenBezPodniesienia();
+    ASSERT_TRUE(uzytkownik.CzyOtwarty());
+    TWynikProcesu w = Uruchom("TA.TXT=B!Katalog programu\r\nTA.TXT=a!Katalog programu\nTA.TXT=A!Katalog danych\r", u"EN",
+                              uzytkownik.Uchwyt());
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "ADMIN"), u"false") << w.wyjscie;
     EXPECT_EQ(PoleWyjscia(w.wyjscie, "WYPAKOWANO"), u"true") << w.wyjscie;
     EXPECT_EQ(PoleWyjscia(w.wyjscie, "PROGRAMY_POPRAWKI"), u"a|B");
     EXPECT_EQ(PoleWyjscia(w.wyjscie, "DRUGI_RAZ"), u"true");
     EXPECT_FALSE(Istnieje(Folder + u"inst\\JXPoprawkiNew\\stary.txt"));
     EXPECT_TRUE(Istnieje(Folder + u"inst\\JXPoprawkiNew\\JX20250101Prg"));
     EXPECT_TRUE(Istnieje(Folder + u"inst\\JXPoprawkiNew\\A.TXT"));
+}
+
+TEST_F(StartPoprawki, AnElevatedRunReplacesALeftoverWorkingFolderWithOneForAdministratorsOnly) {
+    if (!CzyProcesPodniesiony())
+        GTEST_SKIP() << "this test program does not run elevated, so neither does the stand-in it starts";
+    Pozostalosci();
+    std::string lista;
+    // The test's own folder, open to everyone, is seen as such.
+    ASSERT_TRUE(CreateDirectoryW(W(Folder + u"otwarty"), nullptr));
+    PSECURITY_DESCRIPTOR otwarty = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;OICI;FA;;;WD)", SDDL_REVISION_1, &otwarty, nullptr));
+    ASSERT_TRUE(SetFileSecurityW(W(Folder + u"otwarty"), DACL_SECURITY_INFORMATION, otwarty));
+    LocalFree(otwarty);
+    EXPECT_FALSE(TylkoDlaAdministratorow(Folder + u"otwarty", lista)) << lista;
+
+    const TWynikProcesu w = Uruchom("TA.TXT=VELMORA!Katalog programu\r\n");
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "ADMIN"), u"true") << w.wyjscie;
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "WYPAKOWANO"), u"true") << w.wyjscie;
+    // Nothing of the leftover is reused; the payload lies in the new folder.
+    for (const char16_t* pozostalosc : {u"stary.txt", u"podlozony.dll", u"JX20250101Prg"})
+        EXPECT_FALSE(Istnieje(Robocze() + pozostalosc)) << TekstNaUTF8(pozostalosc);
+    EXPECT_TRUE(Istnieje(Robocze() + u"A.TXT"));
+    EXPECT_TRUE(Istnieje(Robocze() + u"KONFIG.CFG"));
+    EXPECT_TRUE(TylkoDlaAdministratorow(Robocze(), lista)) << lista;
+}
+
+TEST_F(StartPoprawki, AnElevatedRunThatCannotReplaceTheLeftoverEndsTheStart) {
+    if (!CzyProcesPodniesiony())
+        GTEST_SKIP() << "this test program does not run elevated, so neither does the stand-in it starts";
+    Pozostalosci();
+    // A file held open without letting it go: the leftover cannot be removed.
+    HANDLE trzymany = CreateFileW(W(Robocze() + u"stary.txt"), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  0, nullptr);
+    ASSERT_NE(trzymany, INVALID_HANDLE_VALUE);
+    const TWynikProcesu w = Uruchom("TA.TXT=VELMORA!Katalog programu\r\n");
+    CloseHandle(trzymany);
+    EXPECT_EQ(PoleWyjscia(w.wyjscie, "WYPAKOWANO"), u"false") << w.wyjscie;
+    EXPECT_THAT(Wiersze(w.wyjscie, "B"),
+                ElementsAreArray({u"Error - (Update file is destroyed): Cannot create folder " + Robocze() +
+                                  u"\rDownload update again"}));
+    EXPECT_FALSE(Istnieje(Robocze() + u"A.TXT"));
 }
 
 TEST_F(StartPoprawki, AFailedConfigurationEndsTheStartWithItsErrorLine) {

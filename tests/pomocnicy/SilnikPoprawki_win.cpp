@@ -2,12 +2,13 @@
 // its own resources the way the window does, without a window.
 //   SilnikPoprawki [EN|PL] [USER]
 // Without USER the window's preselection picks one. Prints UTF-8 lines ended by LF:
-// "WYPAKOWANO: ", "PROGRAM: ", "WERSJA: ", "PROGRAMY_POPRAWKI: " (joined by |), "DRUGI_RAZ: "
-// (a second split after a good one), "UZYTKOWNICY: " (joined by |), "UZYTKOWNIK: ",
-// "PROGRAMY: " (joined by |), "BRAK: ", one "PLAN: source -> folder" per entry, "ROZPROWADZ: ",
-// then one "K: " line per log item and one "B: " line per error item (carriage returns inside
-// an item kept); "WYJATEK: " with the message of an error that reached it. Exit 0 when the
-// error list is empty, 1 otherwise, 3 after an error.
+// "ADMIN: " (the run is elevated), "WYPAKOWANO: ", "PROGRAM: ", "WERSJA: ",
+// "PROGRAMY_POPRAWKI: " (joined by |), "DRUGI_RAZ: " (a second split after a good one),
+// "UZYTKOWNICY: " (joined by |), "UZYTKOWNIK: ", "PROGRAMY: " (joined by |), "BRAK: ", one
+// "PLAN: source -> folder" per entry, "ROZPROWADZ: ", then one "K: " line per log item and one
+// "B: " line per error item (carriage returns inside an item kept); "WYJATEK: " with the
+// message of an error that reached it. Exit 0 when the error list is empty, 1 otherwise, 3
+// after an error.
 #include <windows.h>
 
 #include "Konsola_win.h"
@@ -48,6 +49,7 @@ int wmain(int argc, wchar_t** argv) {
         a.SetLogicznePola(TAktualizacjaJX::EnglishVersion, english);
         String pf32 = Zmienna(u"ProgramFiles(x86)");
         a.SetTekstPola(TAktualizacjaJX::PF32, pf32.empty() ? Zmienna(u"ProgramFiles") : pf32);
+        Wypisz(u"ADMIN", a.TrybAdmin ? u"true" : u"false");
         const bool wypakowano = a.WypakujPoprawki();
         Wypisz(u"WYPAKOWANO", wypakowano ? u"true" : u"false");
         Wypisz(u"PROGRAM", a.NazwaProgram);

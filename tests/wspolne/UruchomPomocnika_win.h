@@ -6,6 +6,7 @@
 #include <string>
 
 #include "KonwersjaTekstu.h"
+#include "UchwytTokenu_win.h"
 #include "WinTekst_win.h"
 
 struct TWynikProcesu {
@@ -30,8 +31,9 @@ inline String Cudzyslow(const String& arg) {
     return wynik + u"\"";
 }
 
+// With a token, the program runs with it (CreateProcessAsUserW).
 inline TWynikProcesu UruchomIPrzechwyc(const String& program, const String& argumenty,
-                                       DWORD limitMs = 120000) {
+                                       DWORD limitMs = 120000, HANDLE token = nullptr) {
     TWynikProcesu wynik;
     SECURITY_ATTRIBUTES sa = {sizeof(sa), nullptr, TRUE};
     HANDLE czytaj = nullptr, pisz = nullptr;
@@ -46,8 +48,10 @@ inline TWynikProcesu UruchomIPrzechwyc(const String& program, const String& argu
     si.hStdError = pisz;
     PROCESS_INFORMATION pi = {};
     String linia = Cudzyslow(program) + u" " + argumenty;
-    const BOOL ok = CreateProcessW(W(program), W(linia), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                   &si, &pi);
+    const BOOL ok = token ? CreateProcessAsUserW(token, W(program), W(linia), nullptr, nullptr, TRUE, 0,
+                                                 nullptr, nullptr, &si, &pi)
+                          : CreateProcessW(W(program), W(linia), nullptr, nullptr, TRUE, 0, nullptr,
+                                           nullptr, &si, &pi);
     CloseHandle(pisz);
     if (!ok) {
         CloseHandle(czytaj);
@@ -96,4 +100,25 @@ inline String PoleWyjscia(const std::string& wyjscie, const std::string& klucz) 
     p += znacznik.size();
     size_t k = wyjscie.find('\n', p);
     return UTF8NaTekst(wyjscie.substr(p, k == std::string::npos ? std::string::npos : k - p));
+}
+
+// A primary token of this user without an administrator's full rights: the limited token linked
+// to this process's elevated one (Wine runs every program elevated), or this process's own when
+// it is not elevated. Not open when the system gives neither.
+inline TUchwytTokenu TokenBezPodniesienia() {
+    TUchwytTokenu wlasny = TUchwytTokenu::Procesu(TOKEN_QUERY | TOKEN_DUPLICATE | TOKEN_ASSIGN_PRIMARY);
+    HANDLE zrodlo = wlasny.Uchwyt();
+    TUchwytTokenu polaczony;
+    if (wlasny.CzyPodniesiony()) {
+        TOKEN_LINKED_TOKEN l = {};
+        DWORD dl = 0;
+        if (!GetTokenInformation(zrodlo, TokenLinkedToken, &l, sizeof l, &dl))
+            return TUchwytTokenu();
+        polaczony = TUchwytTokenu(l.LinkedToken);
+        zrodlo = polaczony.Uchwyt();
+    }
+    HANDLE glowny = nullptr;
+    if (!DuplicateTokenEx(zrodlo, TOKEN_ALL_ACCESS, nullptr, SecurityImpersonation, TokenPrimary, &glowny))
+        return TUchwytTokenu();
+    return TUchwytTokenu(glowny);
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "BibliotekiSystemu_win.h"
 #include "KluczPoprawki.h"
 #include "Konsola_win.h"
 #include "KonwersjaTekstu.h"
@@ -240,6 +241,7 @@ void Buduj(const TArgumenty& a, const std::vector<uint8_t>& stub,
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    OgraniczWyszukiwanieBibliotek();
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     try {
         const TArgumenty a = CzytajArgumenty(argc, argv);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "BibliotekiSystemu_win.h"
 #include "CzytnikPak.h"
 #include "DataCzas.h"
 #include "Format.h"
@@ -204,6 +205,7 @@ int Rozpakuj(std::vector<String> arg) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    OgraniczWyszukiwanieBibliotek();
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
     std::vector<String> arg;
     for (int i = 2; i < argc; ++i)
