@@ -14,11 +14,11 @@ AnsiString TekstNaAnsiSystemu(StringView tekst, unsigned strona, char znakZastep
 unsigned StronaAnsiWindows();
 #endif
 
-namespace {
+namespace {} // namespace
 
-// Bytes 0x80..0xFF of code page 1250. Bytes without a character map to the C1 code of the
-// same value, as the system's own decoder does.
-const char16_t Win1250Gorna[128] = {
+// Bytes without a character map to the C1 code of the same value, as the system's own decoder
+// does.
+const char16_t ZnakiWin1250[128] = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x0160, 0x2039,
     0x015A, 0x0164, 0x017D, 0x0179, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
@@ -30,6 +30,8 @@ const char16_t Win1250Gorna[128] = {
     0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB,
     0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
+
+namespace {
 
 // Bytes 0xA0..0xFF of ISO 8859-2 (0x80..0x9F are the C1 codes).
 const char16_t Iso88592Gorna[96] = {
@@ -77,7 +79,7 @@ const char16_t Win1252Gorna[128] = {
 const char16_t* GornaPolowa(unsigned strona) {
     switch (strona) {
     case CP_WIN1250:
-        return Win1250Gorna;
+        return ZnakiWin1250;
 #ifndef _WIN32
     case CP_WIN1251:
         return Win1251Gorna;

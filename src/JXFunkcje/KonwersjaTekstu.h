@@ -13,6 +13,9 @@ const unsigned CP_ISO88592 = 28592;
 const unsigned CP_UTF7_KOD = 65000;
 const unsigned CP_UTF8_KOD = 65001;
 
+// The characters of bytes 0x80..0xFF of code page 1250.
+extern const char16_t ZnakiWin1250[128];
+
 // The system's default 8-bit code page: the system's own on Windows, 1250 natively. Tests set
 // another one (0 gives the system's back).
 unsigned StronaAnsiSystemu();

@@ -1,9 +1,7 @@
 #include "PorownanieTekstow.h"
 
-#include "KonwersjaTekstu.h"
-
 #ifdef _WIN32
-// PorownanieTekstow_win.cpp: the system's CompareStringW for the locale.
+// PorownanieLokalne_win.cpp (the library): the system's CompareStringW for the locale.
 int PorownajTekstyWin32(StringView a, StringView b, bool ignorujWielkosc, int localeID);
 #endif
 
@@ -13,42 +11,13 @@ int Znak(int a, int b) {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-Char JakoWin1250(Char c) {
-    if (c >= 128 && c <= 255)
-        return PolskiAnsiNaTekst(std::string(1, static_cast<char>(c)))[0];
-    return c;
-}
-
-int PorownajKodami(StringView a, StringView b, bool ignorujWielkosc) {
-    size_t n = a.size() < b.size() ? a.size() : b.size();
-    size_t i = 0;
-    while (true) {
-        // Equal characters are equal under every rule: skip them in bulk.
-        while (i < n && a[i] == b[i])
-            ++i;
-        if (i == n)
-            break;
-        Char ca = JakoWin1250(a[i]), cb = JakoWin1250(b[i]);
-        if (ignorujWielkosc) {
-            if (ca >= u'a' && ca <= u'z')
-                ca = static_cast<Char>(ca - 32);
-            if (cb >= u'a' && cb <= u'z')
-                cb = static_cast<Char>(cb - 32);
-        }
-        if (ca != cb)
-            return Znak(ca, cb);
-        ++i;
-    }
-    return Znak(static_cast<int>(a.size()), static_cast<int>(b.size()));
-}
-
 #ifdef _WIN32
 const TPorownanieSystemowe PorownanieDomyslne = PorownajTekstyWin32;
 #else
 int PorownajNatywnie(StringView a, StringView b, bool ignorujWielkosc, int) {
     if (ignorujWielkosc)
         return CompareTextNoCase(a, b);
-    return PorownajKodami(a, b, false);
+    return PorownajTekstyKodami(a, b, false);
 }
 
 const TPorownanieSystemowe PorownanieDomyslne = PorownajNatywnie;
@@ -65,7 +34,7 @@ void UstawPorownanieSystemowe(TPorownanieSystemowe funkcja) {
 int PorownajTeksty(StringView a, StringView b, TRozmiarLiter rozmLiter, int localeID) {
     bool ignoruj = rozmLiter == rlRozmLiterNiewazny;
     if (localeID == 0 || localeID == 4096)
-        return PorownajKodami(a, b, ignoruj);
+        return PorownajTekstyKodami(a, b, ignoruj);
     if (localeID == 127) {
         size_t n = a.size() < b.size() ? a.size() : b.size();
         for (size_t i = 0; i < n; ++i) {

@@ -281,29 +281,37 @@ namespace {
 
 // Entries with up to two text keys carried along, so the quicksort moves the keys with the
 // entries (as a sort of plain texts does) instead of reaching for them through the entries.
+// The keys are views of the fields' texts, which the sort does not change.
 template <size_t K> struct WpisTekstowy {
-    String klucz[K];
+    StringView klucz[K];
     uint8_t ma[K]; // 0: no value; 1: the zero value; 2: more than the zero value
     int nr;
 };
 
 template <size_t K>
-bool SortujWgTekstow(std::vector<std::vector<String>>& teksty, const std::vector<uint8_t>& znaczace, size_t n,
-                     const std::function<TRodzajSortowania(size_t)>& kierunek, TRozmiarLiter rozmLiter, int localeID,
+bool SortujWgTekstow(const std::vector<std::vector<StringView>>& teksty,
+                     const std::vector<uint8_t>& znaczace, size_t n,
+                     const std::vector<bool>& malejaco, TRozmiarLiter rozmLiter, int localeID,
                      std::vector<int>& kolejnosc) {
     std::vector<WpisTekstowy<K>> wpisy(n);
     for (size_t i = 0; i < n; ++i) {
         wpisy[i].nr = static_cast<int>(i);
         for (size_t j = 0; j < K; ++j) {
-            wpisy[i].klucz[j] = std::move(teksty[j][i]);
+            wpisy[i].klucz[j] = teksty[j][i];
             wpisy[i].ma[j] = znaczace[i * K + j];
         }
     }
+    bool odwroc[K];
+    for (size_t j = 0; j < K; ++j)
+        odwroc[j] = malejaco[j];
+    const bool kodami = localeID == 0 || localeID == 4096;
+    const bool ignoruj = rozmLiter == rlRozmLiterNiewazny;
     auto porownaj = [&](const WpisTekstowy<K>& a, const WpisTekstowy<K>& b) {
         for (size_t j = 0; j < K; ++j) {
             int w;
             if (a.ma[j] && b.ma[j])
-                w = PorownajTeksty(a.klucz[j], b.klucz[j], rozmLiter, localeID);
+                w = kodami ? PorownajTekstyKodami(a.klucz[j], b.klucz[j], ignoruj)
+                           : PorownajTeksty(a.klucz[j], b.klucz[j], rozmLiter, localeID);
             else if (a.ma[j])
                 w = a.ma[j] == 2 ? 1 : 0;
             else if (b.ma[j])
@@ -311,7 +319,7 @@ bool SortujWgTekstow(std::vector<std::vector<String>>& teksty, const std::vector
             else
                 w = 0;
             if (w != 0)
-                return kierunek(j) == rsMalejaco ? -w : w;
+                return odwroc[j] ? -w : w;
         }
         return 0;
     };
@@ -436,12 +444,14 @@ bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, const std::vec
             znaczace[i * k + j] = ma ? ((p->JakoObiekt() || !p->MaDefWartosc()) ? 2 : 1) : 0;
         }
     }
-    std::function<TRodzajSortowania(size_t)> kierunek = [&](size_t j) {
-        return sortowanie.empty() ? rsRosnaco : j < sortowanie.size() ? sortowanie[j] : sortowanie.back();
-    };
-    // A key column whose fields are all plain texts is copied out side by side, so that the
+    std::vector<bool> malejaco(k);
+    for (size_t j = 0; j < k; ++j)
+        malejaco[j] = (sortowanie.empty()      ? rsRosnaco
+                       : j < sortowanie.size() ? sortowanie[j]
+                                               : sortowanie.back()) == rsMalejaco;
+    // A key column whose fields are all plain texts is taken out side by side, so that the
     // comparisons (the same text rule the text field uses) do not chase every field object.
-    std::vector<std::vector<String>> teksty(k);
+    std::vector<std::vector<StringView>> teksty(k);
     for (size_t j = 0; j < k; ++j) {
         bool tekstowa = true;
         for (size_t i = 0; i < n && tekstowa; ++i)
@@ -456,8 +466,10 @@ bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, const std::vec
     std::vector<int> kolejnosc(n);
     bool wszystkieTekstowe = std::all_of(teksty.begin(), teksty.end(), [](const auto& t) { return !t.empty(); });
     if (wszystkieTekstowe && (k == 1 || k == 2)) {
-        bool zamieniono = k == 1 ? SortujWgTekstow<1>(teksty, znaczace, n, kierunek, rozmLiter, localeID, kolejnosc)
-                                 : SortujWgTekstow<2>(teksty, znaczace, n, kierunek, rozmLiter, localeID, kolejnosc);
+        bool zamieniono =
+            k == 1
+                ? SortujWgTekstow<1>(teksty, znaczace, n, malejaco, rozmLiter, localeID, kolejnosc)
+                : SortujWgTekstow<2>(teksty, znaczace, n, malejaco, rozmLiter, localeID, kolejnosc);
         std::vector<TObiektBazowy*> stare(FObiekty, FObiekty + n);
         for (size_t i = 0; i < n; ++i)
             FObiekty[i] = stare[static_cast<size_t>(kolejnosc[i])];
@@ -481,7 +493,7 @@ bool TListaBazowa::PosortujWgPol(const TListaWartosci& jakiePola, const std::vec
             else
                 w = 0;
             if (w != 0)
-                return kierunek(j) == rsMalejaco ? -w : w;
+                return malejaco[j] ? -w : w;
         }
         return 0;
     };

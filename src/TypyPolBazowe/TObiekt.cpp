@@ -27,12 +27,6 @@ TObiekt* TObiekt::Create(TKlasaTObiekt klasa, const TListaWartosci& ktorePola,
     return klasa->Create(ktorePola, jakieWartosci, rodzic);
 }
 
-TPole* TObiekt::IstniejacePole(NrPola nr) const {
-    if (nr < 0 || static_cast<size_t>(nr) >= FPola.size())
-        return nullptr;
-    return FPola[static_cast<size_t>(nr)];
-}
-
 bool TObiekt::ZapewnijPole(NrPola nr, TKlasaPola klasaPola, bool tworz) {
     if (TPole* p = IstniejacePole(nr)) {
         JX_ASSERT(!klasaPola || p->JestKlasy(klasaPola),
@@ -210,11 +204,6 @@ void TObiekt::SetTekstowoAnsi(NrPola nr, const AnsiString& wartosc) {
 }
 
 // Value bits ----------------------------------------------------------------------------------
-
-bool TObiekt::Bit(NrPola nr) const {
-    size_t bajt = static_cast<size_t>(nr) / 8;
-    return bajt < FMaWartosc.size() && (FMaWartosc[bajt] >> (nr % 8)) & 1;
-}
 
 bool TObiekt::GetMaWartosc(NrPola nr) const {
     TBlokadaObiektu blokada(this);

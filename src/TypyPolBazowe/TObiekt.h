@@ -25,7 +25,10 @@ public:
     bool ZapewnijPole(NrPola nr, TKlasaPola klasaPola, bool tworz);
     TPole* GetPola(NrPola nr);
     // The field object when it exists, else nil; never creates.
-    TPole* IstniejacePole(NrPola nr) const;
+    TPole* IstniejacePole(NrPola nr) const {
+        return (nr >= 0 && static_cast<size_t>(nr) < FPola.size()) ? FPola[static_cast<size_t>(nr)]
+                                                                   : nullptr;
+    }
     int OstUzywanePole() const { return static_cast<int>(FPola.size()) - 1; }
     int NrTegoPola(const TPole* pole) const;
 
@@ -163,7 +166,10 @@ private:
     void KopiujPoleNr(const TObiekt& zrodlo, NrPola nr, TTrybKopiowaniaPol tryb);
     void SprawdzZrodloKopii(const TObiekt* zrodlo) const;
     void ZwolnijPola();
-    bool Bit(NrPola nr) const;
+    bool Bit(NrPola nr) const {
+        size_t bajt = static_cast<size_t>(nr) / 8;
+        return bajt < FMaWartosc.size() && (FMaWartosc[bajt] >> (nr % 8)) & 1;
+    }
     std::vector<TPole*> FPola;
     std::vector<uint8_t> FMaWartosc;
 };

@@ -63,6 +63,14 @@ int SciezkaPorownanaZCecha(const TObiekt& o, StringView sciezka, const TWartoscO
 
 int Znak(int w) { return w < 0 ? -1 : (w > 0 ? 1 : 0); }
 
+// A value missing for a key: a nil pointer, which is no feature.
+const TWartoscOznaczona BrakWartosci;
+
+// The value for key i, by reference (a search asks this at every probe).
+inline const TWartoscOznaczona& WartoscKlucza(const TListaWartosci& wartosci, size_t i) {
+    return i < wartosci.size() ? wartosci[i] : BrakWartosci;
+}
+
 } // namespace
 
 bool TObiekt::MaCechy(const TListaWartosci& jakiePola, const TListaWartosci& jakieWartosci,
@@ -70,7 +78,7 @@ bool TObiekt::MaCechy(const TListaWartosci& jakiePola, const TListaWartosci& jak
     TBlokadaObiektu blokada(this);
     for (size_t i = 0; i < jakiePola.size(); ++i) {
         const TWartoscOznaczona& klucz = jakiePola[i];
-        const TWartoscOznaczona& wartosc = i < jakieWartosci.size() ? jakieWartosci[i] : TWartoscOznaczona();
+        const TWartoscOznaczona& wartosc = WartoscKlucza(jakieWartosci, i);
         bool rowne;
         if (klucz.Rodzaj == vtInteger)
             rowne = PoleMaCeche(*this, static_cast<NrPola>(klucz.Calkowita), wartosc, rozmLiter);
@@ -89,7 +97,7 @@ int TObiekt::PorownajCechy(const TListaWartosci& jakiePola, const TListaWartosci
     TBlokadaObiektu blokada(this);
     for (size_t i = 0; i < jakiePola.size(); ++i) {
         const TWartoscOznaczona& klucz = jakiePola[i];
-        const TWartoscOznaczona& wartosc = i < jakieWartosci.size() ? jakieWartosci[i] : TWartoscOznaczona();
+        const TWartoscOznaczona& wartosc = WartoscKlucza(jakieWartosci, i);
         int w;
         if (klucz.Rodzaj == vtInteger) {
             NrPola nr = static_cast<NrPola>(klucz.Calkowita);
