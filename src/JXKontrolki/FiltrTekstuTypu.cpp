@@ -81,7 +81,8 @@ String TekstPoFiltrzeTypu(TTypDanych p_Typ, StringView p_Tekst, const TWalidacja
     case tdOglPwd:
         return FiltrujZnaki(p_Tekst, ZnakiOgl, true);
     case tdOglPwdMrn:
-        return FiltrujZnaki(p_Tekst, ZaczynaSieOdOglLubPwd(p_Tekst) ? ZnakiOgl : CyfryILitery, true);
+        return FiltrujZnaki(p_Tekst, ZaczynaSieOdOglLubPwd(p_Tekst) ? ZnakiOgl : CyfryILitery,
+                            true);
     case tdWIT:
     case tdWIP:
         return FiltrujZnaki(p_Tekst, CyfryIWielkie, true);

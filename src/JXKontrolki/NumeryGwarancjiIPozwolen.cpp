@@ -18,9 +18,13 @@ bool PoprawnyNumer(StringView tekst, StringView przedrostek) {
 
 } // namespace
 
-bool PoprawnyOGL(StringView p_Tekst) { return PoprawnyNumer(p_Tekst, u"OGL"); }
+bool PoprawnyOGL(StringView p_Tekst) {
+    return PoprawnyNumer(p_Tekst, u"OGL");
+}
 
-bool PoprawnyPWD(StringView p_Tekst) { return PoprawnyNumer(p_Tekst, u"PWD"); }
+bool PoprawnyPWD(StringView p_Tekst) {
+    return PoprawnyNumer(p_Tekst, u"PWD");
+}
 
 bool ZaczynaSieOdOglLubPwd(StringView p_Tekst) {
     return p_Tekst.starts_with(u"OGL") || p_Tekst.starts_with(u"PWD");

@@ -6,9 +6,15 @@
 namespace {
 
 // Positions from 1, both ends included.
-bool Cyfry(StringView t, int od, int doPoz) { return ZnakiZeZbioru(t, ZbiorCyfr, od, doPoz); }
-bool Litery(StringView t, int od, int doPoz) { return ZnakiZeZbioru(t, ZbiorLiter, od, doPoz); }
-Char Znak(StringView t, int poz) { return t[static_cast<size_t>(poz - 1)]; }
+bool Cyfry(StringView t, int od, int doPoz) {
+    return ZnakiZeZbioru(t, ZbiorCyfr, od, doPoz);
+}
+bool Litery(StringView t, int od, int doPoz) {
+    return ZnakiZeZbioru(t, ZbiorLiter, od, doPoz);
+}
+Char Znak(StringView t, int poz) {
+    return t[static_cast<size_t>(poz - 1)];
+}
 
 bool CyfraKontrolna(StringView t, int poz, int doPoz) {
     return JestCyfra(Znak(t, poz)) && Znak(t, poz) - u'0' == CyfraKontrolnaISO6346(t, 1, doPoz);
@@ -21,8 +27,8 @@ bool Poczatek(StringView t, int ostatniaCyfra) {
 
 bool Numer17ZRodzajem(StringView t) {
     const Char rodzaj = Znak(t, 9), znak10 = Znak(t, 10);
-    const bool dobry10 = (rodzaj == u'X' || rodzaj == u'Z') ? znak10 == u'D'
-                                                             : znak10 == u'D' || znak10 == u'T';
+    const bool dobry10 =
+        (rodzaj == u'X' || rodzaj == u'Z') ? znak10 == u'D' : znak10 == u'D' || znak10 == u'T';
     return Poczatek(t, 8) && dobry10 && Cyfry(t, 11, 16) && CyfraKontrolna(t, 16, 15) &&
            JestCyfra(Znak(t, 17));
 }

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool Cyfry(StringView t) { return ZnakiZeZbioru(t, ZbiorCyfr); }
+bool Cyfry(StringView t) {
+    return ZnakiZeZbioru(t, ZbiorCyfr);
+}
 
 bool CyfryDlugosci(StringView t, std::initializer_list<size_t> dlugosci) {
     for (size_t d : dlugosci)
@@ -17,7 +19,9 @@ bool CyfryDlugosci(StringView t, std::initializer_list<size_t> dlugosci) {
 }
 
 // Letters of French numbers: capitals without I and O.
-bool LiteraFR(Char c) { return JestWielkaLitera(c) && c != u'I' && c != u'O'; }
+bool LiteraFR(Char c) {
+    return JestWielkaLitera(c) && c != u'I' && c != u'O';
+}
 
 bool NumerFR(StringView r) {
     if (r.size() != 11)

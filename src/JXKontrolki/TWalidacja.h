@@ -26,17 +26,17 @@ public:
 
     // Valid text; KolorDomyslny for dates and times means green when read-only, else blue.
     TKolor Kolor = KolorNiebieski;
-    bool UjemneTez = false;   // negative numbers allowed
-    bool Cyfry = true;        // dictionary codes may hold digits
-    bool Znaki = true;        // ... Latin letters
-    bool TylkoDuze = true;    // ... are upper-cased
-    bool PolskieTez = false;  // ... may hold Polish letters
-    String ZnakiDodatkowe;    // ... may hold these characters too
+    bool UjemneTez = false;     // negative numbers allowed
+    bool Cyfry = true;          // dictionary codes may hold digits
+    bool Znaki = true;          // ... Latin letters
+    bool TylkoDuze = true;      // ... are upper-cased
+    bool PolskieTez = false;    // ... may hold Polish letters
+    String ZnakiDodatkowe;      // ... may hold these characters too
     TDateTime DataWaznosci = 0; // for the WIT and WIP references
-    int16_t Kontekst = 0;     // the application's own
-    int32_t KodSlownika = 0;  // the application's own
-    int16_t MaxLiczbaCyfr = 0; // digits of a decimal number; 0: no limit
-    int16_t Precyzja = -1;    // decimals of a decimal number; -1: no limit, 0: none
+    int16_t Kontekst = 0;       // the application's own
+    int32_t KodSlownika = 0;    // the application's own
+    int16_t MaxLiczbaCyfr = 0;  // digits of a decimal number; 0: no limit
+    int16_t Precyzja = -1;      // decimals of a decimal number; -1: no limit, 0: none
     // Bounds of integers: stepping ignores a bound of 0, the range check takes both literally
     // once either is not 0.
     int32_t MinWartosc = 0;

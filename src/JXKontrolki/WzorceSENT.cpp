@@ -7,8 +7,7 @@
 const char* const WzorzecSENT = "[S][E][N][T][1234567890]{8}[1234567890]{6}";
 const char* const WzorzecKluczaSENT = "[K][RSD]{1}[-][123456789]{2}[XLANTCYDRUEFZPHMJSKW]{2}";
 const char* const WzorzecKluczaNadawcySENT = "[K][S][-][123456789]{2}[XLANTCYDRUEFZPHMJSKW]{2}";
-const char* const WzorzecKluczaPrzewoznikaSENT =
-    "[K][D][-][123456789]{2}[XLANTCYDRUEFZPHMJSKW]{2}";
+const char* const WzorzecKluczaPrzewoznikaSENT = "[K][D][-][123456789]{2}[XLANTCYDRUEFZPHMJSKW]{2}";
 const char* const WzorzecKluczaOdbiorcySENT = "[K][R][-][123456789]{2}[XLANTCYDRUEFZPHMJSKW]{2}";
 
 namespace {

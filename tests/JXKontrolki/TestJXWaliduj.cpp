@@ -26,14 +26,16 @@ TWynik Uruchom(std::vector<String> argumenty, const std::string& wejscie = std::
 TEST(JXWaliduj, ChecksEachArgument) {
     const TWynik w = Uruchom({u"nip", u"1234563218", u"123-456-32-18", u"1234563217"});
     EXPECT_EQ(w.kod, 1);
-    EXPECT_EQ(w.wyjscie, "1234563218\tpoprawny\n123-456-32-18\tpoprawny\n1234563217\tniepoprawny\n");
+    EXPECT_EQ(w.wyjscie,
+              "1234563218\tpoprawny\n123-456-32-18\tpoprawny\n1234563217\tniepoprawny\n");
     EXPECT_EQ(w.bledy, "");
     EXPECT_EQ(Uruchom({u"PESEL", u"44051401359"}).kod, 0);
 }
 
 TEST(JXWaliduj, ChecksEachLineOfTheInputAsItStands) {
     // CR LF and LF, a byte order mark, a last line without its end; no upper-casing.
-    const TWynik w = Uruchom({u"Email"}, "\xEF\xBB\xBFjan@firma.pl\r\nJAN@FIRMA.PL\n\nzły@adres.pl\na@b.pl;c@d.pl");
+    const TWynik w = Uruchom(
+        {u"Email"}, "\xEF\xBB\xBFjan@firma.pl\r\nJAN@FIRMA.PL\n\nzły@adres.pl\na@b.pl;c@d.pl");
     EXPECT_EQ(w.kod, 1);
     EXPECT_EQ(w.wyjscie, "jan@firma.pl\tpoprawny\n"
                          "JAN@FIRMA.PL\tpoprawny\n"
@@ -43,7 +45,8 @@ TEST(JXWaliduj, ChecksEachLineOfTheInputAsItStands) {
     EXPECT_EQ(Uruchom({u"ean"}, "5901234123457\n96385074\n").kod, 0);
     EXPECT_EQ(Uruchom({u"ean"}, "").wyjscie, "");
     // A text is checked exactly as given: a field would upper-case this one, the tool does not.
-    EXPECT_EQ(Uruchom({u"MRN", u"21pl301010E0123456"}).wyjscie, "21pl301010E0123456\tniepoprawny\n");
+    EXPECT_EQ(Uruchom({u"MRN", u"21pl301010E0123456"}).wyjscie,
+              "21pl301010E0123456\tniepoprawny\n");
 }
 
 TEST(JXWaliduj, CompanyNamesWithTheirReasons) {

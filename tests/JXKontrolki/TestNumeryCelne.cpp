@@ -93,19 +93,18 @@ TEST(NumeryCelne, GuaranteeAndPermitNumbers) {
 
 TEST(NumeryCelne, BindingTariffInformation) {
     const TDateTime rok2015 = EncodeDate(2015, 6, 1);
-    SprawdzTabele([](StringView t) { return PoprawnyWIT(t, 0); },
-                  {
-                      {u"PLWIT201500123", true},
-                      {u"PLWIT20150012", false},
-                      {u"PLWIT2015001A3", false},
-                      {u"PLWIT201500123X", false},
-                      {u"PLXXX201500123", false},
-                      {u"DEBTI1234", true},
-                      {u"DE123", true},
-                      {u"DE12", false},
-                      {u"De123", false},
-                      {u"DE12-3", false},
-                  });
+    SprawdzTabele([](StringView t) { return PoprawnyWIT(t, 0); }, {
+                                                                      {u"PLWIT201500123", true},
+                                                                      {u"PLWIT20150012", false},
+                                                                      {u"PLWIT2015001A3", false},
+                                                                      {u"PLWIT201500123X", false},
+                                                                      {u"PLXXX201500123", false},
+                                                                      {u"DEBTI1234", true},
+                                                                      {u"DE123", true},
+                                                                      {u"DE12", false},
+                                                                      {u"De123", false},
+                                                                      {u"DE12-3", false},
+                                                                  });
     SprawdzTabele([&](StringView t) { return PoprawnyWIT(t, rok2015); },
                   {
                       {u"PLWIT201500123", true},
@@ -115,17 +114,16 @@ TEST(NumeryCelne, BindingTariffInformation) {
 }
 
 TEST(NumeryCelne, BindingOriginInformation) {
-    SprawdzTabele([](StringView t) { return PoprawnyWIP(t, 0); },
-                  {
-                      {u"PLBOI440000000016", true},
-                      {u"PLBOI44000000001", false},
-                      {u"PLBOI450000000016", false},
-                      {u"DEBOI123", true},
-                      {u"DEBOI1", true},
-                      {u"DEBOI", false},
-                      {u"DEBTI123", false},
-                      {u"DEBOI12a", false},
-                  });
+    SprawdzTabele([](StringView t) { return PoprawnyWIP(t, 0); }, {
+                                                                      {u"PLBOI440000000016", true},
+                                                                      {u"PLBOI44000000001", false},
+                                                                      {u"PLBOI450000000016", false},
+                                                                      {u"DEBOI123", true},
+                                                                      {u"DEBOI1", true},
+                                                                      {u"DEBOI", false},
+                                                                      {u"DEBTI123", false},
+                                                                      {u"DEBOI12a", false},
+                                                                  });
     // From 1 May 2016 the year of the date stands at 12-13.
     SprawdzTabele([](StringView t) { return PoprawnyWIP(t, EncodeDate(2017, 3, 1)); },
                   {

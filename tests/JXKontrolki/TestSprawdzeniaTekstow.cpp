@@ -110,8 +110,8 @@ TEST(SprawdzeniaTekstow, CompanyNameTooLongByTheRightPluralForm) {
     };
     for (const auto& p : tabela) {
         String przyczyna;
-        const bool poprawna = SprawdzNazweFirmy(String(static_cast<size_t>(p.dlugosc), u'A'), 20,
-                                                przyczyna);
+        const bool poprawna =
+            SprawdzNazweFirmy(String(static_cast<size_t>(p.dlugosc), u'A'), 20, przyczyna);
         EXPECT_EQ(poprawna, p.dlugosc <= 20) << p.dlugosc;
         EXPECT_EQ(przyczyna, p.przyczyna) << p.dlugosc;
     }
@@ -145,10 +145,10 @@ TEST(SprawdzeniaTekstow, DecimalNumberInTheExtendedEditKeepsItsDigitsAndDecimals
         int16_t maxCyfr, precyzja;
         bool poprawna;
     } tabela[] = {
-        {u"123,45", 0, -1, true},   {u"123,45", 5, -1, true},  {u"123,45", 4, -1, false},
-        {u"123,45", -1, -1, false}, {u"123,45", 0, 2, true},   {u"123,456", 0, 2, false},
-        {u"123", 0, 0, true},       {u"123,", 0, 0, false},    {u"123,0", 0, 1, true},
-        {u"123", 3, 0, true},       {u"-12,5", 3, 1, true},    {u"1E3", 0, 0, true},
+        {u"123,45", 0, -1, true},   {u"123,45", 5, -1, true}, {u"123,45", 4, -1, false},
+        {u"123,45", -1, -1, false}, {u"123,45", 0, 2, true},  {u"123,456", 0, 2, false},
+        {u"123", 0, 0, true},       {u"123,", 0, 0, false},   {u"123,0", 0, 1, true},
+        {u"123", 3, 0, true},       {u"-12,5", 3, 1, true},   {u"1E3", 0, 0, true},
     };
     for (const auto& p : tabela)
         EXPECT_EQ(PoprawnaLiczba(p.tekst, p.maxCyfr, p.precyzja, true, true), p.poprawna)

@@ -48,10 +48,10 @@ TEST(TWalidacja, SteppedValuesKeepToTheBounds) {
         bool ujemne;
         int32_t wartosc, wynik;
     } tabela[] = {
-        {0, 0, false, 7, 7},     {0, 0, false, -3, 0},     {0, 0, true, -3, -3},
-        {0, 10, false, 11, 10},  {0, 10, false, -1, 0},    {5, 10, false, 2, 5},
-        {5, 10, false, 12, 10},  {-5, 10, false, -7, -5},  {-5, 0, true, -7, -5},
-        {-5, 0, false, -2, 0},   {5, 0, false, 2, 5},      {5, 3, false, 4, 5},
+        {0, 0, false, 7, 7},    {0, 0, false, -3, 0},    {0, 0, true, -3, -3},
+        {0, 10, false, 11, 10}, {0, 10, false, -1, 0},   {5, 10, false, 2, 5},
+        {5, 10, false, 12, 10}, {-5, 10, false, -7, -5}, {-5, 0, true, -7, -5},
+        {-5, 0, false, -2, 0},  {5, 0, false, 2, 5},     {5, 3, false, 4, 5},
     };
     for (const auto& p : tabela) {
         TWalidacja w;
@@ -103,7 +103,9 @@ TEST(TWalidacja, IntegersAndTheirRange) {
 TEST(TWalidacja, ChecksOfTheOtherTypes) {
     TWalidacja w;
     const auto typ = [&w](TTypDanych t, int maxLength = 0) {
-        return [&w, t, maxLength](StringView s) { return PoprawnyTekstTypu(t, s, w, maxLength, false); };
+        return [&w, t, maxLength](StringView s) {
+            return PoprawnyTekstTypu(t, s, w, maxLength, false);
+        };
     };
     SprawdzTabele(typ(tdData), {{u"2024-02-29", true},
                                 {u"2023-02-29", false},
@@ -169,7 +171,8 @@ TEST(TWalidacja, TextFiltersOfTheTypes) {
         {tdKatalog, u"C:\\a*", u"C:\\a*"},
     };
     for (const auto& p : tabela)
-        EXPECT_EQ(TekstPoFiltrzeTypu(p.typ, p.tekst, w), p.wynik) << TekstNaUTF8(NazwaTypuDanych(p.typ));
+        EXPECT_EQ(TekstPoFiltrzeTypu(p.typ, p.tekst, w), p.wynik)
+            << TekstNaUTF8(NazwaTypuDanych(p.typ));
 }
 
 TEST(TWalidacja, TextFilterOfDictionaryCodesFollowsItsOptions) {
@@ -178,12 +181,9 @@ TEST(TWalidacja, TextFilterOfDictionaryCodesFollowsItsOptions) {
         const char16_t* dodatkowe;
         const char16_t* wynik;
     } tabela[] = {
-        {true, true, true, false, u"", u"AB-12C"},
-        {true, true, false, false, u"", u"Ab-12c"},
-        {false, true, true, false, u"", u"AB-C"},
-        {true, false, true, false, u"", u"-12"},
-        {true, true, true, true, u"", u"AB-12CąŁ"},
-        {true, false, true, true, u"", u"-12"},
+        {true, true, true, false, u"", u"AB-12C"},  {true, true, false, false, u"", u"Ab-12c"},
+        {false, true, true, false, u"", u"AB-C"},   {true, false, true, false, u"", u"-12"},
+        {true, true, true, true, u"", u"AB-12CąŁ"}, {true, false, true, true, u"", u"-12"},
         {false, false, true, false, u"_ ", u"-_ "},
     };
     for (const auto& p : tabela) {

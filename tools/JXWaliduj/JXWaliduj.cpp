@@ -13,10 +13,30 @@ namespace {
 
 // The types the tool checks, in the order the usage names them.
 const TTypDanych TypyNarzedzia[] = {
-    tdNIP,    tdPESEL,     tdREGON, tdTIN,    tdMRN,       tdEORI,           tdGRN,
-    tdEAN,    tdNrKonta,   tdEmail, tdOGL,    tdPWD,       tdOglPwd,         tdOglPwdMrn,
-    tdWIT,    tdWIP,       tdSENT,  tdSENTKeyGeneric,      tdSENTKeySender,  tdSENTKeyCarrier,
-    tdSENTKeyRecipient,    tdNrAkcyz, tdKatalog, tdFirma,
+    tdNIP,
+    tdPESEL,
+    tdREGON,
+    tdTIN,
+    tdMRN,
+    tdEORI,
+    tdGRN,
+    tdEAN,
+    tdNrKonta,
+    tdEmail,
+    tdOGL,
+    tdPWD,
+    tdOglPwd,
+    tdOglPwdMrn,
+    tdWIT,
+    tdWIP,
+    tdSENT,
+    tdSENTKeyGeneric,
+    tdSENTKeySender,
+    tdSENTKeyCarrier,
+    tdSENTKeyRecipient,
+    tdNrAkcyz,
+    tdKatalog,
+    tdFirma,
 };
 
 struct TZleWywolanie {
