@@ -46,6 +46,10 @@ public:
     HBRUSH BackgroundBrush() const override;
     void PaintBackground(HDC dc, const RECT& area) const override;
 
+    bool Loading() const override { return FParent && FParent->Loading(); }
+    // Called once when the form has built all its controls (Form::EndLoading).
+    virtual void Loaded() {}
+
     // The control's notifications, routed by the parent; true when handled.
     virtual bool OnCommand(WORD code);
     // The brush and colours of the control's background; nullptr leaves it to the system.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Control_win.h"
 #include "DeviceContext_win.h"
 #include "MessageLoop_win.h"
 #include "OsError_win.h"
@@ -25,6 +26,15 @@ BOOL CALLBACK DisableOne(HWND hwnd, LPARAM lp) {
         d->Windows.push_back(hwnd);
     }
     return TRUE;
+}
+
+// Children first told, then their own children.
+void TellLoaded(const Window& parent) {
+    const std::vector<Control*> children = parent.Children();
+    for (Control* c : children) {
+        c->Loaded();
+        TellLoaded(*c);
+    }
 }
 
 } // namespace
@@ -171,6 +181,11 @@ void Form::RaiseClose() {
     FCloseRaised = true;
     if (OnClose)
         OnClose();
+}
+
+void Form::EndLoading() {
+    FLoading = false;
+    TellLoaded(*this);
 }
 
 void Form::SetFont(const FontDesc& font) {

@@ -52,6 +52,12 @@ public:
     // the end of a modal showing.
     std::function<void()> OnClose;
 
+    // The span in which the form builds its controls: what needs all of them waits, and each
+    // control is told once at its end (Control::Loaded).
+    void BeginLoading() { FLoading = true; }
+    void EndLoading();
+    bool Loading() const override { return FLoading; }
+
     void SetFont(const FontDesc& font);
     FontDesc Font() const;
     HFONT FontHandle() const override { return FFont.Get(); }
@@ -77,6 +83,7 @@ private:
     HCURSOR FCursor = nullptr;
     HWND FLastFocus = nullptr;
     bool FModal = false;
+    bool FLoading = false;
     bool FCloseRaised = false;
     int FModalResult = 0;
 };

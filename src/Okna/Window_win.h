@@ -44,6 +44,10 @@ public:
     // The background changed in area: repaint it and the transparent children over it.
     void InvalidateBackground(const RECT& area);
 
+    // Whether the form this window is on is building its controls (Form::BeginLoading until
+    // Form::EndLoading).
+    virtual bool Loading() const { return false; }
+
     // Kept by the children as they are made and destroyed.
     void AddChild(Control* child);
     void RemoveChild(Control* child);

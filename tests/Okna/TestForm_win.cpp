@@ -25,6 +25,13 @@ HFONT FontOf(HWND hwnd) {
     return reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
 }
 
+// A label that counts how often it is told that its form has built its controls.
+class CountingLabel : public Label {
+public:
+    void Loaded() override { ++LoadedCalls; }
+    int LoadedCalls = 0;
+};
+
 } // namespace
 
 TEST_F(FormTest, HasTheClientSizeTitleAndFrameAsked) {
@@ -190,4 +197,21 @@ TEST_F(FormTest, MessageLoopEndsOnQuitWithItsCode) {
     PostQuitMessage(3);
     EXPECT_EQ(RunMessageLoop(Okno), 3);
     EXPECT_NE(Okno.Handle(), nullptr);
+}
+
+TEST_F(FormTest, ControlsKnowWhileTheFormBuildsThemAndAreToldOnceAtTheEnd) {
+    CountingLabel before;
+    before.Create(ArgsOn<LabelCreateArgs>(Okno, {8, 8, 100, 16}));
+    EXPECT_FALSE(before.Loading());
+    Okno.BeginLoading();
+    CountingLabel during;
+    during.Create(ArgsOn<LabelCreateArgs>(Okno, {8, 32, 100, 16}));
+    EXPECT_TRUE(Okno.Loading());
+    EXPECT_TRUE(during.Loading());
+    EXPECT_TRUE(before.Loading());
+    EXPECT_EQ(during.LoadedCalls, 0);
+    Okno.EndLoading();
+    EXPECT_FALSE(during.Loading());
+    EXPECT_EQ(during.LoadedCalls, 1);
+    EXPECT_EQ(before.LoadedCalls, 1);
 }

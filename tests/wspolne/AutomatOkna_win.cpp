@@ -507,6 +507,13 @@ void NacisnijKlawisz(HWND kontrolka, UINT vk) {
     PostMessageW(kontrolka, WM_KEYUP, vk, puszczony);
 }
 
+void Wpisz(HWND kontrolka, const String& tekst) {
+    SprawdzDostepnosc(kontrolka);
+    NaWierzch(kontrolka);
+    for (Char c : tekst)
+        PostMessageW(kontrolka, WM_CHAR, c, 1);
+}
+
 void KliknijPrzycisk(HWND przycisk) {
     SprawdzDostepnosc(przycisk);
     NaWierzch(przycisk);

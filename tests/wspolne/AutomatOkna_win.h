@@ -128,6 +128,9 @@ bool CzyWidoczna(HWND kontrolka);
 void KliknijElementListy(HWND lista, int indeks);
 // A key pressed and released in a control (VK_DOWN, VK_UP, VK_SPACE, ...).
 void NacisnijKlawisz(HWND kontrolka, UINT vk);
+// Characters typed into a control: one WM_CHAR each, as the keyboard's translation posts them
+// (control characters too: 8 backspace, 3 copy, 22 paste, 24 cut).
+void Wpisz(HWND kontrolka, const String& tekst);
 // A button, check box or radio button clicked.
 void KliknijPrzycisk(HWND przycisk);
 // The close box of a window.

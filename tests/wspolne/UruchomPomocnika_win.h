@@ -31,19 +31,29 @@ inline String Cudzyslow(const String& arg) {
     return wynik + u"\"";
 }
 
-// With a token, the program runs with it (CreateProcessAsUserW).
+// With a token, the program runs with it (CreateProcessAsUserW). With wejscie the program reads
+// these bytes (a few kilobytes at most: they are written whole before its output is read) as its
+// standard input, then its end.
 inline TWynikProcesu UruchomIPrzechwyc(const String& program, const String& argumenty,
-                                       DWORD limitMs = 120000, HANDLE token = nullptr) {
+                                       DWORD limitMs = 120000, HANDLE token = nullptr,
+                                       const std::string* wejscie = nullptr) {
     TWynikProcesu wynik;
     SECURITY_ATTRIBUTES sa = {sizeof(sa), nullptr, TRUE};
     HANDLE czytaj = nullptr, pisz = nullptr;
     if (!CreatePipe(&czytaj, &pisz, &sa, 0))
         return wynik;
     SetHandleInformation(czytaj, HANDLE_FLAG_INHERIT, 0);
+    HANDLE wejscieProgramu = nullptr, doProgramu = nullptr;
+    if (wejscie) {
+        if (!CreatePipe(&wejscieProgramu, &doProgramu, &sa,
+                        static_cast<DWORD>(wejscie->size() + 4096)))
+            return wynik;
+        SetHandleInformation(doProgramu, HANDLE_FLAG_INHERIT, 0);
+    }
     STARTUPINFOW si = {};
     si.cb = sizeof(si);
     si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdInput = wejscie ? wejscieProgramu : GetStdHandle(STD_INPUT_HANDLE);
     si.hStdOutput = pisz;
     si.hStdError = pisz;
     PROCESS_INFORMATION pi = {};
@@ -53,6 +63,14 @@ inline TWynikProcesu UruchomIPrzechwyc(const String& program, const String& argu
                           : CreateProcessW(W(program), W(linia), nullptr, nullptr, TRUE, 0, nullptr,
                                            nullptr, &si, &pi);
     CloseHandle(pisz);
+    if (wejscie) {
+        CloseHandle(wejscieProgramu);
+        DWORD zapisano = 0;
+        if (ok)
+            WriteFile(doProgramu, wejscie->data(), static_cast<DWORD>(wejscie->size()), &zapisano,
+                      nullptr);
+        CloseHandle(doProgramu);
+    }
     if (!ok) {
         CloseHandle(czytaj);
         wynik.wyjscie = "<cannot start " + TekstNaUTF8(program) + ">";

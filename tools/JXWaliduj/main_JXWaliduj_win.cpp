@@ -1,0 +1,38 @@
+// JXWaliduj on Windows: arguments as the system passes them (UTF-16), input and output as UTF-8
+// bytes, lines ended with CR LF.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "JXWaliduj.h"
+#include "WinTekst_win.h"
+
+namespace {
+
+// A real console shows and types UTF-8 only when told so; pipes and files take the bytes as
+// they are.
+void KonsolaUTF8() {
+    DWORD tryb;
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &tryb))
+        SetConsoleOutputCP(CP_UTF8);
+    if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &tryb))
+        SetConsoleCP(CP_UTF8);
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    KonsolaUTF8();
+    // Bytes as they are: no CR added before LF, no end at a Ctrl+Z.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::vector<String> argumenty;
+    for (int i = 1; i < argc; ++i)
+        argumenty.push_back(ZW(argv[i]));
+    return JXWaliduj(argumenty, std::cin, std::cout, std::cerr, "\r\n");
+}
