@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "BibliotekiSystemu_win.h"
 #include "JXWaliduj.h"
 #include "WinTekst_win.h"
 
@@ -26,6 +27,7 @@ void KonsolaUTF8() {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    OgraniczWyszukiwanieBibliotek();
     KonsolaUTF8();
     // Bytes as they are: no CR added before LF, no end at a Ctrl+Z.
     _setmode(_fileno(stdin), _O_BINARY);
