@@ -23,13 +23,15 @@ protected:
     TPoleTestowe Pole;
 };
 
-// A folder of its own under the temporary folder, without a trailing separator.
+// A folder of its own at the top of the system drive (of the build tree's Wine prefix), without
+// a trailing separator. Not under the temporary folder: the browser finds a folder by the stamps
+// of every folder on its way, and the user profile's folders change while the shell starts.
 class FolderDoWyboru {
 public:
     FolderDoWyboru() {
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        Nadrzedny = ZW(temp) + u"JXWybor_" + IntToStr(GetCurrentProcessId());
+        wchar_t windows[MAX_PATH];
+        GetWindowsDirectoryW(windows, MAX_PATH);
+        Nadrzedny = ZW(windows).substr(0, 3) + u"JXWybor_" + IntToStr(GetCurrentProcessId());
         Sciezka = Nadrzedny + u"\\Podfolder";
         CreateDirectoryW(W(Nadrzedny), nullptr);
         CreateDirectoryW(W(Sciezka), nullptr);
