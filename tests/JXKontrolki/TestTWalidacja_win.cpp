@@ -1,6 +1,10 @@
 // TWalidacja on its owner: the data type driving the owner, and the folder browser.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <thread>
 
 #include "AutomatOkna_win.h"
@@ -19,13 +23,15 @@ protected:
     TPoleTestowe Pole;
 };
 
-// A folder of its own under the temporary folder, without a trailing separator.
+// A folder of its own at the top of the system drive (of the build tree's Wine prefix), without
+// a trailing separator. Not under the temporary folder: the browser finds a folder by the stamps
+// of every folder on its way, and the user profile's folders change while the shell starts.
 class FolderDoWyboru {
 public:
     FolderDoWyboru() {
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        Nadrzedny = ZW(temp) + u"JXWybor_" + IntToStr(GetCurrentProcessId());
+        wchar_t windows[MAX_PATH];
+        GetWindowsDirectoryW(windows, MAX_PATH);
+        Nadrzedny = ZW(windows).substr(0, 3) + u"JXWybor_" + IntToStr(GetCurrentProcessId());
         Sciezka = Nadrzedny + u"\\Podfolder";
         CreateDirectoryW(W(Nadrzedny), nullptr);
         CreateDirectoryW(W(Sciezka), nullptr);
@@ -37,16 +43,37 @@ public:
     String Nadrzedny, Sciezka;
 };
 
+// The folder the browser's tree shows selected (the browser runs in this process).
+String ZaznaczonyFolder(HWND przegladarka) {
+    HWND drzewo = Kontrolka(przegladarka, u"SysTreeView32", 0);
+    if (!drzewo)
+        return String();
+    const auto element =
+        reinterpret_cast<HTREEITEM>(SendMessageW(drzewo, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    wchar_t tekst[MAX_PATH] = {};
+    TVITEMW opis = {};
+    opis.mask = TVIF_TEXT;
+    opis.hItem = element;
+    opis.pszText = tekst;
+    opis.cchTextMax = MAX_PATH;
+    if (!element || !SendMessageW(drzewo, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&opis)))
+        return String();
+    return ZW(tekst);
+}
+
 // Answers the folder browser that this process opens, as the user does, from another thread
-// while the test's thread runs the browser's modal loop.
+// while the test's thread runs the browser's modal loop: with a folder named, only once the
+// browser shows that folder selected (it may get there step by step).
 class UzytkownikPrzegladarki {
 public:
-    explicit UzytkownikPrzegladarki(int przycisk)
-        : FWatek([this, przycisk] {
+    explicit UzytkownikPrzegladarki(int przycisk, const String& folder = String())
+        : FWatek([this, przycisk, folder] {
               HWND okno = nullptr;
               if (!CzekajAz(
                       [&] { return (okno = ZnajdzKomunikat(GetCurrentProcessId())) != nullptr; }))
                   return;
+              if (!folder.empty())
+                  Zaznaczony = CzekajAz([&] { return SameText(ZaznaczonyFolder(okno), folder); });
               Teksty = TekstKomunikatu(okno);
               for (HWND k : Kontrolki(okno))
                   PoleEdycji = PoleEdycji || (KlasaOkna(k) == u"Edit" && CzyWidoczna(k));
@@ -59,6 +86,7 @@ public:
             FWatek.join();
     }
     String Teksty;
+    bool Zaznaczony = false;
     bool PoleEdycji = false;
     bool Odpowiedzial = false;
 
@@ -101,11 +129,12 @@ TEST_F(TWalidacjaNaPolu, OwnersWithoutTheInterfaceOnlyKeepTheType) {
 TEST_F(TWalidacjaNaPolu, FolderBrowserOpensOnTheGivenFolderAndGivesTheChosenOne) {
     FolderDoWyboru folder;
     for (bool poleEdycji : {false, true}) {
-        UzytkownikPrzegladarki uzytkownik(IDOK);
+        UzytkownikPrzegladarki uzytkownik(IDOK, u"Podfolder");
         String sciezka = folder.Sciezka;
         EXPECT_TRUE(WybierzFolder(u"Wybierz katalog:", sciezka, Okno.Handle(), true, poleEdycji));
         uzytkownik.Czekaj();
         ASSERT_TRUE(uzytkownik.Odpowiedzial);
+        EXPECT_TRUE(uzytkownik.Zaznaczony);
         EXPECT_TRUE(SameText(sciezka, folder.Sciezka)) << TekstNaUTF8(sciezka);
         EXPECT_NE(uzytkownik.Teksty.find(u"Wybierz katalog:"), String::npos)
             << TekstNaUTF8(uzytkownik.Teksty);
@@ -132,11 +161,13 @@ TEST_F(TWalidacjaNaPolu, FolderOfTheFieldIsChosenInTheBrowser) {
         Pole.Opcje.PobierzKatalog();
     }
     EXPECT_EQ(Pole.Text(), folder.Sciezka);
-    // The browser opened on the field's folder: its parent is one level up from there.
+    // The browser opens on the field's folder, written with its trailing separator.
     Pole.SetText(folder.Nadrzedny + u"\\");
     {
-        UzytkownikPrzegladarki uzytkownik(IDOK);
+        UzytkownikPrzegladarki uzytkownik(IDOK, NazwaPlikuZeSciezki(folder.Nadrzedny));
         Pole.Opcje.PobierzKatalog();
+        uzytkownik.Czekaj();
+        EXPECT_TRUE(uzytkownik.Zaznaczony);
         EXPECT_NE(uzytkownik.Teksty.find(u"Wybierz katalog:"), String::npos);
     }
     EXPECT_TRUE(SameText(Pole.Text(), folder.Nadrzedny)) << TekstNaUTF8(Pole.Text());
