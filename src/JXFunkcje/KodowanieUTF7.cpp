@@ -101,7 +101,8 @@ AnsiString TekstNaUTF7(StringView tekst) {
         out.push_back('+');
         uint32_t bufor = 0;
         int bity = 0;
-        while (i < tekst.size() && !Bezposredni(tekst[i])) {
+        // A "+" ends the run and stands as "+-", as the system writes it.
+        while (i < tekst.size() && !Bezposredni(tekst[i]) && tekst[i] != u'+') {
             bufor = (bufor << 16) | tekst[i];
             bity += 16;
             while (bity >= 6) {

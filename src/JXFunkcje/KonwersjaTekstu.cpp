@@ -231,9 +231,12 @@ namespace {
 
 std::atomic<unsigned> GStronaAnsiTestow{0};
 
+#ifndef _WIN32
+// Natively there is no system to ask about other pages.
 [[noreturn]] void NieznanaStrona(unsigned strona) {
     throw EConvertError(Format(u"Nieobsługiwana strona kodowa %u", {strona}));
 }
+#endif
 
 } // namespace
 

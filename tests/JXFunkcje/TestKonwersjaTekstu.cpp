@@ -63,6 +63,7 @@ TEST(KonwersjaTekstu, OtherCodePagesAreDecodedAndEncodedInTheirOwnBytes) {
         {CP_ISO88591, "\xE9\xA3\x80\xFF", u"é£\u0080ÿ"},
         {CP_UTF7_KOD, "Hi Mom -+Jjo--. 1+-2", u"Hi Mom -☺-. 1+2"},
         {CP_UTF7_KOD, "za+AXwA8wFCAQc-", u"zażółć"},
+        {CP_UTF7_KOD, "+AXw-+-+AXwAPQ-", u"ż+ż="}, // "+" ends a run
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(AnsiNaTekst(p.bajty, p.strona), p.tekst) << p.strona;
