@@ -1,9 +1,9 @@
-#include "CzytnikPak.h"
+#include "InstallPoprawki/CzytnikPak.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "Format.h"
+#include "JXFunkcje/Format.h"
 
 namespace {
 

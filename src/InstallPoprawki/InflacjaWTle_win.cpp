@@ -1,9 +1,9 @@
-#include "InflacjaWTle_win.h"
+#include "InstallPoprawki/InflacjaWTle_win.h"
 
 #include <algorithm>
 
-#include "InflacjaCzlonu.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/InflacjaCzlonu.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "ZrodloBajtow.h"
+#include "InstallPoprawki/ZrodloBajtow.h"
 
 struct TZadanieInflacji {
     int Nr = 0;

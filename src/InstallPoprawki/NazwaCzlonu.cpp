@@ -1,4 +1,4 @@
-#include "NazwaCzlonu.h"
+#include "InstallPoprawki/NazwaCzlonu.h"
 
 namespace {
 

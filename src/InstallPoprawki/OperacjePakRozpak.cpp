@@ -1,12 +1,12 @@
-#include "OperacjePakRozpak.h"
+#include "InstallPoprawki/OperacjePakRozpak.h"
 
 #include <bit>
 #include <cstring>
 
-#include "KluczPoprawki.h"
-#include "KonwersjaTekstu.h"
-#include "NazwaCzlonu.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/KluczPoprawki.h"
+#include "InstallPoprawki/NazwaCzlonu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Wyjatki.h"
 
 using OperacjePakRozpak::TOpisPliku;
 using OperacjePakRozpak::TOpisyPlikow;

@@ -1,16 +1,16 @@
-#include "OperacjePakRozpak_win.h"
+#include "InstallPoprawki/OperacjePakRozpak_win.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Format.h"
-#include "InfoWersji_win.h"
-#include "OperacjePakRozpak.h"
-#include "PlikiFoldery_win.h"
-#include "StrefaCzasowa_win.h"
-#include "UchwytPliku_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/OperacjePakRozpak.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/InfoWersji_win.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/StrefaCzasowa_win.h"
+#include "JXFunkcje/UchwytPliku_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 using OperacjePakRozpak::TOpisPliku;
 using OperacjePakRozpak::TOpisyPlikow;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "CzasLokalnyNaUTC.h"
-#include "Tekst.h"
+#include "JXFunkcje/CzasLokalnyNaUTC.h"
+#include "JXFunkcje/Tekst.h"
 
 // The raw-data resource of that name in the running executable; a missing one gives a null
 // address and size 0.

@@ -1,6 +1,6 @@
 // The maker's programs installed for the Windows users, as the registry tells them, and the
 // records of the chosen user.
-#include "TAktualizacjaJX.h"
+#include "InstallPoprawki/TAktualizacjaJX.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
-#include "Rozpakowanie_win.h"
+#include "InstallPoprawki/Rozpakowanie_win.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 
-#include "CzytnikPak.h"
-#include "Format.h"
-#include "InflacjaCzlonu.h"
-#include "InflacjaWTle_win.h"
-#include "KonwersjaTekstu.h"
-#include "NazwaCzlonu.h"
-#include "PlikiFoldery_win.h"
-#include "PrzegladFolderu_win.h"
-#include "StrumienPliku_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/CzytnikPak.h"
+#include "InstallPoprawki/InflacjaCzlonu.h"
+#include "InstallPoprawki/InflacjaWTle_win.h"
+#include "InstallPoprawki/NazwaCzlonu.h"
+#include "InstallPoprawki/StrumienPliku_win.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/PrzegladFolderu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

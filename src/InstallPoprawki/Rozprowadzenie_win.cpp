@@ -2,12 +2,12 @@
 // reports through kronika and bledy in the interface language.
 #include <windows.h>
 
-#include "PlikiFoldery_win.h"
-#include "Procesy_win.h"
-#include "PrzegladFolderu_win.h"
-#include "Rozpakowanie_win.h"
-#include "TAktualizacjaJX.h"
-#include "WinTekst_win.h"
+#include "InstallPoprawki/Rozpakowanie_win.h"
+#include "InstallPoprawki/TAktualizacjaJX.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/Procesy_win.h"
+#include "JXFunkcje/PrzegladFolderu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 

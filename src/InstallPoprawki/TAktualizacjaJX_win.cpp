@@ -1,19 +1,19 @@
-#include "TAktualizacjaJX.h"
+#include "InstallPoprawki/TAktualizacjaJX.h"
 
 #include <windows.h>
 
 #include <vector>
 
-#include "FolderAdministratorow_win.h"
-#include "OperacjePakRozpak.h"
-#include "OperacjePakRozpak_win.h"
-#include "PlikiFoldery_win.h"
-#include "TPoleBoolean.h"
-#include "TPoleString.h"
-#include "TekstyPomocnicze.h"
-#include "UchwytTokenu_win.h"
-#include "WartosciStartowe_win.h"
-#include "WinTekst_win.h"
+#include "InstallPoprawki/OperacjePakRozpak.h"
+#include "InstallPoprawki/OperacjePakRozpak_win.h"
+#include "JXFunkcje/FolderAdministratorow_win.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "JXFunkcje/UchwytTokenu_win.h"
+#include "JXFunkcje/WartosciStartowe_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "TypyPolBazowe/TPoleBoolean.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The installer window's texts: each a Polish and an English literal side by side, the language
 // flag picking one at the moment the text is shown.
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 struct TTekstOkna {
     const Char* PL;

@@ -1,10 +1,10 @@
-#include "FormatDaty.h"
+#include "JXFunkcje/FormatDaty.h"
 
 #include <chrono>
 #include <cmath>
 
-#include "Format.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

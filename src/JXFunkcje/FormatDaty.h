@@ -1,7 +1,7 @@
 #pragma once
 // Date-time values as text and back, by the platform's format patterns and settings.
-#include "DataCzas.h"
-#include "UstawieniaFormatu.h"
+#include "JXFunkcje/DataCzas.h"
+#include "JXFunkcje/UstawieniaFormatu.h"
 
 // The platform's patterns, letters in any case: d dd ddd dddd ddddd dddddd, m mm mmm mmmm
 // (minutes right after an hour), yy yyyy, h hh, n nn, s ss, z zzz, t tt, c, am/pm a/p ampm,

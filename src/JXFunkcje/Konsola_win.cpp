@@ -1,8 +1,8 @@
-#include "Konsola_win.h"
+#include "JXFunkcje/Konsola_win.h"
 
 #include <windows.h>
 
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 
 void WypiszNaKonsole(const String& tekst, bool naBledy) {
     const AnsiString bajty = TekstNaUTF8(tekst);

@@ -1,6 +1,6 @@
 #pragma once
 // Text of console programs: UTF-8 bytes on the standard output or error, as they stand, so a
 // program reading the pipe gets the same bytes on any code page.
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 void WypiszNaKonsole(const String& tekst, bool naBledy = false);

@@ -1,9 +1,9 @@
-#include "LogBledow.h"
+#include "JXFunkcje/LogBledow.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 // Deletes every file of the folder that matches the mask, to the recycle bin when asked; true
 // when every deletion succeeded or nothing matched. Raises "empty path" for a blank folder.

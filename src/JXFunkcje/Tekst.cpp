@@ -1,4 +1,4 @@
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 String AsciiNaTekst(std::string_view ascii) {
     String out;

@@ -7,10 +7,10 @@
 
 #include <optional>
 
-#include "Anchors_win.h"
-#include "Bounds_win.h"
-#include "Font_win.h"
-#include "Window_win.h"
+#include "Okna/Anchors_win.h"
+#include "Okna/Bounds_win.h"
+#include "Okna/Font_win.h"
+#include "Okna/Window_win.h"
 
 // What every control is created with; each control's arguments add their own.
 struct ControlArgs {

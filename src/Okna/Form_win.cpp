@@ -1,13 +1,13 @@
-#include "Form_win.h"
+#include "Okna/Form_win.h"
 
 #include <vector>
 
-#include "Control_win.h"
-#include "DeviceContext_win.h"
-#include "MessageLoop_win.h"
-#include "OsError_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "Okna/Control_win.h"
+#include "Okna/DeviceContext_win.h"
+#include "Okna/MessageLoop_win.h"
+#include "Okna/OsError_win.h"
 
 namespace {
 

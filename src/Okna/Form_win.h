@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "Font_win.h"
-#include "Window_win.h"
+#include "Okna/Font_win.h"
+#include "Okna/Window_win.h"
 
 struct FormCreateArgs {
     String Title;

@@ -3,9 +3,9 @@
 // it as part of its background, beneath the windowed children, in the order of creation.
 #include <windows.h>
 
-#include "Anchors_win.h"
-#include "Bounds_win.h"
-#include "Window_win.h"
+#include "Okna/Anchors_win.h"
+#include "Okna/Bounds_win.h"
+#include "Okna/Window_win.h"
 
 struct GraphicArgs {
     Window* Parent = nullptr;

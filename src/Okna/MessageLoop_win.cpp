@@ -1,6 +1,6 @@
-#include "MessageLoop_win.h"
+#include "Okna/MessageLoop_win.h"
 
-#include "Form_win.h"
+#include "Okna/Form_win.h"
 
 void ProcessMessage(MSG& msg) {
     HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;

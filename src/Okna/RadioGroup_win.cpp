@@ -1,8 +1,8 @@
-#include "RadioGroup_win.h"
+#include "Okna/RadioGroup_win.h"
 
 #include <algorithm>
 
-#include "DeviceContext_win.h"
+#include "Okna/DeviceContext_win.h"
 
 // One item's button; a child of the group box, which hears its notifications.
 class RadioGroupButton : public Control {

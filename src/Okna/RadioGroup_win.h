@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Control_win.h"
+#include "Okna/Control_win.h"
 
 struct RadioGroupCreateArgs : ControlArgs {
     String Caption;

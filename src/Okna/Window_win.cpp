@@ -1,10 +1,10 @@
-#include "Window_win.h"
+#include "Okna/Window_win.h"
 
 #include <algorithm>
 
-#include "Control_win.h"
-#include "GraphicControl_win.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "Okna/Control_win.h"
+#include "Okna/GraphicControl_win.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "GdiObject_win.h"
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
+#include "Okna/GdiObject_win.h"
 
 class Control;
 class GraphicControl;

@@ -6,21 +6,21 @@
 #include <memory>
 #include <vector>
 
-#include "BibliotekiSystemu_win.h"
-#include "CzytnikPak.h"
-#include "DataCzas.h"
-#include "Format.h"
-#include "InflacjaCzlonu.h"
+#include "InstallPoprawki/CzytnikPak.h"
+#include "InstallPoprawki/InflacjaCzlonu.h"
+#include "InstallPoprawki/NazwaCzlonu.h"
+#include "InstallPoprawki/PisarzPak.h"
+#include "InstallPoprawki/Rozpakowanie_win.h"
+#include "InstallPoprawki/StrumienPliku_win.h"
+#include "JXFunkcje/BibliotekiSystemu_win.h"
+#include "JXFunkcje/DataCzas.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/TStringList.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Konsola.h"
-#include "KonwersjaTekstu.h"
-#include "PlikiFoldery_win.h"
-#include "NazwaCzlonu.h"
-#include "PisarzPak.h"
-#include "Rozpakowanie_win.h"
-#include "StrumienPliku_win.h"
-#include "TStringList.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Konsola.h"
 
-#include "KonwersjaTekstu.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <iostream>
 
-#include "BibliotekiSystemu_win.h"
-#include "JXWaliduj.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/BibliotekiSystemu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXWaliduj/JXWaliduj.h"
 
 namespace {
 
