@@ -1,6 +1,6 @@
 #include "InstallPoprawki/OknoGlowne_win.h"
 
-#include "InstallPoprawki/TekstyOkna.h"
+#include "InstallPoprawki/Teksty.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
 #include "JXFunkcje/RegDefaults_win.h"
 #include "JXFunkcje/WartosciStartowe_win.h"

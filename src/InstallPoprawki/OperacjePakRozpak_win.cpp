@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "InstallPoprawki/OperacjePakRozpak.h"
+#include "InstallPoprawki/Teksty.h"
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/InfoWersji_win.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
@@ -20,7 +21,7 @@ static_assert(WielkoscKawalkaPodzialu % 4 == 0, "pieces must keep the scrambling
 namespace {
 
 String TekstZmianyDaty(bool english) {
-    return english ? u"Cannot change file date " : u"Nie mogę zmienić daty pliku ";
+    return txtNieMogeZmienicDaty.Daj(english);
 }
 
 // A file of the table, checked before anything is written.
@@ -39,9 +40,7 @@ std::vector<TPlikPoprawki> SprawdzPliki(const TOpisyPlikow& opisy, bool english)
         CzytajZasob(p.nazwa, p.adres, p.wielkosc);
         // An empty file has nothing to take from its resource, so it may have none.
         if (opis.wielkosc != 0 && p.adres == nullptr)
-            throw JXException((english ? String(u"Resource doesn't exist  ")
-                                       : String(u"Brak zasobu ")) +
-                              p.nazwa);
+            throw JXException(txtBrakZasobu.Daj(english) + p.nazwa);
         pliki.push_back(p);
     }
     return pliki;

@@ -12,7 +12,8 @@
 void CzytajZasob(const String& nazwa, const uint8_t*& adres, uint32_t& wielkosc);
 
 // Sets the file's last-write time from a local date-time, by the machine's time-zone rules for
-// that date or by the given ones. Answers the system's error code, 0 on success.
+// that date or by the given ones, not by today's offset: a payload file keeps the same moment
+// whichever season the patch is split in. Answers the system's error code, 0 on success.
 DWORD UstawCzasPliku(HANDLE plik, TDateTime data);
 DWORD UstawCzasPliku(HANDLE plik, TDateTime data, const TStrefaCzasowa& strefa);
 

@@ -70,4 +70,4 @@ private:
 // The folder of the running executable, with its trailing separator, and the working folder.
 const Char* const NazwaFolderuRoboczego = u"JXPoprawkiNew\\";
 // Creates the folder with its parents; an empty name raises "Unable to create directory".
-void UtworzFolderCalkowicie(const String& folder);
+void UtworzFolderZRodzicamiWymagajacNazwy(const String& folder);

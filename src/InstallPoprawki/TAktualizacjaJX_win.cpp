@@ -82,7 +82,7 @@ TListaWPisowKonfCFG* TAktualizacjaJX::GetListaWPisowKonfCFG(NrPola nr) {
     return static_cast<TListaWPisowKonfCFG*>(GetPola(nr));
 }
 
-void UtworzFolderCalkowicie(const String& folder) {
+void UtworzFolderZRodzicamiWymagajacNazwy(const String& folder) {
     if (folder.empty())
         throw Exception(u"Unable to create directory");
     UtworzFolderZRodzicami(folder);

@@ -5,7 +5,7 @@
 #include <commctrl.h>
 
 #include "InstallPoprawki/OknoGlowne_win.h"
-#include "InstallPoprawki/TekstyOkna.h"
+#include "InstallPoprawki/Teksty.h"
 #include "JXFunkcje/BibliotekiSystemu_win.h"
 #include "JXFunkcje/WinTekst_win.h"
 #include "Okna/MessageLoop_win.h"

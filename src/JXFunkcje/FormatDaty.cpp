@@ -406,13 +406,6 @@ bool TryStrToDateTime(StringView tekst, TDateTime& wynik, const TFormatSettings&
     return TryStrToTime(tekst, wynik, fs);
 }
 
-TDateTime StrToDate(StringView tekst, const TFormatSettings& fs) {
-    TDateTime w;
-    if (!TryStrToDate(tekst, w, fs))
-        Blad(u"'%s' is not a valid date", tekst);
-    return w;
-}
-
 TDateTime StrToTime(StringView tekst, const TFormatSettings& fs) {
     TDateTime w;
     if (!TryStrToTime(tekst, w, fs))

@@ -20,8 +20,8 @@ String DateTimeToStr(TDateTime wartosc, const TFormatSettings& fs);
 bool TryStrToDate(StringView tekst, TDateTime& wynik, const TFormatSettings& fs);
 bool TryStrToTime(StringView tekst, TDateTime& wynik, const TFormatSettings& fs);
 bool TryStrToDateTime(StringView tekst, TDateTime& wynik, const TFormatSettings& fs);
-// The same, raising EConvertError "'%s' is not a valid date" (time, date and time).
-TDateTime StrToDate(StringView tekst, const TFormatSettings& fs);
+// The same for a time and a date-time, raising EConvertError "'%s' is not a valid time" ("...
+// date and time").
 TDateTime StrToTime(StringView tekst, const TFormatSettings& fs);
 TDateTime StrToDateTime(StringView tekst, const TFormatSettings& fs);
 

@@ -27,14 +27,6 @@ String UpperCaseAscii(StringView s) {
     return out;
 }
 
-String LowerCaseAscii(StringView s) {
-    String out(s);
-    for (Char& c : out)
-        if (c >= u'A' && c <= u'Z')
-            c = static_cast<Char>(c + 32);
-    return out;
-}
-
 Char UpCaseChar(Char c) {
     if (c < 128)
         return (c >= u'a' && c <= u'z') ? static_cast<Char>(c - 32) : c;
@@ -112,10 +104,6 @@ int CompareTextNoCase(StringView a, StringView b) {
 
 bool SameText(StringView a, StringView b) {
     return a.size() == b.size() && CompareTextNoCase(a, b) == 0;
-}
-
-bool ZawieraTekst(StringView tekst, StringView fragment) {
-    return tekst.find(fragment) != StringView::npos;
 }
 
 String Trim(StringView s) {

@@ -9,7 +9,7 @@
 #include "AutomatOkna_win.h"
 #include "Bitowosc_win.h"
 #include "FolderTymczasowy_win.h"
-#include "InstallPoprawki/TekstyOkna.h"
+#include "InstallPoprawki/Teksty.h"
 #include "Pomoc.h"
 #include "RejestrTestowy_win.h"
 #include "UruchomPomocnika_win.h"
