@@ -8,7 +8,7 @@
 #include "InstallPoprawki/Teksty.h"
 #include "JXFunkcje/BibliotekiSystemu_win.h"
 #include "JXFunkcje/WinTekst_win.h"
-#include "Okna/MessageLoop_win.h"
+#include "Okna/Form_win.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     OgraniczWyszukiwanieBibliotek();

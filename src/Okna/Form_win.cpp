@@ -293,3 +293,17 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     }
     return Window::WndProc(msg, wp, lp);
 }
+
+int RunMessageLoop(Form& mainForm) {
+    mainForm.Show();
+    MSG msg;
+    while (mainForm.Handle()) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0)
+            return static_cast<int>(msg.wParam);
+        if (got < 0)
+            break;
+        ProcessMessage(msg);
+    }
+    return 0;
+}

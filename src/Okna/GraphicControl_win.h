@@ -14,7 +14,7 @@ struct GraphicArgs {
     bool Visible = true;
 };
 
-class GraphicControl {
+class GraphicControl : public WindowChild {
 public:
     virtual ~GraphicControl();
     GraphicControl(const GraphicControl&) = delete;
@@ -39,7 +39,7 @@ protected:
     void Repaint();
 
 private:
-    friend class Window;
+    void ParentGone() override { FParent = nullptr; }
     void Move(const Bounds& place);
 
     Window* FParent = nullptr;

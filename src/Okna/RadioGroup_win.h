@@ -41,7 +41,6 @@ protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
-    friend class RadioGroupButton;
     void Picked(int index);
     void ArrangeButtons();
 

@@ -19,10 +19,10 @@ bool Intersect(const RECT& a, const RECT& b) {
 
 Window::~Window() {
     // Children left behind (destroyed after their parent) must not call back into it.
-    for (Control* c : FChildren)
-        c->FParent = nullptr;
-    for (GraphicControl* g : FGraphics)
-        g->FParent = nullptr;
+    for (WindowChild* c : FChildren)
+        c->ParentGone();
+    for (WindowChild* g : FGraphics)
+        g->ParentGone();
 }
 
 Window* Window::FromHandle(HWND hwnd) {

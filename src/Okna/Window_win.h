@@ -13,6 +13,16 @@
 class Control;
 class GraphicControl;
 
+// What a window asks of the children it keeps: a window destroyed before them tells each that
+// its parent is gone, so that none calls back into it.
+class WindowChild {
+public:
+    virtual void ParentGone() = 0;
+
+protected:
+    ~WindowChild() = default;
+};
+
 class Window {
 public:
     virtual ~Window();
