@@ -7,7 +7,7 @@
 
 namespace {
 
-// Slim locks: under Wine they wait on futexes, with no trip to the server per piece.
+// Slim locks: taken and released in user mode while nobody waits, with no kernel call per piece.
 class TZamkniecie {
 public:
     explicit TZamkniecie(SRWLOCK& zamek) : FZamek(zamek) { AcquireSRWLockExclusive(&FZamek); }

@@ -9,7 +9,7 @@
 #include "JXFunkcje/Wyjatki.h"
 
 // Apart from the other folder helpers: only this one needs shell32, which a program that merely
-// makes folders should not load (several MiB of working set under Wine).
+// makes folders should not load (several MiB of working set).
 namespace {
 
 bool DoKosza(const String& sciezka) {
