@@ -11,11 +11,11 @@
 
 #include <zlib.h>
 
-#include "CzytnikPak.h"
-#include "PrzegladFolderu_win.h"
-#include "StrumienPliku_win.h"
-#include "WinTekst_win.h"
-#include "ZrodloBajtow.h"
+#include "InstallPoprawki/CzytnikPak.h"
+#include "InstallPoprawki/StrumienPliku_win.h"
+#include "InstallPoprawki/ZrodloBajtow.h"
+#include "JXFunkcje/PrzegladFolderu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace pomiary {
 

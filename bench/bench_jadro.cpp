@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "TJadroKlas.h"
-#include "TListaOpisowKlas.h"
-#include "TObiekt.h"
-#include "TPoleString.h"
+#include "TypyPolBazowe/TJadroKlas.h"
+#include "TypyPolBazowe/TListaOpisowKlas.h"
+#include "TypyPolBazowe/TObiekt.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "DaneRejJX.h"
+#include "InstallPoprawki/DaneRejJX.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 
 #include <zlib.h>
 
-#include "CzytnikPak.h"
-#include "KonwersjaTekstu.h"
-#include "PisarzPak.h"
-#include "Rozpakowanie_win.h"
-#include "StrumienPliku_win.h"
-#include "WinTekst_win.h"
+#include "InstallPoprawki/CzytnikPak.h"
+#include "InstallPoprawki/PisarzPak.h"
+#include "InstallPoprawki/Rozpakowanie_win.h"
+#include "InstallPoprawki/StrumienPliku_win.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 #include "PomiarPak_win.h"
 

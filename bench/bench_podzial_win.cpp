@@ -10,11 +10,11 @@
 #include <cstdio>
 #include <string>
 
-#include "KonwersjaTekstu.h"
-#include "OperacjePakRozpak_win.h"
-#include "PlikiFoldery_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/OperacjePakRozpak_win.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "FaktyRejestruWPamieci.h"
-#include "KonwersjaTekstu.h"
-#include "PisarzPak.h"
-#include "TAktualizacjaJX.h"
-#include "UjscieBajtow.h"
+#include "InstallPoprawki/FaktyRejestruWPamieci.h"
+#include "InstallPoprawki/PisarzPak.h"
+#include "InstallPoprawki/TAktualizacjaJX.h"
+#include "InstallPoprawki/UjscieBajtow.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 
 #include "PomiarPak_win.h"
 

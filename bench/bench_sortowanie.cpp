@@ -12,8 +12,8 @@
 #include <random>
 #include <vector>
 
-#include "DaneRejJX.h"
-#include "PorownanieTekstow.h"
+#include "InstallPoprawki/DaneRejJX.h"
+#include "TypyPolBazowe/PorownanieTekstow.h"
 
 namespace {
 

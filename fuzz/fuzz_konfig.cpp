@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "CzytnikKonfig.h"
-#include "KonwersjaTekstu.h"
+#include "InstallPoprawki/CzytnikKonfig.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "CzytnikPak.h"
-#include "InflacjaCzlonu.h"
-#include "KonwersjaTekstu.h"
-#include "NazwaCzlonu.h"
+#include "InstallPoprawki/CzytnikPak.h"
+#include "InstallPoprawki/InflacjaCzlonu.h"
+#include "InstallPoprawki/NazwaCzlonu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     TZrodloPamieci zrodlo(std::string_view(reinterpret_cast<const char*>(dane), rozmiar));

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "CzasLokalnyNaUTC.h"
-#include "OperacjePakRozpak.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/OperacjePakRozpak.h"
+#include "JXFunkcje/CzasLokalnyNaUTC.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "CyfraKontrolnaISO6346.h"
-#include "FiltrTekstuTypu.h"
-#include "KonwersjaTekstu.h"
-#include "PoprawnyNIP.h"
-#include "PoprawnyREGON.h"
-#include "SprawdzNazweFirmy.h"
-#include "SprawdzenieTypu.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "JXKontrolki/CyfraKontrolnaISO6346.h"
+#include "JXKontrolki/FiltrTekstuTypu.h"
+#include "JXKontrolki/PoprawnyNIP.h"
+#include "JXKontrolki/PoprawnyREGON.h"
+#include "JXKontrolki/SprawdzNazweFirmy.h"
+#include "JXKontrolki/SprawdzenieTypu.h"
 
 namespace {
 

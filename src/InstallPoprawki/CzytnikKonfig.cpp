@@ -1,10 +1,10 @@
-#include "CzytnikKonfig.h"
+#include "InstallPoprawki/CzytnikKonfig.h"
 
 #include <climits>
 #include <cstddef>
 
-#include "KonwersjaTekstu.h"
-#include "TStringList.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/TStringList.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // its lines.
 #include <string_view>
 
-#include "LiniaKonfig.h"
-#include "Tekst.h"
+#include "InstallPoprawki/LiniaKonfig.h"
+#include "JXFunkcje/Tekst.h"
 
 // The text after a byte-order mark of UTF-8 or UTF-16 (either byte order); false when the bytes
 // begin with none. A last odd byte of UTF-16 is dropped.

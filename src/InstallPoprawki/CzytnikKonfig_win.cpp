@@ -3,10 +3,10 @@
 #include <new>
 #include <string>
 
-#include "CzytnikKonfig.h"
-#include "KonwersjaTekstu.h"
-#include "StrumienPliku_win.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/CzytnikKonfig.h"
+#include "InstallPoprawki/StrumienPliku_win.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "CzytnikPak.h"
+#include "InstallPoprawki/CzytnikPak.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "Format.h"
+#include "InstallPoprawki/Teksty.h"
+#include "JXFunkcje/Format.h"
 
 namespace {
 
@@ -199,32 +200,21 @@ String OpisUszkodzeniaPak(const TSpisPak& p_Spis, const String& p_Archiwum, bool
     case TBladPak::bpBrak:
         return String();
     case TBladPak::bpBrakID1:
-        return p_English ? u"miss ID_JXPak_1" : u"brak ID_JXPak_1";
+        return txtBrakID1.Daj(p_English);
     case TBladPak::bpBrakID2:
-        return p_English ? u"miss ID_JXPak_2" : u"brak ID_JXPak_2";
+        return txtBrakID2.Daj(p_English);
     case TBladPak::bpNaglowekObciety:
-        return p_English ? Format(u"Damaged file %s: the header is cut short", {a})
-                         : Format(u"Uszkodzony plik %s: nagłówek jest obcięty", {a});
+        return Format(txtNaglowekObciety.Daj(p_English), {a});
     case TBladPak::bpBlednaLiczbaPlikow:
-        return p_English
-                   ? Format(u"Damaged file %s: wrong number of files %d", {a, p_Spis.IlePlikow})
-                   : Format(u"Uszkodzony plik %s: błędna liczba plików %d", {a, p_Spis.IlePlikow});
+        return Format(txtBlednaLiczbaPlikow.Daj(p_English), {a, p_Spis.IlePlikow});
     case TBladPak::bpTablicaObcieta:
-        return p_English
-                   ? Format(u"Damaged file %s: the file table is cut short at file nr %d", {a, nr})
-                   : Format(u"Uszkodzony plik %s: tablica plików jest obcięta na pliku nr %d",
-                            {a, nr});
+        return Format(txtTablicaObcieta.Daj(p_English), {a, nr});
     case TBladPak::bpBlednaDlugoscNazwy:
-        return p_English ? Format(u"Damaged file %s: wrong name length of file nr %d", {a, nr})
-                         : Format(u"Uszkodzony plik %s: błędna długość nazwy pliku nr %d", {a, nr});
+        return Format(txtBlednaDlugoscNazwy.Daj(p_English), {a, nr});
     case TBladPak::bpBlednyRozmiar:
-        return p_English ? Format(u"Damaged file %s: wrong size of file nr %d", {a, nr})
-                         : Format(u"Uszkodzony plik %s: błędny rozmiar pliku nr %d", {a, nr});
+        return Format(txtBlednyRozmiar.Daj(p_English), {a, nr});
     case TBladPak::bpDanePozaPlikiem:
-        return p_English ? Format(u"Damaged file %s: the data of file nr %d reach beyond its end",
-                                  {a, nr})
-                         : Format(u"Uszkodzony plik %s: dane pliku nr %d sięgają poza jego koniec",
-                                  {a, nr});
+        return Format(txtDanePozaPlikiem.Daj(p_English), {a, nr});
     }
     return String();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Reads a package archive's header and table from any byte source, checking every count, size
 // and name against the archive's own size before it reads or keeps anything.
-#include "ZrodloBajtow.h"
-#include "pak_list.h"
+#include "InstallPoprawki/ZrodloBajtow.h"
+#include "InstallPoprawki/pak_list.h"
 
 enum class TBladPak {
     bpBrak,

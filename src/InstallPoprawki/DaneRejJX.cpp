@@ -1,6 +1,6 @@
-#include "DaneRejJX.h"
+#include "InstallPoprawki/DaneRejJX.h"
 
-#include "TPoleString.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 JX_OPIS_KLASY(TDaneRejJX, TMetaTObiektu, u"TDaneRejJX", &TObiekt::Klasa(), FabrykaKlasy<TDaneRejJX>,
               {

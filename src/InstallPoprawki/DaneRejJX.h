@@ -1,7 +1,7 @@
 #pragma once
 // One installed program of one Windows user as the registry tells it, and the list of them.
-#include "TListaObiektow.h"
-#include "TObiekt.h"
+#include "TypyPolBazowe/TListaObiektow.h"
+#include "TypyPolBazowe/TObiekt.h"
 
 class TDaneRejJX : public TObiekt {
     JX_KLASA(TMetaTObiektu)

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "Tekst.h"
-#include "WyjatekRejestru.h"
+#include "JXFunkcje/Tekst.h"
+#include "JXFunkcje/WyjatekRejestru.h"
 
 // HKEY_CURRENT_USER, or HKEY_USERS with the hives of all logged-on users.
 enum class TGalazRejestru { grBiezacyUzytkownik, grUzytkownicy };

@@ -1,6 +1,6 @@
-#include "FaktyRejestruWPamieci.h"
+#include "InstallPoprawki/FaktyRejestruWPamieci.h"
 
-#include "Format.h"
+#include "JXFunkcje/Format.h"
 
 TFaktyRejestruWPamieci::TKlucz* TFaktyRejestruWPamieci::TKlucz::Podklucz(const String& n, bool utworz) {
     for (auto& k : podklucze)

@@ -4,7 +4,7 @@
 // registry's do; subkeys are listed in the order they were made.
 #include <map>
 
-#include "FaktyRejestru.h"
+#include "InstallPoprawki/FaktyRejestru.h"
 
 class TFaktyRejestruWPamieci : public IFaktyRejestru {
 public:

@@ -1,7 +1,7 @@
-#include "FaktyRejestru.h"
+#include "InstallPoprawki/FaktyRejestru.h"
 
-#include "Rejestr_win.h"
-#include "WersjaSystemu_win.h"
+#include "JXFunkcje/Rejestr_win.h"
+#include "JXFunkcje/WersjaSystemu_win.h"
 
 namespace {
 

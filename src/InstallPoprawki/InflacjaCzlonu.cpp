@@ -1,4 +1,4 @@
-#include "InflacjaCzlonu.h"
+#include "InstallPoprawki/InflacjaCzlonu.h"
 
 #include <algorithm>
 

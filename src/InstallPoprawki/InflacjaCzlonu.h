@@ -6,9 +6,9 @@
 
 #include <zlib.h>
 
-#include "Wyjatki.h"
-#include "ZrodloBajtow.h"
-#include "pak_list.h"
+#include "InstallPoprawki/ZrodloBajtow.h"
+#include "InstallPoprawki/pak_list.h"
+#include "JXFunkcje/Wyjatki.h"
 
 // A zlib stream that cannot be inflated; the message is zlib's own for the error code.
 class EDekompresja : public Exception {

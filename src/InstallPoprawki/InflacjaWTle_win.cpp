@@ -1,13 +1,13 @@
-#include "InflacjaWTle_win.h"
+#include "InstallPoprawki/InflacjaWTle_win.h"
 
 #include <algorithm>
 
-#include "InflacjaCzlonu.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/InflacjaCzlonu.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 
-// Slim locks: under Wine they wait on futexes, with no trip to the server per piece.
+// Slim locks: taken and released in user mode while nobody waits, with no kernel call per piece.
 class TZamkniecie {
 public:
     explicit TZamkniecie(SRWLOCK& zamek) : FZamek(zamek) { AcquireSRWLockExclusive(&FZamek); }

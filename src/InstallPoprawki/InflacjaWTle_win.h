@@ -1,7 +1,7 @@
 #pragma once
 // The members' decompressor, running ahead on a second thread: it inflates member after member
 // into the slots of the unpacker's one buffer while the caller writes, dates, compares and moves
-// the files, which under Wine cost as much as the inflate. The caller takes the pieces in the
+// the files, which cost about as much as the inflate. The caller takes the pieces in the
 // order the decompressor made them, so what it sees is what a decompressor read in turn gives.
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "ZrodloBajtow.h"
+#include "InstallPoprawki/ZrodloBajtow.h"
 
 struct TZadanieInflacji {
     int Nr = 0;

@@ -1,6 +1,6 @@
-#include "LiniaKonfig.h"
+#include "InstallPoprawki/LiniaKonfig.h"
 
-#include "TPoleString.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 JX_OPIS_KLASY(TLiniaKonfig, TMetaTObiektu, u"TLiniaKonfig", &TObiekt::Klasa(),
               FabrykaKlasy<TLiniaKonfig>,

@@ -1,7 +1,7 @@
 #pragma once
 // One entry of the patch configuration file, and the list of entries.
-#include "TListaObiektow.h"
-#include "TObiekt.h"
+#include "TypyPolBazowe/TListaObiektow.h"
+#include "TypyPolBazowe/TObiekt.h"
 
 class TLiniaKonfig : public TObiekt {
     JX_KLASA(TMetaTObiektu)

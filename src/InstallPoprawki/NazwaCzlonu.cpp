@@ -1,4 +1,7 @@
-#include "NazwaCzlonu.h"
+#include "InstallPoprawki/NazwaCzlonu.h"
+
+#include "InstallPoprawki/Teksty.h"
+#include "JXFunkcje/Format.h"
 
 namespace {
 
@@ -59,24 +62,21 @@ String PowodNiebezpiecznejNazwy(TOcenaNazwy p_Ocena, bool p_English) {
     case TOcenaNazwy::onBezpieczna:
         return String();
     case TOcenaNazwy::onPusta:
-        return p_English ? u"the name is empty" : u"nazwa jest pusta";
+        return txtNazwaPusta.Daj(p_English);
     case TOcenaNazwy::onZnakSterujacy:
-        return p_English ? u"it holds a control character" : u"zawiera znak sterujący";
+        return txtZnakSterujacy.Daj(p_English);
     case TOcenaNazwy::onSeparator:
-        return p_English ? u"it holds a path separator" : u"zawiera separator ścieżki";
+        return txtSeparatorSciezki.Daj(p_English);
     case TOcenaNazwy::onDwukropek:
-        return p_English ? u"it holds a drive or \":\"" : u"zawiera dysk lub \":\"";
+        return txtDyskLubDwukropek.Daj(p_English);
     case TOcenaNazwy::onKropki:
-        return p_English ? u"it names the folder or its parent (\".\", \"..\")"
-                         : u"wskazuje folder lub folder nadrzędny (\".\", \"..\")";
+        return txtFolderLubNadrzedny.Daj(p_English);
     case TOcenaNazwy::onZnakZastrzezony:
-        return p_English ? u"it holds a wildcard or a reserved character (* ? < > \" |)"
-                         : u"zawiera symbol wieloznaczny lub znak zastrzeżony (* ? < > \" |)";
+        return txtZnakZastrzezony.Daj(p_English);
     case TOcenaNazwy::onUrzadzenie:
-        return p_English ? u"it is a device name" : u"jest nazwą urządzenia";
+        return txtNazwaUrzadzenia.Daj(p_English);
     case TOcenaNazwy::onNazwaRobocza:
-        return p_English ? u"it is the unpacker's own name (Rozpak.tmp, StareWersje)"
-                         : u"jest nazwą roboczą rozpakowania (Rozpak.tmp, StareWersje)";
+        return txtNazwaRobocza.Daj(p_English);
     }
     return String();
 }
@@ -88,7 +88,6 @@ String OpisNiebezpiecznejNazwy(StringView p_Nazwa, const String& p_Archiwum, TOc
     for (Char& c : nazwa)
         if (c < 32)
             c = u'?';
-    return (p_English ? u"Unsafe file name " : u"Niebezpieczna nazwa pliku ") + nazwa +
-           (p_English ? u" in " : u" w ") + p_Archiwum + u": " +
-           PowodNiebezpiecznejNazwy(p_Ocena, p_English);
+    return Format(txtNiebezpiecznaNazwa.Daj(p_English),
+                  {nazwa, p_Archiwum, PowodNiebezpiecznejNazwy(p_Ocena, p_English)});
 }

@@ -3,7 +3,7 @@
 // folder as they stand, so anything Windows reads as a path, a drive, a stream, a device or a
 // wildcard would put the file (or its backup in "StareWersje") somewhere else, and a member
 // named like the unpacker's temporary file or backup folder would undo itself.
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 enum class TOcenaNazwy {
     onBezpieczna,

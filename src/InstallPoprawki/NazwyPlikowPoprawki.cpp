@@ -1,8 +1,8 @@
-#include "NazwyPlikowPoprawki.h"
+#include "InstallPoprawki/NazwyPlikowPoprawki.h"
 
-#include "KonwersjaTekstu.h"
-#include "NazwaCzlonu.h"
-#include "OperacjePakRozpak.h"
+#include "InstallPoprawki/NazwaCzlonu.h"
+#include "InstallPoprawki/OperacjePakRozpak.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 
 String BladDlugosciUTF8(const String& co, const String& tekst, size_t najwyzejBajtow) {
     const size_t bajty = TekstNaUTF8(tekst).size();

@@ -3,7 +3,7 @@
 // and the file names of the patch folder. Each answers the reason for refusing, or empty text.
 #include <vector>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 // co names the text in the message ("The program code").
 String BladDlugosciUTF8(const String& co, const String& tekst, size_t najwyzejBajtow);

@@ -1,12 +1,12 @@
-#include "OknoGlowne_win.h"
+#include "InstallPoprawki/OknoGlowne_win.h"
 
-#include "HourglassCursor_win.h"
-#include "MessageBox_win.h"
-#include "PlikiFoldery_win.h"
-#include "RegDefaults_win.h"
-#include "TekstyOkna.h"
-#include "WartosciStartowe_win.h"
-#include "WinTekst_win.h"
+#include "InstallPoprawki/Teksty.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/RegDefaults_win.h"
+#include "JXFunkcje/WartosciStartowe_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "Okna/HourglassCursor_win.h"
+#include "Okna/MessageBox_win.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <functional>
 #include <memory>
 
-#include "Button_win.h"
-#include "Form_win.h"
-#include "Label_win.h"
-#include "ListBox_win.h"
-#include "Memo_win.h"
-#include "RadioGroup_win.h"
-#include "Shape_win.h"
-#include "TAktualizacjaJX.h"
+#include "InstallPoprawki/TAktualizacjaJX.h"
+#include "Okna/Button_win.h"
+#include "Okna/Form_win.h"
+#include "Okna/Label_win.h"
+#include "Okna/ListBox_win.h"
+#include "Okna/Memo_win.h"
+#include "Okna/RadioGroup_win.h"
+#include "Okna/Shape_win.h"
 
 class TOknoAktualizatoraJX : public Form {
 public:

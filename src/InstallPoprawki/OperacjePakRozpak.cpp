@@ -1,12 +1,13 @@
-#include "OperacjePakRozpak.h"
+#include "InstallPoprawki/OperacjePakRozpak.h"
 
 #include <bit>
 #include <cstring>
 
-#include "KluczPoprawki.h"
-#include "KonwersjaTekstu.h"
-#include "NazwaCzlonu.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/KluczPoprawki.h"
+#include "InstallPoprawki/NazwaCzlonu.h"
+#include "InstallPoprawki/Teksty.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Wyjatki.h"
 
 using OperacjePakRozpak::TOpisPliku;
 using OperacjePakRozpak::TOpisyPlikow;
@@ -75,9 +76,7 @@ String TekstZPola(const uint8_t* pole, uint32_t szerokosc) {
 
 TRekordWersji CzytajRekordWersji(const uint8_t* dane, uint32_t wielkosc, bool english) {
     if (wielkosc != WielkoscRekorduWersji)
-        throw JXException((english ? String(u"Resource doesn't exist  JXVER size= ")
-                                   : String(u"Brak zasobu JXVER wielkość= ")) +
-                          UIntToStr(wielkosc));
+        throw JXException(txtBrakZasobuJXVER.Daj(english) + UIntToStr(wielkosc));
     TRekordWersji r;
     r.Wersja = TekstZPola(dane, SzerokoscWersji);
     r.Program = TekstZPola(dane + SzerokoscWersji, SzerokoscProgramu);
@@ -92,10 +91,9 @@ void ZapiszRekordWersji(const AnsiString& wersjaUTF8, const AnsiString& programU
 
 void SprawdzWielkoscTabeli(uint32_t wielkosc, bool english) {
     if (wielkosc == 0)
-        throw JXException(english ? u"Resource doesn't exist  INFOFILE size= 0"
-                                  : u"Brak zasobu INFOFILE");
+        throw JXException(txtBrakZasobuINFOFILE.Daj(english));
     if (wielkosc % WielkoscOpisuPliku != 0)
-        throw JXException(english ? u"INFOFILE - bad size" : u"INFOFILE - zła wielkość");
+        throw JXException(txtZlaWielkoscINFOFILE.Daj(english));
 }
 
 TOpisyPlikow CzytajOpisyPlikow(const uint8_t* dane, uint32_t wielkosc) {
@@ -123,15 +121,12 @@ bool CzyNazwaZasobuPoprawki(StringView nazwa) {
 }
 
 String PowodNazwyZasobuPoprawki(bool english) {
-    return english ? u"it is the name of a resource of the payload itself (JXVER, INFOFILE)"
-                   : u"jest nazwą zasobu samej poprawki (JXVER, INFOFILE)";
+    return txtNazwaZasobuPoprawki.Daj(english);
 }
 
 String NazwaZOpisu(const TOpisPliku& opis, bool english) {
     if (opis.DlNazwy < 0 || opis.DlNazwy > MaksDlugoscNazwy)
-        throw JXException((english ? String(u"INFOFILE - bad file name length ")
-                                   : String(u"INFOFILE - zła długość nazwy pliku ")) +
-                          IntToStr(opis.DlNazwy));
+        throw JXException(txtZlaDlugoscNazwyPliku.Daj(english) + IntToStr(opis.DlNazwy));
     String nazwa = UTF8NaTekst(
         std::string_view(reinterpret_cast<const char*>(opis.Nazwa), static_cast<size_t>(opis.DlNazwy)));
     const TOcenaNazwy ocena = OcenNazweCzlonu(nazwa);
@@ -147,19 +142,13 @@ String NazwaZOpisu(const TOpisPliku& opis, bool english) {
     for (Char& c : pokazana)
         if (c < 32)
             c = u'?';
-    throw JXException((english ? String(u"INFOFILE - bad file name ")
-                               : String(u"INFOFILE - zła nazwa pliku ")) +
-                      pokazana + u": " + powod);
+    throw JXException(txtZlaNazwaPliku.Daj(english) + pokazana + u": " + powod);
 }
 
 String TekstBleduRozdzielenia(const String& komunikat, bool english) {
-    if (english)
-        return u"Error - (Update file is destroyed): " + komunikat + CR + u"Download update again";
-    return u"Błąd rozdzielenia - (plik poprawki uszkodzony): " + komunikat + CR +
-           u"Spróbuj jeszcze raz pobrać plik poprawki";
+    return txtBladRozdzielenia.Daj(english) + komunikat + CR + txtPobierzPonownie.Daj(english);
 }
 
 String TekstBleduFolderu(const String& folder, bool english) {
-    return (english ? String(u"Cannot create folder ") : String(u"Nie mogę utworzyć katalogu ")) +
-           folder;
+    return txtNieMogeUtworzycKatalogu.Daj(english) + folder;
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "DataCzas.h"
-#include "Tekst.h"
+#include "JXFunkcje/DataCzas.h"
+#include "JXFunkcje/Tekst.h"
 
 const uint32_t WielkoscRekorduWersji = 40;
 const uint32_t SzerokoscWersji = 8;

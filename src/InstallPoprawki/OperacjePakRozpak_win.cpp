@@ -1,16 +1,17 @@
-#include "OperacjePakRozpak_win.h"
+#include "InstallPoprawki/OperacjePakRozpak_win.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Format.h"
-#include "InfoWersji_win.h"
-#include "OperacjePakRozpak.h"
-#include "PlikiFoldery_win.h"
-#include "StrefaCzasowa_win.h"
-#include "UchwytPliku_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/OperacjePakRozpak.h"
+#include "InstallPoprawki/Teksty.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/InfoWersji_win.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/StrefaCzasowa_win.h"
+#include "JXFunkcje/UchwytPliku_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 using OperacjePakRozpak::TOpisPliku;
 using OperacjePakRozpak::TOpisyPlikow;
@@ -20,7 +21,7 @@ static_assert(WielkoscKawalkaPodzialu % 4 == 0, "pieces must keep the scrambling
 namespace {
 
 String TekstZmianyDaty(bool english) {
-    return english ? u"Cannot change file date " : u"Nie mogę zmienić daty pliku ";
+    return txtNieMogeZmienicDaty.Daj(english);
 }
 
 // A file of the table, checked before anything is written.
@@ -39,9 +40,7 @@ std::vector<TPlikPoprawki> SprawdzPliki(const TOpisyPlikow& opisy, bool english)
         CzytajZasob(p.nazwa, p.adres, p.wielkosc);
         // An empty file has nothing to take from its resource, so it may have none.
         if (opis.wielkosc != 0 && p.adres == nullptr)
-            throw JXException((english ? String(u"Resource doesn't exist  ")
-                                       : String(u"Brak zasobu ")) +
-                              p.nazwa);
+            throw JXException(txtBrakZasobu.Daj(english) + p.nazwa);
         pliki.push_back(p);
     }
     return pliki;

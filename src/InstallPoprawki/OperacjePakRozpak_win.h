@@ -4,15 +4,16 @@
 
 #include <cstdint>
 
-#include "CzasLokalnyNaUTC.h"
-#include "Tekst.h"
+#include "JXFunkcje/CzasLokalnyNaUTC.h"
+#include "JXFunkcje/Tekst.h"
 
 // The raw-data resource of that name in the running executable; a missing one gives a null
 // address and size 0.
 void CzytajZasob(const String& nazwa, const uint8_t*& adres, uint32_t& wielkosc);
 
 // Sets the file's last-write time from a local date-time, by the machine's time-zone rules for
-// that date or by the given ones. Answers the system's error code, 0 on success.
+// that date or by the given ones, not by today's offset: a payload file keeps the same moment
+// whichever season the patch is split in. Answers the system's error code, 0 on success.
 DWORD UstawCzasPliku(HANDLE plik, TDateTime data);
 DWORD UstawCzasPliku(HANDLE plik, TDateTime data, const TStrefaCzasowa& strefa);
 

@@ -1,11 +1,11 @@
-#include "PisarzPak.h"
+#include "InstallPoprawki/PisarzPak.h"
 
 #include <limits>
 
 #include <zlib.h>
 
-#include "Format.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

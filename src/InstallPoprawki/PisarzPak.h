@@ -4,9 +4,9 @@
 // the end: the sink must be able to go back.
 #include <vector>
 
-#include "UjscieBajtow.h"
-#include "ZrodloBajtow.h"
-#include "pak_list.h"
+#include "InstallPoprawki/UjscieBajtow.h"
+#include "InstallPoprawki/ZrodloBajtow.h"
+#include "InstallPoprawki/pak_list.h"
 
 struct TCzlonDoZapisu {
     AnsiString Nazwa; // bytes as stored: UTF-8 (current format) or ANSI (old format)

@@ -1,20 +1,22 @@
-#include "Rozpakowanie_win.h"
+#include "InstallPoprawki/Rozpakowanie_win.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 
-#include "CzytnikPak.h"
-#include "Format.h"
-#include "InflacjaCzlonu.h"
-#include "InflacjaWTle_win.h"
-#include "KonwersjaTekstu.h"
-#include "NazwaCzlonu.h"
-#include "PlikiFoldery_win.h"
-#include "PrzegladFolderu_win.h"
-#include "StrumienPliku_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/CzytnikPak.h"
+#include "InstallPoprawki/InflacjaCzlonu.h"
+#include "InstallPoprawki/InflacjaWTle_win.h"
+#include "InstallPoprawki/NazwaCzlonu.h"
+#include "InstallPoprawki/StrumienPliku_win.h"
+#include "InstallPoprawki/Teksty.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/PrzegladFolderu_win.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 
@@ -52,13 +54,13 @@ void Utrwal(const String& plik) {
 
 // The line of a member that failed to decompress or to be written.
 String OpisProblemu(int k, const String& archiwum, const std::exception& e, bool english) {
-    return (english ? u"Problem unzipping the file nr " : u"Problem z rozpakowaniem pliku nr ") +
-           IntToStr(k) + CR + archiwum + u": " + KomunikatWyjatku(e) + CR;
+    return txtProblemZRozpakowaniem.Daj(english) + IntToStr(k) + CR + archiwum + u": " +
+           KomunikatWyjatku(e) + CR;
 }
 
 bool CzyWykonywalny(const String& cel) {
     String duze = UpperCaseAscii(cel);
-    return ZawieraTekst(duze, u".EXE") || ZawieraTekst(duze, u".DLL");
+    return Zawiera(u".EXE", duze) || Zawiera(u".DLL", duze);
 }
 
 } // namespace
@@ -88,11 +90,13 @@ void UstawDateDos(const String& p_Plik, int32_t p_DataDos, const String& p_PlikD
                   String& p_Log, bool p_English) {
     TUchwytPliku plik(p_Plik, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING);
     if (!plik.CzyOtwarty()) {
-        p_Log += (p_English ? u"Cannot change file date " : u"Nie można zmienić daty pliku ") +
-                 p_PlikDocelowy + CR;
+        p_Log += txtNieMoznaZmienicDaty.Daj(p_English) + p_PlikDocelowy + CR;
         return;
     }
     uint32_t stempel = static_cast<uint32_t>(p_DataDos);
+    // By today's offset, not by the date's own rules: this is the inverse of StempelDosCzasuPliku,
+    // which stamped the member when the archive was made and which PlikiRozne compares with, so
+    // an unchanged file still compares equal on the next run, in any season.
     FILETIME lokalny, utc;
     if (DosDateTimeToFileTime(static_cast<WORD>(stempel >> 16), static_cast<WORD>(stempel & 0xFFFF),
                               &lokalny) &&
@@ -103,10 +107,8 @@ void UstawDateDos(const String& p_Plik, int32_t p_DataDos, const String& p_PlikD
 bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, String& p_Log,
                  bool p_English) {
     const String& folder = p_FolderDocelowy;
-    if (p_English)
-        p_Log += u" Source " + p_Archiwum + CR + u" into folder " + folder + CR;
-    else
-        p_Log += u" Źródłowy " + p_Archiwum + CR + u" do folderu " + folder + CR;
+    p_Log +=
+        txtZrodlowy.Daj(p_English) + p_Archiwum + CR + txtDoFolderu.Daj(p_English) + folder + CR;
 
     std::unique_ptr<char[]> bufor(new char[IlePorcjiRozpakowania * RozmiarPorcjiRozpakowania]);
     TZrodloPliku archiwum(p_Archiwum);
@@ -163,23 +165,17 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         const bool wykonywalny = CzyWykonywalny(cel);
         int64_t zostalo = c.Opis.RozmiarPliku;
         if (wykonywalny) {
-            if (p_English)
-                p_Log += u"\rStarted creating the file: " + tmp + CR + u"(finally " + cel + u")\r";
-            else
-                p_Log += u"\rZaczęto tworzyć plik: " + tmp + CR + u"(docelowo " + cel + u")\r";
+            p_Log += txtZaczetoTworzyc.Daj(p_English) + tmp + CR + txtDocelowo.Daj(p_English) +
+                     cel + u")\r";
         }
 
         std::optional<TUjsciePliku> plikTmp;
         try {
             plikTmp.emplace(tmp);
         } catch (const std::exception& e) {
-            if (p_English)
-                p_Log += u"Error: " + KomunikatWyjatku(e) + CR + u"Cannot create temporary file " +
-                         tmp + CR + u"Check access to the folder " + folder + CR;
-            else
-                p_Log += u"Błąd: " + KomunikatWyjatku(e) + CR +
-                         u"Nie można utworzyć pliku tymczasowego " + tmp + CR +
-                         u"Sprawdź prawa dostępu do katalogu " + folder + CR;
+            p_Log += txtBladDwukropek.Daj(p_English) + KomunikatWyjatku(e) + CR +
+                     txtNieMoznaUtworzycTymczasowego.Daj(p_English) + tmp + CR +
+                     txtSprawdzPrawaDostepu.Daj(p_English) + folder + CR;
             return false;
         }
 
@@ -195,7 +191,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
             } while (n != 0); // the empty piece that ends the member comes after its checksum
             plikTmp->Zamknij();
             if (zostalo > 0) {
-                p_Log += (p_English ? u"Damaged file " : u"Uszkodzony plik ") + p_Archiwum + CR;
+                p_Log += txtUszkodzonyPlik.Daj(p_English) + p_Archiwum + CR;
                 blad = true;
             }
         } catch (const std::exception& e) {
@@ -224,37 +220,24 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
             const bool odsuniety = CzyPlikIstnieje(cel);
             if (odsuniety && !MoveFileExW(W(cel), W(kopia), MOVEFILE_REPLACE_EXISTING)) {
                 String opisBledu = OpisBleduSystemu(GetLastError());
-                if (p_English)
-                    p_Log += u"Cannot delete file " + cel + CR +
-                             u"Check that it is not being used!" + CR + u"Result GetLastError " +
-                             opisBledu;
-                else
-                    p_Log += u"Nie można usunąć pliku " + cel + CR +
-                             u"Sprawdź, czy nie jest on właśnie używany!" + CR +
-                             u"Wynik GetLastError " + opisBledu;
+                p_Log += txtNieMoznaUsunac.Daj(p_English) + cel + CR +
+                         txtSprawdzCzyUzywany.Daj(p_English) + CR +
+                         txtWynikGetLastError.Daj(p_English) + opisBledu;
                 return false;
             }
             if (!MoveFileW(W(tmp), W(cel))) {
-                if (p_English)
-                    p_Log += u"Cannot rename file " + tmp + CR + u"on " + cel + CR;
-                else
-                    p_Log += u"Nie można zmienić nazwy pliku " + tmp + CR + u"na " + cel + CR;
+                p_Log += txtNieMoznaZmienicNazwy.Daj(p_English) + tmp + CR +
+                         txtNaNazwe.Daj(p_English) + cel + CR;
                 // The installed file goes back to its place: a program is never left without it.
                 if (odsuniety && !MoveFileExW(W(kopia), W(cel), 0))
-                    p_Log += (p_English ? u"The previous file stays in "
-                                        : u"Poprzedni plik pozostał w ") +
-                             kopia + CR;
+                    p_Log += txtPoprzedniPozostal.Daj(p_English) + kopia + CR;
                 return false;
             }
             if (wykonywalny)
-                p_Log += (p_English ? u"File created: " : u"Utworzono plik: ") + cel + CR;
+                p_Log += txtUtworzonoPlik.Daj(p_English) + cel + CR;
         } else {
-            if (wykonywalny) {
-                if (p_English)
-                    p_Log += u"\rFile " + cel + u" was already earlier \r";
-                else
-                    p_Log += u"\rPlik " + cel + u" był już wcześniej\r";
-            }
+            if (wykonywalny)
+                p_Log += txtPlikBylJuz.Daj(p_English) + cel + txtBylJuzWczesniej.Daj(p_English);
             DeleteFileW(W(tmp));
         }
     }

@@ -4,8 +4,8 @@
 // differing one is moved into "StareWersje" before the new file takes its name.
 #include <cstddef>
 
-#include "Tekst.h"
-#include "pak_list.h"
+#include "InstallPoprawki/pak_list.h"
+#include "JXFunkcje/Tekst.h"
 
 // The work buffer: pieces of a member in a ring, inflated ahead on a second thread while the
 // previous ones are written. A member of any size passes through it, so memory stays flat; the

@@ -1,9 +1,9 @@
-#include "StrumienPliku_win.h"
+#include "InstallPoprawki/StrumienPliku_win.h"
 
 #include <algorithm>
 
-#include "Format.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Files as byte sources and sinks for the archive reader, writer and unpacker.
-#include "UchwytPliku_win.h"
-#include "UjscieBajtow.h"
-#include "WinTekst_win.h"
-#include "ZrodloBajtow.h"
+#include "InstallPoprawki/UjscieBajtow.h"
+#include "InstallPoprawki/ZrodloBajtow.h"
+#include "JXFunkcje/UchwytPliku_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 // Reads a file whose size is taken when it is opened; nothing past that size is read.
 class TZrodloPliku : public IZrodloBajtow {

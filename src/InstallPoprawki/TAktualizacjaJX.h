@@ -4,11 +4,11 @@
 // language, and the run's log (kronika) and error list (bledy).
 #include <memory>
 
-#include "DaneRejJX.h"
-#include "FaktyRejestru.h"
-#include "LiniaKonfig.h"
-#include "TObiekt.h"
-#include "TStringList.h"
+#include "InstallPoprawki/DaneRejJX.h"
+#include "InstallPoprawki/FaktyRejestru.h"
+#include "InstallPoprawki/LiniaKonfig.h"
+#include "JXFunkcje/TStringList.h"
+#include "TypyPolBazowe/TObiekt.h"
 
 class TAktualizacjaJX : public TObiekt {
     JX_KLASA(TMetaTObiektu)
@@ -70,4 +70,4 @@ private:
 // The folder of the running executable, with its trailing separator, and the working folder.
 const Char* const NazwaFolderuRoboczego = u"JXPoprawkiNew\\";
 // Creates the folder with its parents; an empty name raises "Unable to create directory".
-void UtworzFolderCalkowicie(const String& folder);
+void UtworzFolderZRodzicamiWymagajacNazwy(const String& folder);

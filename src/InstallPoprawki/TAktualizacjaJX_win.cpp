@@ -1,19 +1,15 @@
-#include "TAktualizacjaJX.h"
+// The update object: its class description, construction and the lists behind its fields.
+#include "InstallPoprawki/TAktualizacjaJX.h"
 
 #include <windows.h>
 
 #include <vector>
 
-#include "FolderAdministratorow_win.h"
-#include "OperacjePakRozpak.h"
-#include "OperacjePakRozpak_win.h"
-#include "PlikiFoldery_win.h"
-#include "TPoleBoolean.h"
-#include "TPoleString.h"
-#include "TekstyPomocnicze.h"
-#include "UchwytTokenu_win.h"
-#include "WartosciStartowe_win.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/UchwytTokenu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "TypyPolBazowe/TPoleBoolean.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 namespace {
 
@@ -86,65 +82,8 @@ TListaWPisowKonfCFG* TAktualizacjaJX::GetListaWPisowKonfCFG(NrPola nr) {
     return static_cast<TListaWPisowKonfCFG*>(GetPola(nr));
 }
 
-void UtworzFolderCalkowicie(const String& folder) {
+void UtworzFolderZRodzicamiWymagajacNazwy(const String& folder) {
     if (folder.empty())
         throw Exception(u"Unable to create directory");
     UtworzFolderZRodzicami(folder);
-}
-
-bool TAktualizacjaJX::WypakujPoprawki() {
-    if (PoprawkiBylyWypakowane)
-        return true;
-    FolderSpakowanychPlikow = DajKatalogExe() + NazwaFolderuRoboczego;
-    if (TrybAdmin) {
-        // An elevated run copies and registers what lies in the working folder, often beside the
-        // installer in a folder any user may write to: a leftover of that name is not reused
-        // but replaced by a folder open to administrators and SYSTEM only, so that no ordinary
-        // user's process can swap a file between the split and its use.
-        UsunDrzewoFolderu(FolderSpakowanychPlikow);
-        if (UtworzFolderAdministratorow(FolderSpakowanychPlikow) != 0) {
-            bledy->Add(TekstBleduRozdzielenia(TekstBleduFolderu(FolderSpakowanychPlikow, CzyEnglish()),
-                                              CzyEnglish()));
-            return false;
-        }
-    } else {
-        UsunPlikiWgMaski(FolderSpakowanychPlikow, u"*.*", false);
-        UtworzFolderZRodzicami(FolderSpakowanychPlikow);
-    }
-    String blad;
-    if (!RozdzielPoprawke(FolderSpakowanychPlikow, NazwaProgram, WersjaProg, CzyEnglish(), blad)) {
-        bledy->Add(blad);
-        return false;
-    }
-    TListaWPisowKonfCFG* cfg = GetListaWPisowKonfCFG(PlikCFG);
-    cfg->ZerujDane();
-    if (!cfg->WczytajPlikCg(FolderSpakowanychPlikow, blad)) {
-        bledy->Add(blad);
-        return false;
-    }
-    PoprawkiBylyWypakowane = true;
-    ListaProgramowPoprawki->Clear();
-    for (TLiniaKonfig* linia : *cfg)
-        ListaProgramowPoprawki->Add(linia->GetTekstPola(TLiniaKonfig::NazwaProgramRejestru));
-    return true;
-}
-
-namespace {
-
-// "JX" and every digit of today's date in the user's short date format.
-String ZnacznikDaty() {
-    wchar_t bufor[100];
-    int dl = GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, bufor, 100);
-    return u"JX" + ZostawCyfry(dl > 0 ? ZW(bufor, dl - 1) : String());
-}
-
-} // namespace
-
-void TAktualizacjaJX::TworzFolderyStandardowe() {
-    AwaryjnyFolderProgramu = DajKatalogExe() + NazwaFolderuRoboczego + ZnacznikDaty() + u"Prg\\";
-    UtworzFolderZRodzicami(AwaryjnyFolderProgramu);
-    UsunPlikiWgMaski(AwaryjnyFolderProgramu, u"*.*", false);
-    AwaryjnyFolderDanych = DajKatalogExe() + NazwaFolderuRoboczego + ZnacznikDaty() + u"Dane\\";
-    UtworzFolderZRodzicami(AwaryjnyFolderDanych);
-    UsunPlikiWgMaski(AwaryjnyFolderDanych, u"*.*", false);
 }

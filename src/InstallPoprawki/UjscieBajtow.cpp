@@ -1,8 +1,8 @@
-#include "UjscieBajtow.h"
+#include "InstallPoprawki/UjscieBajtow.h"
 
 #include <cstring>
 
-#include "Wyjatki.h"
+#include "JXFunkcje/Wyjatki.h"
 
 void TUjsciePamieci::Zapisz(const void* p_Dane, size_t p_Ile) {
     size_t koniec = static_cast<size_t>(FPozycja) + p_Ile;

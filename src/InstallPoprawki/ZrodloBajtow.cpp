@@ -1,9 +1,9 @@
-#include "ZrodloBajtow.h"
+#include "InstallPoprawki/ZrodloBajtow.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "Wyjatki.h"
+#include "JXFunkcje/Wyjatki.h"
 
 void TZrodloPamieci::UstawPozycje(int64_t p_Pozycja) {
     JX_ASSERT(p_Pozycja >= 0, u"TZrodloPamieci: ujemna pozycja");

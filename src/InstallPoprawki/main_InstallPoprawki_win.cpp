@@ -4,11 +4,11 @@
 
 #include <commctrl.h>
 
-#include "BibliotekiSystemu_win.h"
-#include "MessageLoop_win.h"
-#include "OknoGlowne_win.h"
-#include "TekstyOkna.h"
-#include "WinTekst_win.h"
+#include "InstallPoprawki/OknoGlowne_win.h"
+#include "InstallPoprawki/Teksty.h"
+#include "JXFunkcje/BibliotekiSystemu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "Okna/Form_win.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     OgraniczWyszukiwanieBibliotek();

@@ -1,4 +1,4 @@
-#include "pak_list.h"
+#include "InstallPoprawki/pak_list.h"
 
 TOpisPliku OpisZeStarego(const TOpisPliku_old& p_Opis) {
     TOpisPliku opis;

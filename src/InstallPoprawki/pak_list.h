@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 const uint32_t ID_JXPak_1 = 0x32FD6710;     // current table format
 const uint32_t ID_JXPak_1_old = 0x23FD6790; // old table format (56-byte entries)

@@ -1,4 +1,4 @@
-#include "BibliotekiSystemu_win.h"
+#include "JXFunkcje/BibliotekiSystemu_win.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "CzasLokalnyNaUTC.h"
+#include "JXFunkcje/CzasLokalnyNaUTC.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // TIME_ZONE_INFORMATION), so that fixed records can stand in for the machine's own.
 #include <cstdint>
 
-#include "DataCzas.h"
+#include "JXFunkcje/DataCzas.h"
 
 // A transition date as the system gives it (SYSTEMTIME layout). With wYear 0 it is the n-th
 // weekday of the month (wDay 1 to 4, 5 the last one); with a year it is that date of that year.

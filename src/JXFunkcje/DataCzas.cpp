@@ -1,9 +1,9 @@
-#include "DataCzas.h"
+#include "JXFunkcje/DataCzas.h"
 
 #include <cmath>
 
-#include "Format.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

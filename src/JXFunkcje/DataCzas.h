@@ -3,7 +3,7 @@
 // calendar dates, and DOS date-time stamps (local time, 2-second resolution).
 #include <cstdint>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 using TDateTime = double;
 

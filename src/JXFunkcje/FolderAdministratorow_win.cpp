@@ -1,11 +1,11 @@
-#include "FolderAdministratorow_win.h"
+#include "JXFunkcje/FolderAdministratorow_win.h"
 
 #include <sddl.h>
 
 #include <memory>
 
-#include "PrzegladFolderu_win.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/PrzegladFolderu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 

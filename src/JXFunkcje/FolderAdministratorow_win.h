@@ -3,7 +3,7 @@
 // that no process of an ordinary user can put or swap a file in it.
 #include <windows.h>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 // Removes the folder (or a file of its name) with everything in it; read-only entries too. A
 // link inside (a junction, a symbolic link) is removed itself and never followed: a folder that

@@ -1,9 +1,9 @@
-#include "Format.h"
+#include "JXFunkcje/Format.h"
 
 #include <cstdio>
 #include <string>
 
-#include "Wyjatki.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The system's format patterns: %s %d %u %x %X %f %.Nf %e %g %%, with optional "-", width and
 // precision. Every message built from a pattern goes through here so texts come out exactly.
+#include "JXFunkcje/Tekst.h"
 #include <initializer_list>
-#include "Tekst.h"
 
 class FormatArg {
 public:

@@ -1,10 +1,10 @@
-#include "FormatDaty.h"
+#include "JXFunkcje/FormatDaty.h"
 
 #include <chrono>
 #include <cmath>
 
-#include "Format.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 
@@ -404,13 +404,6 @@ bool TryStrToDateTime(StringView tekst, TDateTime& wynik, const TFormatSettings&
         return true;
     }
     return TryStrToTime(tekst, wynik, fs);
-}
-
-TDateTime StrToDate(StringView tekst, const TFormatSettings& fs) {
-    TDateTime w;
-    if (!TryStrToDate(tekst, w, fs))
-        Blad(u"'%s' is not a valid date", tekst);
-    return w;
 }
 
 TDateTime StrToTime(StringView tekst, const TFormatSettings& fs) {

@@ -1,7 +1,7 @@
 #pragma once
 // Date-time values as text and back, by the platform's format patterns and settings.
-#include "DataCzas.h"
-#include "UstawieniaFormatu.h"
+#include "JXFunkcje/DataCzas.h"
+#include "JXFunkcje/UstawieniaFormatu.h"
 
 // The platform's patterns, letters in any case: d dd ddd dddd ddddd dddddd, m mm mmm mmmm
 // (minutes right after an hour), yy yyyy, h hh, n nn, s ss, z zzz, t tt, c, am/pm a/p ampm,
@@ -20,8 +20,8 @@ String DateTimeToStr(TDateTime wartosc, const TFormatSettings& fs);
 bool TryStrToDate(StringView tekst, TDateTime& wynik, const TFormatSettings& fs);
 bool TryStrToTime(StringView tekst, TDateTime& wynik, const TFormatSettings& fs);
 bool TryStrToDateTime(StringView tekst, TDateTime& wynik, const TFormatSettings& fs);
-// The same, raising EConvertError "'%s' is not a valid date" (time, date and time).
-TDateTime StrToDate(StringView tekst, const TFormatSettings& fs);
+// The same for a time and a date-time, raising EConvertError "'%s' is not a valid time" ("...
+// date and time").
 TDateTime StrToTime(StringView tekst, const TFormatSettings& fs);
 TDateTime StrToDateTime(StringView tekst, const TFormatSettings& fs);
 

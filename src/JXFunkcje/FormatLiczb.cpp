@@ -1,4 +1,4 @@
-#include "FormatLiczb.h"
+#include "JXFunkcje/FormatLiczb.h"
 
 #include <cmath>
 #include <cstdio>

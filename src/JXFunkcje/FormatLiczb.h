@@ -1,7 +1,7 @@
 #pragma once
 // Floating numbers as text and back with the separators of the given settings.
-#include "Liczby.h"
-#include "UstawieniaFormatu.h"
+#include "JXFunkcje/Liczby.h"
+#include "JXFunkcje/UstawieniaFormatu.h"
 
 // The shortest text that reads back the same, with the settings' decimal separator and an
 // exponent written as "E" and its digits ("1E20", "1,5E-7").

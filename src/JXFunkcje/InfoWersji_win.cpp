@@ -1,13 +1,13 @@
-#include "InfoWersji_win.h"
+#include "JXFunkcje/InfoWersji_win.h"
 
 #include <windows.h>
 
 #include <cstring>
 #include <vector>
 
-#include "BibliotekiSystemu_win.h"
-#include "Format.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/BibliotekiSystemu_win.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Entries of a file's version information.
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 // The text of an entry path such as "\StringFileInfo\%LANGID%\ProductName" (%LANGID% becomes
 // the file's first translation); empty when the file (empty: the running module) has no version

@@ -1,11 +1,11 @@
-#include "KluczRejestru_win.h"
+#include "JXFunkcje/KluczRejestru_win.h"
 
 #include <utility>
 
-#include "RaportZwolnienia_win.h"
-#include "UchwytJadra_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/RaportZwolnienia_win.h"
+#include "JXFunkcje/UchwytJadra_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // (HKEY_CURRENT_USER, HKEY_USERS, ...) are never owned.
 #include <windows.h>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 class TKluczRejestru {
 public:

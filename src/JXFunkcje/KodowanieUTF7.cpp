@@ -1,4 +1,4 @@
-#include "KodowanieUTF7.h"
+#include "JXFunkcje/KodowanieUTF7.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 
 #include <atomic>
 
-#include "Format.h"
-#include "KodowanieUTF7.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/KodowanieUTF7.h"
+#include "JXFunkcje/Wyjatki.h"
 
 #ifdef _WIN32
 // KonwersjaTekstu_win.cpp: the system's conversion calls and its code page.

@@ -3,7 +3,7 @@
 // (1250, ISO 8859-2, UTF-8) are converted here the same way everywhere; every other page by the
 // system's conversion calls on Windows, and natively by tables of 1251, 1252, ISO 8859-1 and
 // UTF-7 (another page natively: EConvertError).
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 const unsigned CP_WIN1250 = 1250;
 const unsigned CP_WIN1251 = 1251;

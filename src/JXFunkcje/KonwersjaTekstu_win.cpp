@@ -1,9 +1,9 @@
 // Code pages the library does not convert itself, through the system's conversion calls.
 #include <climits>
 
-#include "Tekst.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Tekst.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Liczby.h"
+#include "JXFunkcje/Liczby.h"
 
 #include <cerrno>
 #include <cmath>

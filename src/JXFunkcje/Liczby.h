@@ -2,7 +2,7 @@
 // Numbers as text in the stored forms and settings: decimal point ".", shortest exact form.
 #include <cstdint>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 String FloatToStr(double v);
 // Optional blanks around, optional sign, digits with one ".", optional exponent.

@@ -1,9 +1,9 @@
-#include "LogBledow.h"
+#include "JXFunkcje/LogBledow.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ String DekodujLinie(std::string_view bajty, TDekoderAnsi dekoder) {
     return JestPoprawnymUTF8(bajty) ? UTF8NaTekst(bajty) : dekoder(bajty);
 }
 
-// A huge log passes whole through the next two: eight bytes at a time, as the system's own
-// memchr (under Wine) goes byte by byte.
+// A huge log passes whole through the next two: eight bytes at a time, where the C runtime's
+// memchr goes byte by byte.
 const uint64_t Jedynki = 0x0101010101010101, Wysokie = 0x8080808080808080;
 
 uint64_t Slowo(const char* p) {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "DataCzas.h"
-#include "Tekst.h"
+#include "JXFunkcje/DataCzas.h"
+#include "JXFunkcje/Tekst.h"
 
 const int64_t DomyslnyLimitLogu = 2097152; // 2 MiB
 const int64_t DomyslnyCelPrzyciecia = 524288; // 512 KiB

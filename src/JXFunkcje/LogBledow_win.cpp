@@ -1,16 +1,16 @@
-#include "LogBledow_win.h"
+#include "JXFunkcje/LogBledow_win.h"
 
 #include <windows.h>
 
 #include <mutex>
 #include <vector>
 
-#include "RaportZwolnienia_win.h"
-#include "StrefaCzasowa_win.h"
-#include "UchwytPliku_win.h"
-#include "WartosciStartowe_win.h"
-#include "WersjaSystemu_win.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/RaportZwolnienia_win.h"
+#include "JXFunkcje/StrefaCzasowa_win.h"
+#include "JXFunkcje/UchwytPliku_win.h"
+#include "JXFunkcje/WartosciStartowe_win.h"
+#include "JXFunkcje/WersjaSystemu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The library's error log.
 #include <cstdint>
 
-#include "LogBledow.h"
+#include "JXFunkcje/LogBledow.h"
 
 // Appends "-> time<TAB>V version<TAB>text" to the log: the error log when plik is empty, a
 // bare name in the data folder. limit 0: trim above 2 MiB to 512 KiB; -1: never trim; any other

@@ -1,10 +1,10 @@
-#include "MapowaniePliku_win.h"
+#include "JXFunkcje/MapowaniePliku_win.h"
 
 #include <utility>
 
-#include "RaportZwolnienia_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/RaportZwolnienia_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

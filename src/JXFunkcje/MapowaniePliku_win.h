@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "UchwytPliku_win.h"
+#include "JXFunkcje/UchwytPliku_win.h"
 
 // The view of a mapping: unmapped in its destructor (a refusal is reported, never raised).
 class TWidokPliku {

@@ -1,8 +1,8 @@
-#include "PlikiFoldery_win.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
 
 #include <windows.h>
 
-#include "WinTekst_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 String FolderWindows() {
     wchar_t bufor[MAX_PATH + 1];

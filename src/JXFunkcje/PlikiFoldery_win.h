@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 // Deletes every file of the folder that matches the mask, to the recycle bin when asked; true
 // when every deletion succeeded or nothing matched. Raises "empty path" for a blank folder.
@@ -18,5 +18,6 @@ bool CzyFolderIstnieje(const String& folder);
 bool CzyPlikIstnieje(const String& plik);
 // Creates the folder with every missing parent; true when it exists afterwards.
 bool UtworzFolderZRodzicami(const String& folder);
-// A file time (UTC) as a DOS stamp of local time; false when it has none (before 1980).
+// A file time (UTC) as a DOS stamp of local time, by today's offset as archive stamps are made
+// and compared; false when it has none (before 1980).
 bool StempelDosCzasuPliku(const FILETIME& utc, uint32_t& stempel);

@@ -1,9 +1,9 @@
-#include "PorownanieLokalne.h"
+#include "JXFunkcje/PorownanieLokalne.h"
 
 #ifndef _WIN32
 #include <cstring>
 
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 #endif
 
 #ifdef _WIN32

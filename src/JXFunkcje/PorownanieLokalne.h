@@ -3,7 +3,7 @@
 // lists): the system's CompareStringW for the user's locale on Windows; natively the C library's
 // collation of the process's locale (LC_COLLATE), which is code-point order until the program
 // chooses a locale.
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 // Negative, 0 or positive.
 int PorownajWgLocale(StringView a, StringView b, bool ignorujWielkosc);

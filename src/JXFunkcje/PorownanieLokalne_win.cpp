@@ -1,9 +1,9 @@
 // Text comparison by the operating system's rules of a locale.
 #include <windows.h>
 
-#include "Tekst.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Tekst.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 int PorownajTekstyWin32(StringView a, StringView b, bool ignorujWielkosc, int localeID) {
     static const wchar_t pusty[1] = {0};

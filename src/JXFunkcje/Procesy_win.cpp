@@ -1,12 +1,12 @@
-#include "Procesy_win.h"
+#include "JXFunkcje/Procesy_win.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "UchwytProcesu_win.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/UchwytProcesu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 

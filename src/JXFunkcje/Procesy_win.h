@@ -1,6 +1,6 @@
 #pragma once
 // Starting a program and waiting for it.
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 // Runs "program" parameters with the show mode and waits at most limitSekund (-1: no limit).
 // true with the exit code in decimal in wynik; false with the Polish error text in wynik after

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 struct TWpisFolderu {
     String Nazwa;

@@ -1,4 +1,4 @@
-#include "Przelaczniki.h"
+#include "JXFunkcje/Przelaczniki.h"
 
 std::vector<String> ParametryLiniiPolecen(StringView linia) {
     std::vector<String> parametry;

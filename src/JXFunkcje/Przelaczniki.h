@@ -2,7 +2,7 @@
 // Command-line switches of the form "-(Name)value".
 #include <vector>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 // The parameters of a command line as the system's programs cut it, the program first: blanks
 // (characters up to 32) part them; a double quote opens or closes a stretch in which blanks are

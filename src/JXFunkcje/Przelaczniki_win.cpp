@@ -1,8 +1,8 @@
-#include "Przelaczniki_win.h"
+#include "JXFunkcje/Przelaczniki_win.h"
 
 #include <windows.h>
 
-#include "WinTekst_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 std::vector<String> ParametryProcesu() {
     std::vector<String> parametry = ParametryLiniiPolecen(ZW(GetCommandLineW()));

@@ -2,7 +2,7 @@
 // Switches of the running process's command line.
 #include <vector>
 
-#include "Przelaczniki.h"
+#include "JXFunkcje/Przelaczniki.h"
 
 // The process's parameters as ParametryLiniiPolecen cuts them, the program itself left out.
 std::vector<String> ParametryProcesu();

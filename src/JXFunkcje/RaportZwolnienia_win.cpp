@@ -1,10 +1,10 @@
-#include "RaportZwolnienia_win.h"
+#include "JXFunkcje/RaportZwolnienia_win.h"
 
 #include <windows.h>
 
 #include <atomic>
 
-#include "WinTekst_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 

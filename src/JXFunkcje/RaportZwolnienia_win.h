@@ -4,7 +4,7 @@
 // (Close) before the owner is destroyed. The report is the library's error log in a program that
 // has one (the log names itself when it is linked in), else the debugger's output: a program that
 // only opens files does not load the log's start-up machinery with it.
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 using TRaportZwolnienia = void (*)(const String& p_Tekst);
 

@@ -1,8 +1,8 @@
-#include "RegDefaults_win.h"
+#include "JXFunkcje/RegDefaults_win.h"
 
 #include <climits>
 
-#include "TStringList.h"
+#include "JXFunkcje/TStringList.h"
 
 namespace {
 

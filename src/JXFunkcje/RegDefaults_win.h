@@ -1,6 +1,6 @@
 #pragma once
 // Registry reads that fall back to a default, and the two registry helpers of the library.
-#include "Rejestr_win.h"
+#include "JXFunkcje/Rejestr_win.h"
 
 class TRegDefaults : public TRegistry {
 public:

@@ -1,10 +1,10 @@
-#include "Rejestr_win.h"
+#include "JXFunkcje/Rejestr_win.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Format.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 TRegistry::TRegistry(REGSAM dostep) : FDostep(dostep) {}
 

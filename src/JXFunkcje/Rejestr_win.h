@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "KluczRejestru_win.h"
-#include "WyjatekRejestru.h"
+#include "JXFunkcje/KluczRejestru_win.h"
+#include "JXFunkcje/WyjatekRejestru.h"
 
 class TRegistry {
 public:

@@ -1,4 +1,4 @@
-#include "StrefaCzasowa_win.h"
+#include "JXFunkcje/StrefaCzasowa_win.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The machine's time-zone record and file times as date-times.
 #include <windows.h>
 
-#include "CzasLokalnyNaUTC.h"
+#include "JXFunkcje/CzasLokalnyNaUTC.h"
 
 // The machine's rules; false (with the system's error code) when they cannot be read.
 bool DajStrefeCzasowaSystemu(TStrefaCzasowa& strefa, DWORD& kodBledu);

@@ -1,11 +1,11 @@
-#include "Strumienie.h"
+#include "JXFunkcje/Strumienie.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-#include "Format.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
 
 int64_t TStream::GetSize() {
     int64_t pozycja = Seek(0, TSeekOrigin::soCurrent);

@@ -3,8 +3,8 @@
 // 8-bit text in place or build one without a further copy.
 #include <cstdint>
 
-#include "TObject.h"
-#include "Tekst.h"
+#include "JXFunkcje/TObject.h"
+#include "JXFunkcje/Tekst.h"
 
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
 

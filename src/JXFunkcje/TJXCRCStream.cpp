@@ -1,7 +1,7 @@
-#include "TJXCRCStream.h"
+#include "JXFunkcje/TJXCRCStream.h"
 
-#include "Format.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

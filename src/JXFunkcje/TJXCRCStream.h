@@ -1,7 +1,7 @@
 #pragma once
 // A write-only stream that keeps the reflected CRC-32 (polynomial EDB88320) of what passes
 // through it, without the final inversion.
-#include "Strumienie.h"
+#include "JXFunkcje/Strumienie.h"
 
 class TJXCRCStream : public TStream {
 public:

@@ -1,9 +1,9 @@
-#include "TParameters.h"
+#include "JXFunkcje/TParameters.h"
 
-#include "FormatLiczb.h"
-#include "Liczby.h"
-#include "PorownanieLokalne.h"
-#include "UstawieniaFormatu.h"
+#include "JXFunkcje/FormatLiczb.h"
+#include "JXFunkcje/Liczby.h"
+#include "JXFunkcje/PorownanieLokalne.h"
+#include "JXFunkcje/UstawieniaFormatu.h"
 
 namespace {
 bool PustaLinia(const String& s, bool trimmed) { return trimmed ? Trim(s).empty() : s.empty(); }

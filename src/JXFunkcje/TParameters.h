@@ -3,7 +3,7 @@
 // uses on string lists.
 #include <functional>
 
-#include "TStringList.h"
+#include "JXFunkcje/TStringList.h"
 
 class TParameters : public TStringList {
 public:

@@ -1,9 +1,9 @@
-#include "TStringList.h"
+#include "JXFunkcje/TStringList.h"
 
 #include <algorithm>
 
-#include "Format.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
 
 std::vector<String> PodzielNaLinie(StringView tekst) {
     std::vector<String> linie;

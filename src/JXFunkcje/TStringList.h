@@ -3,9 +3,9 @@
 // refused, compared with or without letter case, with an optional object per line.
 #include <vector>
 
-#include "TObject.h"
+#include "JXFunkcje/TObject.h"
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 enum class TDuplicates { dupIgnore, dupAccept, dupError };
 

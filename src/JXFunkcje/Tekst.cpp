@@ -1,4 +1,4 @@
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 String AsciiNaTekst(std::string_view ascii) {
     String out;
@@ -24,14 +24,6 @@ String UpperCaseAscii(StringView s) {
     for (Char& c : out)
         if (c >= u'a' && c <= u'z')
             c = static_cast<Char>(c - 32);
-    return out;
-}
-
-String LowerCaseAscii(StringView s) {
-    String out(s);
-    for (Char& c : out)
-        if (c >= u'A' && c <= u'Z')
-            c = static_cast<Char>(c + 32);
     return out;
 }
 
@@ -112,10 +104,6 @@ int CompareTextNoCase(StringView a, StringView b) {
 
 bool SameText(StringView a, StringView b) {
     return a.size() == b.size() && CompareTextNoCase(a, b) == 0;
-}
-
-bool ZawieraTekst(StringView tekst, StringView fragment) {
-    return tekst.find(fragment) != StringView::npos;
 }
 
 String Trim(StringView s) {

@@ -22,7 +22,6 @@ String UIntToStr(uint64_t v);
 
 // Letter case the way the platform's UpperCase does it: only a to z.
 String UpperCaseAscii(StringView s);
-String LowerCaseAscii(StringView s);
 // Full letter case for the Latin, Polish and other common letters.
 String UpperCase(StringView s);
 String LowerCase(StringView s);
@@ -33,7 +32,6 @@ Char LowCaseChar(Char c);
 int CompareTextNoCase(StringView a, StringView b);
 bool SameText(StringView a, StringView b);
 
-bool ZawieraTekst(StringView tekst, StringView fragment);
 String Trim(StringView s);
 // Folder with a trailing path separator.
 String ZSeparatorem(StringView folder);

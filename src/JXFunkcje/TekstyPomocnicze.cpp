@@ -1,9 +1,9 @@
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "TStringList.h"
+#include "JXFunkcje/TStringList.h"
 
 const String ZbiorCyfr = u"0123456789";
 const String ZbiorLiter = u"abcdefghijklmnopqrstuwvxyzABCDEFGHIJKLMNOPQRSTUWVXYZ";

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 class TStringList;
 

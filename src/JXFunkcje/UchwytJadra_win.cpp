@@ -1,10 +1,10 @@
-#include "UchwytJadra_win.h"
+#include "JXFunkcje/UchwytJadra_win.h"
 
 #include <utility>
 
-#include "RaportZwolnienia_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/RaportZwolnienia_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 String TekstBleduZwolnienia(const Char* p_Rodzaj, DWORD p_Kod) {
     return u"Błąd zamknięcia uchwytu " + String(p_Rodzaj) + u": " + OpisBleduSystemu(p_Kod);

@@ -4,7 +4,7 @@
 // Null and INVALID_HANDLE_VALUE both mean "no handle" (the system answers either, by function).
 #include <windows.h>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 class TUchwytJadra {
 public:

@@ -1,9 +1,9 @@
-#include "UchwytPliku_win.h"
+#include "JXFunkcje/UchwytPliku_win.h"
 
 #include <algorithm>
 
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Owner of an open file, and the few operations on it that several units share.
 #include <cstdint>
 
-#include "UchwytJadra_win.h"
+#include "JXFunkcje/UchwytJadra_win.h"
 
 class TUchwytPliku : public TUchwytJadra {
 public:

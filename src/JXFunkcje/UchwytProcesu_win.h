@@ -1,6 +1,6 @@
 #pragma once
 // Owner of a process handle, with the waits and the exit code asked of it.
-#include "UchwytJadra_win.h"
+#include "JXFunkcje/UchwytJadra_win.h"
 
 class TUchwytProcesu : public TUchwytJadra {
 public:

@@ -1,4 +1,4 @@
-#include "UchwytTokenu_win.h"
+#include "JXFunkcje/UchwytTokenu_win.h"
 
 TUchwytTokenu TUchwytTokenu::Procesu(DWORD p_Dostep) {
     HANDLE h = nullptr;

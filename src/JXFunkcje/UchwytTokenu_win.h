@@ -1,6 +1,6 @@
 #pragma once
 // Owner of an access token, and the one thing the library asks of it: elevation.
-#include "UchwytJadra_win.h"
+#include "JXFunkcje/UchwytJadra_win.h"
 
 class TUchwytTokenu : public TUchwytJadra {
 public:

@@ -1,4 +1,4 @@
-#include "UstawieniaFormatu.h"
+#include "JXFunkcje/UstawieniaFormatu.h"
 
 namespace {
 

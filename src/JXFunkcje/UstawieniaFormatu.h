@@ -4,7 +4,7 @@
 // the text of a value does not depend on the machine it is shown on.
 #include <cstdint>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 struct TFormatSettings {
     Char DecimalSeparator = u'.';

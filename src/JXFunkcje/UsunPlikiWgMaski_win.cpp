@@ -1,15 +1,15 @@
-#include "PlikiFoldery_win.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
 
 #include <windows.h>
 
 #include <shellapi.h>
 
-#include "PrzegladFolderu_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/PrzegladFolderu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 // Apart from the other folder helpers: only this one needs shell32, which a program that merely
-// makes folders should not load (several MiB of working set under Wine).
+// makes folders should not load (several MiB of working set).
 namespace {
 
 bool DoKosza(const String& sciezka) {

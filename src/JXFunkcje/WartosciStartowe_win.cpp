@@ -1,4 +1,4 @@
-#include "WartosciStartowe_win.h"
+#include "JXFunkcje/WartosciStartowe_win.h"
 
 #include <windows.h>
 
@@ -7,13 +7,13 @@
 #include <mutex>
 #include <vector>
 
-#include "InfoWersji_win.h"
-#include "LogBledow_win.h"
-#include "PlikiFoldery_win.h"
-#include "Przelaczniki_win.h"
-#include "RegDefaults_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/InfoWersji_win.h"
+#include "JXFunkcje/LogBledow_win.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/Przelaczniki_win.h"
+#include "JXFunkcje/RegDefaults_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

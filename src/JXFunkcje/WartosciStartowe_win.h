@@ -1,7 +1,7 @@
 #pragma once
 // The library's start-up values: the executable's folder, the program name and the data folder,
 // each worked out once per process and unchanged afterwards.
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 // With a trailing separator.
 String DajKatalogExe();

@@ -1,4 +1,4 @@
-#include "WersjaSystemu.h"
+#include "JXFunkcje/WersjaSystemu.h"
 
 String OsNameRodzaju(TRodzajSystemu rodzaj) {
     static const Char* const nazwy[] = {u"?",   u"95",    u"95OSR2", u"98",   u"98SE", u"MIL",

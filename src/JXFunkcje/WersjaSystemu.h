@@ -2,7 +2,7 @@
 // The operating-system version record and the kind of system it names.
 #include <cstdint>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 enum TRodzajSystemu : uint32_t {
     rsNieznany = 0,

@@ -1,10 +1,10 @@
-#include "WersjaSystemu_win.h"
+#include "JXFunkcje/WersjaSystemu_win.h"
 
 #include <windows.h>
 
 #include <mutex>
 
-#include "WinTekst_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 

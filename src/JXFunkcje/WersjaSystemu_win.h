@@ -1,6 +1,6 @@
 #pragma once
 // The version of the running system and the Terminal Services test.
-#include "WersjaSystemu.h"
+#include "JXFunkcje/WersjaSystemu.h"
 
 // Computed on the first call; every call answers a copy.
 TOSVer DajWersjeSystemu();

@@ -1,6 +1,6 @@
-#include "WinTekst_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
-#include "Format.h"
+#include "JXFunkcje/Format.h"
 
 String OpisBleduSystemu(DWORD kod) {
     wchar_t* bufor = nullptr;

@@ -2,7 +2,7 @@
 // Our UTF-16 text at the Win32 boundary: wchar_t is 16-bit on Windows.
 #include <windows.h>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 static_assert(sizeof(wchar_t) == sizeof(Char), "Win32 text is UTF-16");
 

@@ -1,6 +1,6 @@
-#include "Wyjatki.h"
+#include "JXFunkcje/Wyjatki.h"
 
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 
 Exception::Exception(String message) : FMessage(std::move(message)), FUtf8(TekstNaUTF8(FMessage)) {}
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 class Exception : public std::exception {
 public:

@@ -1,6 +1,6 @@
-#include "CyfraKontrolnaISO6346.h"
+#include "JXKontrolki/CyfraKontrolnaISO6346.h"
 
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "FiltrKlawiszy_win.h"
+#include "JXKontrolki/FiltrKlawiszy_win.h"
 
-#include "FiltrTekstuTypu.h"
-#include "TekstyPomocnicze.h"
-#include "UstawieniaFormatu.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "JXFunkcje/UstawieniaFormatu.h"
+#include "JXKontrolki/FiltrTekstuTypu.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // takes it, it keeps the character, replaces it (upper-casing, the decimal separator) or sets it
 // to 0, which drops the key. Copy, backspace, enter, paste and cut (3, 8, 13, 22, 24) pass
 // unless the type says otherwise.
-#include "Edit_win.h"
-#include "TWalidacja.h"
+#include "JXKontrolki/TWalidacja.h"
+#include "Okna/Edit_win.h"
 
 void FiltrujKlawisz(const TWalidacja& p_Opcje, Edit& p_Edycja, Char& p_Znak);

@@ -1,7 +1,7 @@
-#include "FiltrTekstuTypu.h"
+#include "JXKontrolki/FiltrTekstuTypu.h"
 
-#include "NumeryGwarancjiIPozwolen.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "JXKontrolki/NumeryGwarancjiIPozwolen.h"
 
 namespace {
 

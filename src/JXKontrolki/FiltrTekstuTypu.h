@@ -1,7 +1,7 @@
 #pragma once
 // The cleaning of a field's text before the check of its type: only the characters the type
 // allows are kept, upper-cased where the type says so.
-#include "TWalidacja.h"
+#include "JXKontrolki/TWalidacja.h"
 
 inline constexpr StringView ZnakiPolskie = u"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
 inline constexpr StringView CyfryILitery =

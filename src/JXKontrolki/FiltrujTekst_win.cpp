@@ -1,10 +1,10 @@
-#include "FiltrujTekst_win.h"
+#include "JXKontrolki/FiltrujTekst_win.h"
 
 #include <functional>
 #include <utility>
 
-#include "Edit_win.h"
-#include "FiltrTekstuTypu.h"
+#include "JXKontrolki/FiltrTekstuTypu.h"
+#include "Okna/Edit_win.h"
 
 void FiltrujTekst(Control& p_Kontrolka, StringView p_Zbior, bool p_Duze) {
     ZmienTekstBezZdarzenia(p_Kontrolka, FiltrujZnaki(p_Kontrolka.Text(), p_Zbior, p_Duze));

@@ -2,7 +2,7 @@
 // What a control with validation does when the data type of its TWalidacja changes; the
 // library's extended edit implements it. A validator also takes such a control for the library's
 // extended edit, whose decimal numbers it holds to their digits and decimals.
-#include "TTypDanych.h"
+#include "JXKontrolki/TTypDanych.h"
 
 class IKontrolkaZWalidacja {
 public:

@@ -1,7 +1,7 @@
-#include "NumeryGwarancjiIPozwolen.h"
+#include "JXKontrolki/NumeryGwarancjiIPozwolen.h"
 
-#include "Liczby.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/Liczby.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 namespace {
 

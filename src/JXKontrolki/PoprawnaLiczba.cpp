@@ -1,9 +1,9 @@
-#include "PoprawnaLiczba.h"
+#include "JXKontrolki/PoprawnaLiczba.h"
 
 #include <algorithm>
 
-#include "FormatLiczb.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/FormatLiczb.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 bool PoprawnaLiczba(StringView p_Tekst, int16_t p_MaxLiczbaCyfr, int16_t p_Precyzja,
                     bool p_UjemneTez, bool p_WPoluJXExtEdit) {

@@ -5,7 +5,7 @@
 // (p_Precyzja: -1 no limit, 0 no separator at all).
 #include <cstdint>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 bool PoprawnaLiczba(StringView p_Tekst, int16_t p_MaxLiczbaCyfr, int16_t p_Precyzja,
                     bool p_UjemneTez, bool p_WPoluJXExtEdit);

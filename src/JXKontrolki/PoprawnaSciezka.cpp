@@ -1,4 +1,4 @@
-#include "PoprawnaSciezka.h"
+#include "JXKontrolki/PoprawnaSciezka.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
 // Whether a text can name a folder: none of the characters " * < > ? | and one colon at most.
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 bool PoprawnaSciezka(StringView p_Tekst);

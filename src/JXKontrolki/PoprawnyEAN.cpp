@@ -1,6 +1,6 @@
-#include "PoprawnyEAN.h"
+#include "JXKontrolki/PoprawnyEAN.h"
 
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 bool PoprawnyEAN(StringView p_Tekst) {
     const size_t dl = p_Tekst.size();

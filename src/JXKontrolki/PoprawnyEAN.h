@@ -1,5 +1,5 @@
 #pragma once
 // EAN-8 or EAN-13 number with its check digit.
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 bool PoprawnyEAN(StringView p_Tekst);

@@ -1,6 +1,6 @@
-#include "PoprawnyEORI.h"
+#include "JXKontrolki/PoprawnyEORI.h"
 
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 bool PoprawnyEORI(StringView p_Tekst) {
     if (p_Tekst == u"NATURAL PERSON")

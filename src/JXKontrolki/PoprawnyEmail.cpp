@@ -1,6 +1,6 @@
-#include "PoprawnyEmail.h"
+#include "JXKontrolki/PoprawnyEmail.h"
 
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "PoprawnyGRN.h"
+#include "JXKontrolki/PoprawnyGRN.h"
 
-#include "CyfraKontrolnaISO6346.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "JXKontrolki/CyfraKontrolnaISO6346.h"
 
 namespace {
 

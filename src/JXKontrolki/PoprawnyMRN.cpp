@@ -1,6 +1,6 @@
-#include "PoprawnyMRN.h"
+#include "JXKontrolki/PoprawnyMRN.h"
 
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 bool PoprawnyMRN(StringView p_Tekst, bool p_Dlugie) {
     if (p_Tekst.size() != 18 && !(p_Dlugie && p_Tekst.size() == 35))

@@ -1,6 +1,6 @@
-#include "PoprawnyNIP.h"
+#include "JXKontrolki/PoprawnyNIP.h"
 
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 bool PoprawnyNIP(StringView p_Tekst) {
     String nip(p_Tekst);

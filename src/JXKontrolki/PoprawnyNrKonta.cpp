@@ -1,6 +1,6 @@
-#include "PoprawnyNrKonta.h"
+#include "JXKontrolki/PoprawnyNrKonta.h"
 
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 bool PoprawnyNrKonta(StringView p_Tekst) {
     if (JestPusty(p_Tekst))

@@ -1,9 +1,9 @@
-#include "PoprawnyNrVAT.h"
+#include "JXKontrolki/PoprawnyNrVAT.h"
 
 #include <initializer_list>
 
-#include "PoprawnyNIP.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "JXKontrolki/PoprawnyNIP.h"
 
 namespace {
 

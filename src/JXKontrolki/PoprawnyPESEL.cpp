@@ -1,6 +1,6 @@
-#include "PoprawnyPESEL.h"
+#include "JXKontrolki/PoprawnyPESEL.h"
 
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 bool PoprawnyPESEL(StringView p_Tekst) {
     if (p_Tekst.size() != 11 || !ZnakiZeZbioru(p_Tekst, ZbiorCyfr))

@@ -1,5 +1,5 @@
 #pragma once
 // Polish personal number: eleven digits, the last a check digit.
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 bool PoprawnyPESEL(StringView p_Tekst);

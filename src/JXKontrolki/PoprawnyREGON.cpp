@@ -1,6 +1,6 @@
-#include "PoprawnyREGON.h"
+#include "JXKontrolki/PoprawnyREGON.h"
 
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 namespace {
 

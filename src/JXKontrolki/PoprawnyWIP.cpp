@@ -1,8 +1,8 @@
-#include "PoprawnyWIP.h"
+#include "JXKontrolki/PoprawnyWIP.h"
 
-#include "Format.h"
-#include "FormatDaty.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/FormatDaty.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "PoprawnyWIT.h"
+#include "JXKontrolki/PoprawnyWIT.h"
 
-#include "Format.h"
-#include "FormatDaty.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/FormatDaty.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 bool PoprawnyWIT(StringView p_Tekst, TDateTime p_DataWaznosci) {
     if (p_Tekst.starts_with(u"PL")) {

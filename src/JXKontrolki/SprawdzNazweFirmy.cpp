@@ -1,8 +1,8 @@
-#include "SprawdzNazweFirmy.h"
+#include "JXKontrolki/SprawdzNazweFirmy.h"
 
-#include "Format.h"
-#include "KonwersjaTekstu.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 
 bool SprawdzNazweFirmy(StringView p_Tekst, int p_MaxDlugosc, String& p_Przyczyna) {
     p_Przyczyna.clear();

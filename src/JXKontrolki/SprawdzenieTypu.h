@@ -3,7 +3,7 @@
 // once the text is cleaned: the identifier checks; numbers within the settings' limits, integers
 // within the range; dates and times of the system's format settings. Types without a check
 // answer true.
-#include "TWalidacja.h"
+#include "JXKontrolki/TWalidacja.h"
 
 // p_MaxLength 35 allows long MRNs; p_WPoluJXExtEdit: the field is the library's extended edit,
 // whose decimal numbers are held to MaxLiczbaCyfr and Precyzja.

@@ -1,4 +1,4 @@
-#include "TTypDanych.h"
+#include "JXKontrolki/TTypDanych.h"
 
 namespace {
 

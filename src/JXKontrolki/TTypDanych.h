@@ -2,7 +2,7 @@
 // The kind of data an input field holds. The ordinals are part of the stored form.
 #include <cstdint>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 enum TTypDanych : uint8_t {
     tdBrak,

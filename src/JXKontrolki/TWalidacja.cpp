@@ -1,4 +1,4 @@
-#include "TWalidacja.h"
+#include "JXKontrolki/TWalidacja.h"
 
 int32_t TWalidacja::PoprawWgMinMax(int32_t p_Value) const {
     if (MaxWartosc != 0 && p_Value > MaxWartosc)

@@ -3,10 +3,10 @@
 // text and the parameters of the checks. The control that owns it is its Owner.
 #include <cstdint>
 
-#include "DataCzas.h"
-#include "KoloryWalidacji.h"
-#include "TOpcjaWymagalnosci.h"
-#include "TTypDanych.h"
+#include "JXFunkcje/DataCzas.h"
+#include "JXKontrolki/KoloryWalidacji.h"
+#include "JXKontrolki/TOpcjaWymagalnosci.h"
+#include "JXKontrolki/TTypDanych.h"
 
 class Control; // of the window layer: Win32 builds only
 

@@ -1,10 +1,10 @@
 // The operations of TWalidacja that work on its owner, a control of the window layer.
-#include "TWalidacja.h"
+#include "JXKontrolki/TWalidacja.h"
 
-#include "Control_win.h"
-#include "IKontrolkaZWalidacja.h"
-#include "Walidatory_win.h"
-#include "WybierzFolder_win.h"
+#include "JXKontrolki/IKontrolkaZWalidacja.h"
+#include "JXKontrolki/Walidatory_win.h"
+#include "JXKontrolki/WybierzFolder_win.h"
+#include "Okna/Control_win.h"
 
 void TWalidacja::SetTypDanych(TTypDanych p_Typ) {
     FTypDanych = p_Typ;

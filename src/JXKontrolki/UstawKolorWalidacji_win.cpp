@@ -1,6 +1,6 @@
-#include "UstawKolorWalidacji_win.h"
+#include "JXKontrolki/UstawKolorWalidacji_win.h"
 
-#include "Edit_win.h"
+#include "Okna/Edit_win.h"
 
 void UstawKolorWalidacji(Control& p_Kontrolka, TKolor p_Kolor) {
     auto* edycja = dynamic_cast<Edit*>(&p_Kontrolka);

@@ -1,13 +1,13 @@
-#include "Walidatory_win.h"
+#include "JXKontrolki/Walidatory_win.h"
 
-#include "Edit_win.h"
-#include "FiltrTekstuTypu.h"
-#include "FiltrujTekst_win.h"
-#include "IKontrolkaZWalidacja.h"
-#include "SprawdzenieTypu.h"
-#include "TekstyPomocnicze.h"
-#include "UstawKolorWalidacji_win.h"
-#include "UstawieniaFormatu.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "JXFunkcje/UstawieniaFormatu.h"
+#include "JXKontrolki/FiltrTekstuTypu.h"
+#include "JXKontrolki/FiltrujTekst_win.h"
+#include "JXKontrolki/IKontrolkaZWalidacja.h"
+#include "JXKontrolki/SprawdzenieTypu.h"
+#include "JXKontrolki/UstawKolorWalidacji_win.h"
+#include "Okna/Edit_win.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "WybierzFolder_win.h"
+#include "JXKontrolki/WybierzFolder_win.h"
 
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "WinTekst_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 

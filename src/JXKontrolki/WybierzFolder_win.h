@@ -5,7 +5,7 @@
 // user chose one, false when cancelled or when the choice has no file-system path.
 #include <windows.h>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 bool WybierzFolder(const String& p_Tytul, String& p_Sciezka, HWND p_Okno, bool p_OdKomputera,
                    bool p_PoleEdycji);

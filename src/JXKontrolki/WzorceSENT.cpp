@@ -1,8 +1,8 @@
-#include "WzorceSENT.h"
+#include "JXKontrolki/WzorceSENT.h"
 
 #include <regex>
 
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 
 const char* const WzorzecSENT = "[S][E][N][T][1234567890]{8}[1234567890]{6}";
 const char* const WzorzecKluczaSENT = "[K][RSD]{1}[-][123456789]{2}[XLANTCYDRUEFZPHMJSKW]{2}";

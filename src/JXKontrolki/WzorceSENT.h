@@ -1,7 +1,7 @@
 #pragma once
 // The SENT transport reference and the keys of its parties, as the patterns the system searches
 // the text for (a match anywhere suffices; the field's length limit makes it the whole text).
-#include "TTypDanych.h"
+#include "JXKontrolki/TTypDanych.h"
 
 extern const char* const WzorzecSENT;
 extern const char* const WzorzecKluczaSENT;

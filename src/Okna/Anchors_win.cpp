@@ -1,4 +1,4 @@
-#include "Anchors_win.h"
+#include "Okna/Anchors_win.h"
 
 namespace {
 

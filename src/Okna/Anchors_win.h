@@ -5,7 +5,7 @@
 // edge of a direction the control keeps its centre where it was relative to the parent's centre.
 #include <windows.h>
 
-#include "Bounds_win.h"
+#include "Okna/Bounds_win.h"
 
 enum Anchor : unsigned {
     AnchorLeft = 1,

@@ -1,4 +1,4 @@
-#include "Button_win.h"
+#include "Okna/Button_win.h"
 
 void Button::Create(const ButtonCreateArgs& args) {
     CreateControl(args, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, args.Caption);

@@ -2,7 +2,7 @@
 // A push button.
 #include <functional>
 
-#include "Control_win.h"
+#include "Okna/Control_win.h"
 
 struct ButtonCreateArgs : ControlArgs {
     String Caption;

@@ -1,11 +1,11 @@
-#include "Control_win.h"
+#include "Okna/Control_win.h"
 
 #include <commctrl.h>
 
-#include "DeviceContext_win.h"
-#include "OsError_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "Okna/DeviceContext_win.h"
+#include "Okna/OsError_win.h"
 
 Control::~Control() {
     if (FHandle)

@@ -7,10 +7,10 @@
 
 #include <optional>
 
-#include "Anchors_win.h"
-#include "Bounds_win.h"
-#include "Font_win.h"
-#include "Window_win.h"
+#include "Okna/Anchors_win.h"
+#include "Okna/Bounds_win.h"
+#include "Okna/Font_win.h"
+#include "Okna/Window_win.h"
 
 // What every control is created with; each control's arguments add their own.
 struct ControlArgs {
@@ -22,7 +22,7 @@ struct ControlArgs {
     bool Enabled = true;
 };
 
-class Control : public Window {
+class Control : public Window, public WindowChild {
 public:
     ~Control() override;
 
@@ -69,7 +69,7 @@ protected:
     HBRUSH SeeThrough(HDC dc) const;
 
 private:
-    friend class Window;
+    void ParentGone() override { FParent = nullptr; }
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
                                          DWORD_PTR self);
     void Move(const Bounds& place);

@@ -1,4 +1,4 @@
-#include "Edit_win.h"
+#include "Okna/Edit_win.h"
 
 void Edit::Create(const EditCreateArgs& args) {
     FFontColor = args.FontColor ? *args.FontColor : GetSysColor(COLOR_WINDOWTEXT);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "Control_win.h"
+#include "Okna/Control_win.h"
 
 struct EditCreateArgs : ControlArgs {
     String Text;

@@ -1,9 +1,9 @@
-#include "Font_win.h"
+#include "Okna/Font_win.h"
 
 #include <algorithm>
 
-#include "OsError_win.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "Okna/OsError_win.h"
 
 OwnedFont CreateFontFrom(const FontDesc& desc) {
     LOGFONTW lf = {};

@@ -3,8 +3,8 @@
 // so it does not follow the screen's DPI), bold and italic.
 #include <windows.h>
 
-#include "GdiObject_win.h"
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
+#include "Okna/GdiObject_win.h"
 
 struct FontDesc {
     String Name = u"Tahoma";

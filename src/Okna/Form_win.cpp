@@ -1,13 +1,13 @@
-#include "Form_win.h"
+#include "Okna/Form_win.h"
 
 #include <vector>
 
-#include "Control_win.h"
-#include "DeviceContext_win.h"
-#include "MessageLoop_win.h"
-#include "OsError_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "Okna/Control_win.h"
+#include "Okna/DeviceContext_win.h"
+#include "Okna/MessageLoop_win.h"
+#include "Okna/OsError_win.h"
 
 namespace {
 
@@ -292,4 +292,18 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         break;
     }
     return Window::WndProc(msg, wp, lp);
+}
+
+int RunMessageLoop(Form& mainForm) {
+    mainForm.Show();
+    MSG msg;
+    while (mainForm.Handle()) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0)
+            return static_cast<int>(msg.wParam);
+        if (got < 0)
+            break;
+        ProcessMessage(msg);
+    }
+    return 0;
 }

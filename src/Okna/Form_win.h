@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "Font_win.h"
-#include "Window_win.h"
+#include "Okna/Font_win.h"
+#include "Okna/Window_win.h"
 
 struct FormCreateArgs {
     String Title;
@@ -87,3 +87,7 @@ private:
     bool FCloseRaised = false;
     int FModalResult = 0;
 };
+
+// Shows the main form and runs the thread's message loop until the form's window is gone
+// (closed) or WM_QUIT arrives; answers WM_QUIT's exit code, or 0.
+int RunMessageLoop(Form& mainForm);

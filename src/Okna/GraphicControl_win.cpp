@@ -1,4 +1,4 @@
-#include "GraphicControl_win.h"
+#include "Okna/GraphicControl_win.h"
 
 GraphicControl::~GraphicControl() {
     if (FParent) {

@@ -3,9 +3,9 @@
 // it as part of its background, beneath the windowed children, in the order of creation.
 #include <windows.h>
 
-#include "Anchors_win.h"
-#include "Bounds_win.h"
-#include "Window_win.h"
+#include "Okna/Anchors_win.h"
+#include "Okna/Bounds_win.h"
+#include "Okna/Window_win.h"
 
 struct GraphicArgs {
     Window* Parent = nullptr;
@@ -14,7 +14,7 @@ struct GraphicArgs {
     bool Visible = true;
 };
 
-class GraphicControl {
+class GraphicControl : public WindowChild {
 public:
     virtual ~GraphicControl();
     GraphicControl(const GraphicControl&) = delete;
@@ -39,7 +39,7 @@ protected:
     void Repaint();
 
 private:
-    friend class Window;
+    void ParentGone() override { FParent = nullptr; }
     void Move(const Bounds& place);
 
     Window* FParent = nullptr;

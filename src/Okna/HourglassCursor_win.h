@@ -1,7 +1,7 @@
 #pragma once
 // The hourglass over a form for the length of a scope, the cursor before it restored however the
 // scope ends, exceptions included.
-#include "Form_win.h"
+#include "Okna/Form_win.h"
 
 class HourglassCursor {
 public:

@@ -1,4 +1,4 @@
-#include "Label_win.h"
+#include "Okna/Label_win.h"
 
 void Label::Create(const LabelCreateArgs& args) {
     FColor = args.Color ? *args.Color : GetSysColor(COLOR_WINDOWTEXT);

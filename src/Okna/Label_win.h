@@ -3,7 +3,7 @@
 // colour, a shape) around its letters.
 #include <optional>
 
-#include "Control_win.h"
+#include "Okna/Control_win.h"
 
 struct LabelCreateArgs : ControlArgs {
     String Caption;

@@ -1,7 +1,7 @@
-#include "ListBox_win.h"
+#include "Okna/ListBox_win.h"
 
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 void ListBox::Create(const ListBoxCreateArgs& args) {
     CreateControl(args, L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "Control_win.h"
+#include "Okna/Control_win.h"
 
 struct ListBoxCreateArgs : ControlArgs {
     std::vector<String> Items;

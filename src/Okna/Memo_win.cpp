@@ -1,6 +1,6 @@
-#include "Memo_win.h"
+#include "Okna/Memo_win.h"
 
-#include "WinTekst_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 void Memo::Create(const MemoCreateArgs& args) {
     DWORD style = ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | WS_HSCROLL |

@@ -1,6 +1,6 @@
 #pragma once
 // A multi-line edit with both scroll bars, taken as lines of text.
-#include "Control_win.h"
+#include "Okna/Control_win.h"
 
 struct MemoCreateArgs : ControlArgs {
     bool ReadOnly = false;

@@ -3,8 +3,8 @@
 // stays above it and the form is disabled while it is shown.
 #include <windows.h>
 
-#include "Tekst.h"
-#include "Window_win.h"
+#include "JXFunkcje/Tekst.h"
+#include "Okna/Window_win.h"
 
 // Answers the button pressed (IDOK, IDYES...).
 int ShowMessageBox(const Window* owner, const String& text, const String& caption,

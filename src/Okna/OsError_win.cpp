@@ -1,7 +1,7 @@
-#include "OsError_win.h"
+#include "Okna/OsError_win.h"
 
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 void ThrowLastOSError(const String& call) {
     const DWORD code = GetLastError();

@@ -1,13 +1,15 @@
-#include "RadioGroup_win.h"
+#include "Okna/RadioGroup_win.h"
 
 #include <algorithm>
+#include <functional>
 
-#include "DeviceContext_win.h"
+#include "Okna/DeviceContext_win.h"
 
 // One item's button; a child of the group box, which hears its notifications.
 class RadioGroupButton : public Control {
 public:
-    RadioGroupButton(RadioGroup& group, int index) : FGroup(group), FIndex(index) {}
+    RadioGroupButton(RadioGroup& group, int index, std::function<void()> picked)
+        : FGroup(group), FIndex(index), FPicked(std::move(picked)) {}
 
     void Create(const String& caption) {
         ControlArgs a;
@@ -20,7 +22,7 @@ public:
     bool OnCommand(WORD code) override {
         if (code != BN_CLICKED)
             return false;
-        FGroup.Picked(FIndex);
+        FPicked();
         return true;
     }
     HBRUSH OnCtlColor(HDC dc) override { return ParentColors(dc); }
@@ -28,6 +30,7 @@ public:
 private:
     RadioGroup& FGroup;
     int FIndex;
+    std::function<void()> FPicked;
 };
 
 RadioGroup::RadioGroup() = default;
@@ -40,7 +43,9 @@ void RadioGroup::Create(const RadioGroupCreateArgs& args) {
     CreateControl(args, L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT, args.Caption);
     FColumns = std::max(1, args.Columns);
     for (size_t i = 0; i < args.Items.size(); ++i) {
-        FButtons.push_back(std::make_unique<RadioGroupButton>(*this, static_cast<int>(i)));
+        const int index = static_cast<int>(i);
+        FButtons.push_back(
+            std::make_unique<RadioGroupButton>(*this, index, [this, index] { Picked(index); }));
         FButtons.back()->Create(args.Items[i]);
     }
     ArrangeButtons();

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Control_win.h"
+#include "Okna/Control_win.h"
 
 struct RadioGroupCreateArgs : ControlArgs {
     String Caption;
@@ -41,7 +41,6 @@ protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
-    friend class RadioGroupButton;
     void Picked(int index);
     void ArrangeButtons();
 

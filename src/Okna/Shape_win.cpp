@@ -1,4 +1,4 @@
-#include "Shape_win.h"
+#include "Okna/Shape_win.h"
 
 void Shape::Create(const ShapeCreateArgs& args) {
     FColor = args.BrushColor;

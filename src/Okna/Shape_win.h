@@ -1,7 +1,7 @@
 #pragma once
 // A filled rectangle without an outline, painted by its parent beneath the windowed controls.
-#include "GdiObject_win.h"
-#include "GraphicControl_win.h"
+#include "Okna/GdiObject_win.h"
+#include "Okna/GraphicControl_win.h"
 
 struct ShapeCreateArgs : GraphicArgs {
     COLORREF BrushColor = RGB(255, 255, 255);

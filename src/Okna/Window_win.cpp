@@ -1,10 +1,10 @@
-#include "Window_win.h"
+#include "Okna/Window_win.h"
 
 #include <algorithm>
 
-#include "Control_win.h"
-#include "GraphicControl_win.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "Okna/Control_win.h"
+#include "Okna/GraphicControl_win.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ bool Intersect(const RECT& a, const RECT& b) {
 
 Window::~Window() {
     // Children left behind (destroyed after their parent) must not call back into it.
-    for (Control* c : FChildren)
-        c->FParent = nullptr;
-    for (GraphicControl* g : FGraphics)
-        g->FParent = nullptr;
+    for (WindowChild* c : FChildren)
+        c->ParentGone();
+    for (WindowChild* g : FGraphics)
+        g->ParentGone();
 }
 
 Window* Window::FromHandle(HWND hwnd) {

@@ -7,11 +7,21 @@
 
 #include <vector>
 
-#include "GdiObject_win.h"
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
+#include "Okna/GdiObject_win.h"
 
 class Control;
 class GraphicControl;
+
+// What a window asks of the children it keeps: a window destroyed before them tells each that
+// its parent is gone, so that none calls back into it.
+class WindowChild {
+public:
+    virtual void ParentGone() = 0;
+
+protected:
+    ~WindowChild() = default;
+};
 
 class Window {
 public:

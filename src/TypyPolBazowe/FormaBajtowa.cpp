@@ -1,12 +1,12 @@
-#include "FormaBajtowa.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
 
 #include <cstring>
 
-#include "Format.h"
-#include "KonwersjaTekstu.h"
-#include "TOdczytywaczDanych.h"
-#include "TZapisywaczDanych.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/TOdczytywaczDanych.h"
+#include "TypyPolBazowe/TZapisywaczDanych.h"
 
 namespace {
 

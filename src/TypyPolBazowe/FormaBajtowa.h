@@ -4,8 +4,8 @@
 // A short read raises "Stream read error", a short write "Stream write error".
 #include <cstdint>
 
-#include "Strumienie.h"
-#include "Tekst.h"
+#include "JXFunkcje/Strumienie.h"
+#include "JXFunkcje/Tekst.h"
 
 class TZapisywaczDanych;
 class TOdczytywaczDanych;

@@ -1,8 +1,8 @@
-#include "Interfejsy.h"
+#include "TypyPolBazowe/Interfejsy.h"
 
 #include <cstring>
 
-#include "Format.h"
+#include "JXFunkcje/Format.h"
 
 // {00000000-0000-0000-C000-000000000046}
 const TGUID IID_IInterface = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};

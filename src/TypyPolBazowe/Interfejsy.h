@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "TObject.h"
-#include "Tekst.h"
+#include "JXFunkcje/TObject.h"
+#include "JXFunkcje/Tekst.h"
 
 struct TGUID {
     uint32_t D1;

@@ -1,8 +1,8 @@
-#include "Klasy.h"
+#include "TypyPolBazowe/Klasy.h"
 
-#include "TJadroKlas.h"
-#include "TObiekt.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/TJadroKlas.h"
+#include "TypyPolBazowe/TObiekt.h"
 
 TMetaPola::TMetaPola(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka)
     : FNazwa(nazwa), FBaza(baza), FFabryka(fabryka) {}

@@ -9,9 +9,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "TWartoscOznaczona.h"
-#include "Tekst.h"
-#include "Wlasciwosci.h"
+#include "JXFunkcje/Tekst.h"
+#include "TypyPolBazowe/TWartoscOznaczona.h"
+#include "TypyPolBazowe/Wlasciwosci.h"
 
 using NrPola = int16_t;
 

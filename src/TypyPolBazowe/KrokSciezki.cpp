@@ -1,9 +1,9 @@
-#include "KrokSciezki.h"
+#include "TypyPolBazowe/KrokSciezki.h"
 
-#include "PodzialSciezki.h"
-#include "TListaBazowa.h"
-#include "TObiekt.h"
-#include "TPoleWskObiektu.h"
+#include "TypyPolBazowe/PodzialSciezki.h"
+#include "TypyPolBazowe/TListaBazowa.h"
+#include "TypyPolBazowe/TObiekt.h"
+#include "TypyPolBazowe/TPoleWskObiektu.h"
 
 TObiekt* ObiektDalej(TObiektBazowy* o, StringView& reszta) {
     if (!o)

@@ -1,7 +1,7 @@
 #pragma once
 // One step of a path through an object's field: into a sub-object, the target of a pointer
 // field, or the element of a list that a leading "[n]" names.
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 class TPole;
 class TObiekt;

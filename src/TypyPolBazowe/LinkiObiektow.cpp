@@ -1,11 +1,11 @@
-#include "LinkiObiektow.h"
+#include "TypyPolBazowe/LinkiObiektow.h"
 
-#include "Format.h"
-#include "TListaWskObiektow.h"
-#include "TListaZObiektami.h"
-#include "TObiekt.h"
-#include "TPoleWskObiektu.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/TListaWskObiektow.h"
+#include "TypyPolBazowe/TListaZObiektami.h"
+#include "TypyPolBazowe/TObiekt.h"
+#include "TypyPolBazowe/TPoleWskObiektu.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Direct links between objects, for the readers and copiers that build and take apart trees:
 // back-references, parents, list entries and field slots set without the usual rules.
-#include "Klasy.h"
+#include "TypyPolBazowe/Klasy.h"
 
 class TPole;
 class TObiektBazowy;

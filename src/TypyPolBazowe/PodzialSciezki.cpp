@@ -1,4 +1,4 @@
-#include "PodzialSciezki.h"
+#include "TypyPolBazowe/PodzialSciezki.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "PorownanieTekstow.h"
+#include "TypyPolBazowe/PorownanieTekstow.h"
 
 #ifdef _WIN32
 // PorownanieLokalne_win.cpp (the library): the system's CompareStringW for the locale.

@@ -5,9 +5,9 @@
 // operating system's comparison for that locale: CompareStringW on Windows (an error of the
 // system is raised as EOSError); natively, where no locale tables are at hand, by code point
 // as for 0, with the full case rule of UpperCase when case is ignored.
-#include "KonwersjaTekstu.h"
-#include "Tekst.h"
-#include "Wyliczenia.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Tekst.h"
+#include "TypyPolBazowe/Wyliczenia.h"
 
 int PorownajTeksty(StringView a, StringView b, TRozmiarLiter rozmLiter, int localeID);
 

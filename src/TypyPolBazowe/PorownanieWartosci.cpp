@@ -1,10 +1,10 @@
-#include "PorownanieWartosci.h"
+#include "TypyPolBazowe/PorownanieWartosci.h"
 
-#include "Format.h"
-#include "Liczby.h"
-#include "PorownanieTekstow.h"
-#include "TObiektBazowy.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Liczby.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/PorownanieTekstow.h"
+#include "TypyPolBazowe/TObiektBazowy.h"
 
 namespace {
 

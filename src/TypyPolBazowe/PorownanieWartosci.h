@@ -3,9 +3,9 @@
 // open argument lists). A feature decides by its kind: an integer, 64-bit or floating feature
 // compares the value as a number (a text is converted), a Boolean feature as a Boolean (false
 // first), a character or text feature as text; an empty value equals 0, false and empty text.
-#include "TWariant.h"
-#include "TWartoscOznaczona.h"
-#include "Wyliczenia.h"
+#include "TypyPolBazowe/TWariant.h"
+#include "TypyPolBazowe/TWartoscOznaczona.h"
+#include "TypyPolBazowe/Wyliczenia.h"
 
 int PorownajWarianty(const TWariant& a, const TWariant& b, TRozmiarLiter rozmLiter, int localeID);
 // Raises JXException "błędny typ parametru: %d" for a feature of any other kind.

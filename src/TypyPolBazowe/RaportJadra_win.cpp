@@ -1,8 +1,8 @@
 // The kernel's words to the user at exit, in a message box with the executable's name.
 #include <windows.h>
 
-#include "Tekst.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/Tekst.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 void PokazRaportJadraWin32(const String& p_Tekst) {
     wchar_t sciezka[MAX_PATH];

@@ -1,18 +1,18 @@
-#include "TJadroKlas.h"
+#include "TypyPolBazowe/TJadroKlas.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
-#include "Format.h"
-#include "KonwersjaTekstu.h"
-#include "TListaOpisowKlas.h"
-#include "TPoleBoolean.h"
-#include "TPoleInteger.h"
-#include "TPoleString.h"
-#include "TStringList.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/TStringList.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/TListaOpisowKlas.h"
+#include "TypyPolBazowe/TPoleBoolean.h"
+#include "TypyPolBazowe/TPoleInteger.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 #ifdef _WIN32
 // RaportJadra_win.cpp: a message box with the executable's name as its caption.

@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Interfejsy.h"
-#include "TObiektTS.h"
-#include "UstawieniaFormatu.h"
+#include "JXFunkcje/UstawieniaFormatu.h"
+#include "TypyPolBazowe/Interfejsy.h"
+#include "TypyPolBazowe/TObiektTS.h"
 
 class TListaOpisowKlas;
 class TOpisKlasy;

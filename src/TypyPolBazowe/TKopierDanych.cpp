@@ -1,7 +1,7 @@
-#include "TKopierDanych.h"
+#include "TypyPolBazowe/TKopierDanych.h"
 
-#include "TListaWskObiektow.h"
-#include "TPoleWskObiektu.h"
+#include "TypyPolBazowe/TListaWskObiektow.h"
+#include "TypyPolBazowe/TPoleWskObiektu.h"
 
 void TKopierDanych::KopiowanoDane(const TPole* skad, TPole* dokad) { FKopie.emplace_back(skad, dokad); }
 

@@ -3,7 +3,7 @@
 // so that pointers into the copied structure can be repointed at the copies afterwards.
 #include <vector>
 
-#include "Wyliczenia.h"
+#include "TypyPolBazowe/Wyliczenia.h"
 
 class TPole;
 

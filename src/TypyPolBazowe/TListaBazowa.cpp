@@ -1,13 +1,13 @@
-#include "TListaBazowa.h"
+#include "TypyPolBazowe/TListaBazowa.h"
 
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
-#include "Format.h"
-#include "PodzialSciezki.h"
-#include "TObiekt.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/PodzialSciezki.h"
+#include "TypyPolBazowe/TObiekt.h"
 
 JX_OPIS_KLASY(TListaBazowa, TMetaListy, u"TListaBazowa", &TObiektBazowy::Klasa(), nullptr);
 

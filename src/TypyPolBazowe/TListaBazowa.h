@@ -6,10 +6,10 @@
 #include <vector>
 #include <utility>
 
-#include "TObiektBazowy.h"
-#include "TStringList.h"
-#include "TWartoscOznaczona.h"
-#include "Wyliczenia.h"
+#include "JXFunkcje/TStringList.h"
+#include "TypyPolBazowe/TObiektBazowy.h"
+#include "TypyPolBazowe/TWartoscOznaczona.h"
+#include "TypyPolBazowe/Wyliczenia.h"
 
 class TObiekt;
 

@@ -2,15 +2,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "Format.h"
-#include "TKopierDanych.h"
-#include "TListaBazowa.h"
-#include "TListaObiektow.h"
-#include "TListaWskObiektow.h"
-#include "TListaZObiektami.h"
-#include "TObiekt.h"
-#include "TPorownywaczDanych.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/TKopierDanych.h"
+#include "TypyPolBazowe/TListaBazowa.h"
+#include "TypyPolBazowe/TListaObiektow.h"
+#include "TypyPolBazowe/TListaWskObiektow.h"
+#include "TypyPolBazowe/TListaZObiektami.h"
+#include "TypyPolBazowe/TObiekt.h"
+#include "TypyPolBazowe/TPorownywaczDanych.h"
 
 namespace {
 const TObiekt* ObiektZPolami(const TObiektBazowy* o) { return o ? o->JakoTObiekt() : nullptr; }

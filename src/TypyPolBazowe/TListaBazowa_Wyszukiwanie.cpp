@@ -2,15 +2,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "Format.h"
-#include "PorownanieTekstow.h"
-#include "TListaBazowa.h"
-#include "TListaObiektow.h"
-#include "TObiekt.h"
-#include "TPoleString.h"
-#include "TPorownywaczDanych.h"
-#include "TekstyPomocnicze.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/PorownanieTekstow.h"
+#include "TypyPolBazowe/TListaBazowa.h"
+#include "TypyPolBazowe/TListaObiektow.h"
+#include "TypyPolBazowe/TObiekt.h"
+#include "TypyPolBazowe/TPoleString.h"
+#include "TypyPolBazowe/TPorownywaczDanych.h"
 
 namespace {
 

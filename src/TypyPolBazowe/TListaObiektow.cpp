@@ -1,7 +1,7 @@
-#include "TListaObiektow.h"
+#include "TypyPolBazowe/TListaObiektow.h"
 
-#include "Format.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
 
 JX_OPIS_KLASY(TListaObiektow, TMetaListy, u"TListaObiektow", &TListaZObiektami::Klasa(),
               FabrykaKlasy<TListaObiektow>);

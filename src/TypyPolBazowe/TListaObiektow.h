@@ -1,6 +1,6 @@
 #pragma once
 // An owning list whose elements are all of exactly one class.
-#include "TListaZObiektami.h"
+#include "TypyPolBazowe/TListaZObiektami.h"
 
 class TListaObiektow : public TListaZObiektami {
     JX_KLASA(TMetaListy)

@@ -1,8 +1,8 @@
 #pragma once
 // The kernel's class descriptions, kept sorted by class name, then unit name; a description is
 // built on the first request for its class.
-#include "TListaObiektow.h"
-#include "TOpisKlasy.h"
+#include "TypyPolBazowe/TListaObiektow.h"
+#include "TypyPolBazowe/TOpisKlasy.h"
 
 class TListaOpisowKlas : public TListaObiektow {
     JX_KLASA(TMetaListy)

@@ -1,6 +1,6 @@
-#include "TListaWlasciwosci.h"
+#include "TypyPolBazowe/TListaWlasciwosci.h"
 
-#include "Wyjatki.h"
+#include "JXFunkcje/Wyjatki.h"
 
 JX_OPIS_KLASY(TListaWlasciwosci, TMetaListy, u"TListaWlasciwosci", &TListaObiektow::Klasa(),
               FabrykaKlasy<TListaWlasciwosci>,

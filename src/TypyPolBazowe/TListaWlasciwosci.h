@@ -1,8 +1,8 @@
 #pragma once
 // The described fields of a class: the position is the field number; positions without a
 // field hold nil.
-#include "TListaObiektow.h"
-#include "TWlasciwosc.h"
+#include "TypyPolBazowe/TListaObiektow.h"
+#include "TypyPolBazowe/TWlasciwosc.h"
 
 class TListaWlasciwosci : public TListaObiektow {
     JX_KLASA(TMetaListy)

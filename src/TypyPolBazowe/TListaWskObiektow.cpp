@@ -1,4 +1,4 @@
-#include "TListaWskObiektow.h"
+#include "TypyPolBazowe/TListaWskObiektow.h"
 
 JX_OPIS_KLASY(TListaWskObiektow, TMetaListy, u"TListaWskObiektow", &TListaBazowa::Klasa(),
               FabrykaKlasy<TListaWskObiektow>);

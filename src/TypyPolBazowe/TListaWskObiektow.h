@@ -1,6 +1,6 @@
 #pragma once
 // A list of pointers that owns nothing.
-#include "TListaBazowa.h"
+#include "TypyPolBazowe/TListaBazowa.h"
 
 class TListaWskObiektow : public TListaBazowa {
     JX_KLASA(TMetaListy)

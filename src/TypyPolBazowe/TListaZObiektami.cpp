@@ -1,7 +1,7 @@
-#include "TListaZObiektami.h"
+#include "TypyPolBazowe/TListaZObiektami.h"
 
-#include "Format.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
 
 JX_OPIS_KLASY(TListaZObiektami, TMetaListy, u"TListaZObiektami", &TListaBazowa::Klasa(),
               FabrykaKlasy<TListaZObiektami>);

@@ -1,6 +1,6 @@
 #pragma once
 // A list that owns its objects: each element's parent is the list, and the list frees it.
-#include "TListaBazowa.h"
+#include "TypyPolBazowe/TListaBazowa.h"
 
 class TListaZObiektami : public TListaBazowa {
     JX_KLASA(TMetaListy)

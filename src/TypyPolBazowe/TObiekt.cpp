@@ -1,12 +1,12 @@
-#include "TObiekt.h"
+#include "TypyPolBazowe/TObiekt.h"
 
-#include "Format.h"
-#include "KrokSciezki.h"
-#include "PodzialSciezki.h"
-#include "TPoleBoolean.h"
-#include "TPoleRefObiektu.h"
-#include "TPoleString.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/KrokSciezki.h"
+#include "TypyPolBazowe/PodzialSciezki.h"
+#include "TypyPolBazowe/TPoleBoolean.h"
+#include "TypyPolBazowe/TPoleRefObiektu.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // per plain field says whether it holds a value.
 #include <vector>
 
-#include "TObiektBazowy.h"
-#include "TWartoscOznaczona.h"
+#include "TypyPolBazowe/TObiektBazowy.h"
+#include "TypyPolBazowe/TWartoscOznaczona.h"
 
 class TStringList;
 

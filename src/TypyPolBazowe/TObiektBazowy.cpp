@@ -1,9 +1,9 @@
-#include "TObiektBazowy.h"
+#include "TypyPolBazowe/TObiektBazowy.h"
 
 #include <algorithm>
 
-#include "Format.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
 
 const TMetaObiektu& TObiektBazowy::Klasa() {
     static const TMetaObiektu k(u"TObiektBazowy", &TPole::Klasa(), nullptr);

@@ -3,7 +3,7 @@
 // of fields and objects that point at it, so that they can be told when it dies.
 #include <vector>
 
-#include "TPole.h"
+#include "TypyPolBazowe/TPole.h"
 
 class TObiektBazowy : public TPole {
     JX_KLASA(TMetaObiektu)

@@ -1,9 +1,9 @@
-#include "TObiektTS.h"
+#include "TypyPolBazowe/TObiektTS.h"
 
 #include <system_error>
 
-#include "KonwersjaTekstu.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Wyjatki.h"
 
 JX_OPIS_KLASY(TObiektTS, TMetaTObiektu, u"TObiektTS", &TObiekt::Klasa(), FabrykaKlasy<TObiektTS>);
 

@@ -2,7 +2,7 @@
 // Thread-safe objects: TObiektTS has a re-entrant lock of its own; TObiektITS uses its parent's.
 #include <mutex>
 
-#include "TObiekt.h"
+#include "TypyPolBazowe/TObiekt.h"
 
 class TObiektTS : public TObiekt {
     JX_KLASA(TMetaTObiektu)

@@ -2,15 +2,15 @@
 // values, the field-wise ordering of two objects, and the comparison of whole objects.
 #include <memory>
 
-#include "Format.h"
-#include "KrokSciezki.h"
-#include "PodzialSciezki.h"
-#include "PorownanieTekstow.h"
-#include "PorownanieWartosci.h"
-#include "TObiekt.h"
-#include "TPoleWskObiektu.h"
-#include "TPorownywaczDanych.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/KrokSciezki.h"
+#include "TypyPolBazowe/PodzialSciezki.h"
+#include "TypyPolBazowe/PorownanieTekstow.h"
+#include "TypyPolBazowe/PorownanieWartosci.h"
+#include "TypyPolBazowe/TObiekt.h"
+#include "TypyPolBazowe/TPoleWskObiektu.h"
+#include "TypyPolBazowe/TPorownywaczDanych.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "Format.h"
-#include "TKopierDanych.h"
-#include "TObiekt.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/TKopierDanych.h"
+#include "TypyPolBazowe/TObiekt.h"
 
 namespace {
 

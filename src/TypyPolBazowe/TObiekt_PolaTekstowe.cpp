@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <functional>
 
-#include "Format.h"
-#include "KonwersjaTekstu.h"
-#include "TObiekt.h"
-#include "TPoleRawByteString.h"
-#include "TPoleString.h"
-#include "TPoleWideString.h"
-#include "TPoleWskObiektu.h"
-#include "TStringList.h"
-#include "TekstyPomocnicze.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/TStringList.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/TObiekt.h"
+#include "TypyPolBazowe/TPoleRawByteString.h"
+#include "TypyPolBazowe/TPoleString.h"
+#include "TypyPolBazowe/TPoleWideString.h"
+#include "TypyPolBazowe/TPoleWskObiektu.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "TObslugaZapisuDanych.h"
+#include "TypyPolBazowe/TObslugaZapisuDanych.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Format.h"
-#include "TObiektBazowy.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/TObiektBazowy.h"
 
 TObslugaZapisuDanych::TObslugaZapisuDanych(TObiektBazowy* p_Korzen, const TListaWartosci& p_Pola,
                                            bool p_Zapisz, int p_MaxNrPola)

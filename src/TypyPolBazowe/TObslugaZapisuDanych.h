@@ -1,8 +1,8 @@
 #pragma once
 // The save-field filter: for the root object being written, only the listed fields (or all
 // but them), up to a highest number; every other object is written whole.
-#include "TPoleIntList.h"
-#include "TWartoscOznaczona.h"
+#include "TypyPolBazowe/TPoleIntList.h"
+#include "TypyPolBazowe/TWartoscOznaczona.h"
 
 class TObiektBazowy;
 

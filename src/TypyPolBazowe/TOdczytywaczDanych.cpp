@@ -1,6 +1,6 @@
-#include "TOdczytywaczDanych.h"
+#include "TypyPolBazowe/TOdczytywaczDanych.h"
 
-#include "TPoleWskObiektu.h"
+#include "TypyPolBazowe/TPoleWskObiektu.h"
 
 void TOdczytywaczDanych::DodajRef(TPoleWskObiektu* pole, int nrCelu) {
     OdczRef.emplace_back(pole, nrCelu);

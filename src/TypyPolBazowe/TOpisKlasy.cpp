@@ -1,6 +1,6 @@
-#include "TOpisKlasy.h"
+#include "TypyPolBazowe/TOpisKlasy.h"
 
-#include "TPoleString.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 JX_OPIS_KLASY(TOpisKlasy, TMetaTObiektu, u"TOpisKlasy", &TObiekt::Klasa(), FabrykaKlasy<TOpisKlasy>,
               {{Nazwa, u"Nazwa", TPoleString::Klasa},

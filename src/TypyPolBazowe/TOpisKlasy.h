@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "TListaWlasciwosci.h"
-#include "TObiekt.h"
+#include "TypyPolBazowe/TListaWlasciwosci.h"
+#include "TypyPolBazowe/TObiekt.h"
 
 class TOpisKlasy : public TObiekt {
     JX_KLASA(TMetaTObiektu)

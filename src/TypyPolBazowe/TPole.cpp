@@ -1,14 +1,14 @@
-#include "TPole.h"
+#include "TypyPolBazowe/TPole.h"
 
-#include "Format.h"
-#include "KonwersjaTekstu.h"
-#include "PorownanieWartosci.h"
-#include "TJadroKlas.h"
-#include "TKopierDanych.h"
-#include "TObiektBazowy.h"
-#include "TOdczytywaczDanych.h"
-#include "TPorownywaczDanych.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/PorownanieWartosci.h"
+#include "TypyPolBazowe/TJadroKlas.h"
+#include "TypyPolBazowe/TKopierDanych.h"
+#include "TypyPolBazowe/TObiektBazowy.h"
+#include "TypyPolBazowe/TOdczytywaczDanych.h"
+#include "TypyPolBazowe/TPorownywaczDanych.h"
 
 const TMetaPola& TPole::Klasa() {
     static const TMetaPola k(u"TPole", nullptr, nullptr);

@@ -1,11 +1,11 @@
 #pragma once
 // The abstract field: one value of one type, converted to and from text, 8-bit text and the
 // tagged value. Field objects are owned by their object and never freed through references.
-#include "Klasy.h"
-#include "TObject.h"
-#include "TWariant.h"
-#include "TWartoscOznaczona.h"
-#include "Wyliczenia.h"
+#include "JXFunkcje/TObject.h"
+#include "TypyPolBazowe/Klasy.h"
+#include "TypyPolBazowe/TWariant.h"
+#include "TypyPolBazowe/TWartoscOznaczona.h"
+#include "TypyPolBazowe/Wyliczenia.h"
 
 class TPorownywaczDanych;
 class TKopierDanych;

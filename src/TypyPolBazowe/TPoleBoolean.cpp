@@ -1,9 +1,9 @@
-#include "TPoleBoolean.h"
+#include "TypyPolBazowe/TPoleBoolean.h"
 
-#include "FormaBajtowa.h"
-#include "Format.h"
-#include "Liczby.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Liczby.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
 
 const TMetaPola& TPoleBoolean::Klasa() {
     static const TMetaPola k(u"TPoleBoolean", &TPole::Klasa(), FabrykaKlasy<TPoleBoolean>);

@@ -1,6 +1,6 @@
 #pragma once
 // A Boolean field; its text is "T" or "N" (the first letters of "Tak" and "Nie").
-#include "TPole.h"
+#include "TypyPolBazowe/TPole.h"
 
 class TPoleBoolean : public TPole {
     JX_KLASA(TMetaPola)

@@ -1,4 +1,4 @@
-#include "TPoleByte.h"
+#include "TypyPolBazowe/TPoleByte.h"
 
 const TMetaPola& TPoleByte::Klasa() {
     static const TMetaPola k(u"TPoleByte", &TPoleCalkowitoliczbowe::Klasa(),

@@ -1,6 +1,6 @@
 #pragma once
 // An unsigned 8-bit integer field.
-#include "TPoleCalkowitoliczbowe.h"
+#include "TypyPolBazowe/TPoleCalkowitoliczbowe.h"
 
 class TPoleByte : public TPoleCalkowitoliczbowe {
     JX_KLASA(TMetaPola)

@@ -1,11 +1,11 @@
-#include "TPoleCalkowitoliczbowe.h"
+#include "TypyPolBazowe/TPoleCalkowitoliczbowe.h"
 
 #include <cmath>
 
-#include "FormaBajtowa.h"
-#include "Format.h"
-#include "FormatLiczb.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/FormatLiczb.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
 
 const TMetaPola& TPoleCalkowitoliczbowe::Klasa() {
     static const TMetaPola k(u"TPoleCalkowitoliczbowe", &TPoleNumeryczne::Klasa(), nullptr);

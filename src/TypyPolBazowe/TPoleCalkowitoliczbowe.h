@@ -1,7 +1,7 @@
 #pragma once
 // The integer fields. Each holds its value in its own width; here they are handled as 64-bit
 // numbers within the class's range, which every way in is checked against.
-#include "TPoleNumeryczne.h"
+#include "TypyPolBazowe/TPoleNumeryczne.h"
 
 class TPoleCalkowitoliczbowe : public TPoleNumeryczne {
     JX_KLASA(TMetaPola)

@@ -1,8 +1,8 @@
-#include "TPoleCardinal.h"
+#include "TypyPolBazowe/TPoleCardinal.h"
 
-#include "Format.h"
-#include "Liczby.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Liczby.h"
+#include "JXFunkcje/Wyjatki.h"
 
 const TMetaPola& TPoleCardinal::Klasa() {
     static const TMetaPola k(u"TPoleCardinal", &TPoleCalkowitoliczbowe::Klasa(),

@@ -1,6 +1,6 @@
 #pragma once
 // An unsigned 32-bit integer field.
-#include "TPoleCalkowitoliczbowe.h"
+#include "TypyPolBazowe/TPoleCalkowitoliczbowe.h"
 
 class TPoleCardinal : public TPoleCalkowitoliczbowe {
     JX_KLASA(TMetaPola)

@@ -1,7 +1,7 @@
-#include "TPoleDate.h"
+#include "TypyPolBazowe/TPoleDate.h"
 
-#include "FormatDaty.h"
-#include "TJadroKlas.h"
+#include "JXFunkcje/FormatDaty.h"
+#include "TypyPolBazowe/TJadroKlas.h"
 
 const TMetaPola& TPoleDate::Klasa() {
     static const TMetaPola k(u"TPoleDate", &TPoleDateTimeBazowe::Klasa(), FabrykaKlasy<TPoleDate>);

@@ -1,6 +1,6 @@
 #pragma once
 // A date field: the value is always a whole number of days.
-#include "TPoleDateTimeBazowe.h"
+#include "TypyPolBazowe/TPoleDateTimeBazowe.h"
 
 class TPoleDate : public TPoleDateTimeBazowe {
     JX_KLASA(TMetaPola)

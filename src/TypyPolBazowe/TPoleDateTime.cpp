@@ -1,7 +1,7 @@
-#include "TPoleDateTime.h"
+#include "TypyPolBazowe/TPoleDateTime.h"
 
-#include "FormatDaty.h"
-#include "TJadroKlas.h"
+#include "JXFunkcje/FormatDaty.h"
+#include "TypyPolBazowe/TJadroKlas.h"
 
 namespace {
 

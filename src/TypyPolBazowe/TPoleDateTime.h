@@ -1,6 +1,6 @@
 #pragma once
 // A date and time field.
-#include "TPoleDateTimeBazowe.h"
+#include "TypyPolBazowe/TPoleDateTimeBazowe.h"
 
 class TPoleDateTime : public TPoleDateTimeBazowe {
     JX_KLASA(TMetaPola)

@@ -1,12 +1,12 @@
-#include "TPoleDateTimeBazowe.h"
+#include "TypyPolBazowe/TPoleDateTimeBazowe.h"
 
 #include <cmath>
 
-#include "FormaBajtowa.h"
-#include "FormatDaty.h"
-#include "Liczby.h"
-#include "TJadroKlas.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/FormatDaty.h"
+#include "JXFunkcje/Liczby.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
+#include "TypyPolBazowe/TJadroKlas.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Date-time fields: days since 30 December 1899, the fraction being the time of day. Each
 // class keeps its part of the value (the whole days, the fraction, or both) on every way in.
-#include "DataCzas.h"
-#include "TPole.h"
+#include "JXFunkcje/DataCzas.h"
+#include "TypyPolBazowe/TPole.h"
 
 class TPoleDateTimeBazowe : public TPole {
     JX_KLASA(TMetaPola)

@@ -1,10 +1,10 @@
-#include "TPoleDouble.h"
+#include "TypyPolBazowe/TPoleDouble.h"
 
-#include "FormaBajtowa.h"
-#include "Format.h"
-#include "FormatLiczb.h"
-#include "TJadroKlas.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/FormatLiczb.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
+#include "TypyPolBazowe/TJadroKlas.h"
 
 const TMetaPola& TPoleDouble::Klasa() {
     static const TMetaPola k(u"TPoleDouble", &TPoleZmiennoprzecinkowe::Klasa(),

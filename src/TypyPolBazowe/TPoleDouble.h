@@ -1,7 +1,7 @@
 #pragma once
 // A 64-bit floating field. Its text is the system's floating form; text from outside is read
 // by the lenient rule, so that both decimal separators and blanks between thousands pass.
-#include "TPoleNumeryczne.h"
+#include "TypyPolBazowe/TPoleNumeryczne.h"
 
 class TPoleDouble : public TPoleZmiennoprzecinkowe {
     JX_KLASA(TMetaPola)

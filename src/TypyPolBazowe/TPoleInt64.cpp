@@ -1,4 +1,4 @@
-#include "TPoleInt64.h"
+#include "TypyPolBazowe/TPoleInt64.h"
 
 const TMetaPola& TPoleInt64::Klasa() {
     static const TMetaPola k(u"TPoleInt64", &TPoleCalkowitoliczbowe::Klasa(),

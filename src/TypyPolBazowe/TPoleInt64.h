@@ -1,6 +1,6 @@
 #pragma once
 // A signed 64-bit integer field.
-#include "TPoleCalkowitoliczbowe.h"
+#include "TypyPolBazowe/TPoleCalkowitoliczbowe.h"
 
 class TPoleInt64 : public TPoleCalkowitoliczbowe {
     JX_KLASA(TMetaPola)

@@ -1,11 +1,11 @@
-#include "TPoleIntList.h"
+#include "TypyPolBazowe/TPoleIntList.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "FormaBajtowa.h"
-#include "Format.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
 
 const TMetaObiektu& TPoleIntList::Klasa() {
     static const TMetaObiektu k(u"TPoleIntList", &TObiektBazowy::Klasa(),

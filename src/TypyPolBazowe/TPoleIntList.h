@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "TObiektBazowy.h"
+#include "TypyPolBazowe/TObiektBazowy.h"
 
 class TPoleIntList : public TObiektBazowy {
     JX_KLASA(TMetaObiektu)

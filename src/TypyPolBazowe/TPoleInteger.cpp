@@ -1,4 +1,4 @@
-#include "TPoleInteger.h"
+#include "TypyPolBazowe/TPoleInteger.h"
 
 const TMetaPola& TPoleInteger::Klasa() {
     static const TMetaPola k(u"TPoleInteger", &TPoleCalkowitoliczbowe::Klasa(),

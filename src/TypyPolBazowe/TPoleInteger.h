@@ -1,6 +1,6 @@
 #pragma once
 // A signed 32-bit integer field (also a class reference held as a number).
-#include "TPoleCalkowitoliczbowe.h"
+#include "TypyPolBazowe/TPoleCalkowitoliczbowe.h"
 
 class TPoleInteger : public TPoleCalkowitoliczbowe {
     JX_KLASA(TMetaPola)

@@ -1,7 +1,7 @@
-#include "TPoleListyTekstow.h"
+#include "TypyPolBazowe/TPoleListyTekstow.h"
 
-#include "FormaBajtowa.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
 
 void TPoleListyTekstow::UstawMaWartosc(NrPola, bool ma) {
     if (!ma)

@@ -1,8 +1,8 @@
 #pragma once
 // What the two string-list fields share: an owned string list, made and freed with the field.
 // The list is an object of the framework, so holding a value means that it is not empty.
-#include "TObiektBazowy.h"
-#include "TStringList.h"
+#include "JXFunkcje/TStringList.h"
+#include "TypyPolBazowe/TObiektBazowy.h"
 
 class TPoleListyTekstow : public TObiektBazowy {
 public:

@@ -1,4 +1,4 @@
-#include "TPoleNumeryczne.h"
+#include "TypyPolBazowe/TPoleNumeryczne.h"
 
 const TMetaPola& TPoleNumeryczne::Klasa() {
     static const TMetaPola k(u"TPoleNumeryczne", &TPole::Klasa(), nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 // The abstract number fields: integers and floating numbers.
-#include "TPole.h"
+#include "TypyPolBazowe/TPole.h"
 
 class TPoleNumeryczne : public TPole {
     JX_KLASA(TMetaPola)

@@ -1,8 +1,8 @@
-#include "TPoleRawByteString.h"
+#include "TypyPolBazowe/TPoleRawByteString.h"
 
-#include "FormaBajtowa.h"
-#include "KonwersjaTekstu.h"
-#include "PorownanieTekstow.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
+#include "TypyPolBazowe/PorownanieTekstow.h"
 
 const TMetaPola& TPoleRawByteString::Klasa() {
     static const TMetaPola k(u"TPoleRawByteString", &TPole::Klasa(),

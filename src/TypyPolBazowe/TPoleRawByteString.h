@@ -1,6 +1,6 @@
 #pragma once
 // An 8-bit text field (code page 1250): its bytes pass unchanged as 8-bit text.
-#include "TPole.h"
+#include "TypyPolBazowe/TPole.h"
 
 class TPoleRawByteString : public TPole {
     JX_KLASA(TMetaPola)

@@ -1,6 +1,6 @@
-#include "TPoleRefObiektu.h"
+#include "TypyPolBazowe/TPoleRefObiektu.h"
 
-#include "TObiektBazowy.h"
+#include "TypyPolBazowe/TObiektBazowy.h"
 
 const TMetaPola& TPoleRefObiektu::Klasa() {
     static const TMetaPola k(u"TPoleRefObiektu", &TPoleWskObiektu::Klasa(),

@@ -1,7 +1,7 @@
 #pragma once
 // A counted reference: the target records the field among its back-references, so that a dying
 // target leaves the field pointing at nothing.
-#include "TPoleWskObiektu.h"
+#include "TypyPolBazowe/TPoleWskObiektu.h"
 
 class TPoleRefObiektu : public TPoleWskObiektu {
     JX_KLASA(TMetaPola)

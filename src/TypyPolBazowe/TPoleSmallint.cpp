@@ -1,4 +1,4 @@
-#include "TPoleSmallint.h"
+#include "TypyPolBazowe/TPoleSmallint.h"
 
 const TMetaPola& TPoleSmallint::Klasa() {
     static const TMetaPola k(u"TPoleSmallint", &TPoleCalkowitoliczbowe::Klasa(),

@@ -1,6 +1,6 @@
 #pragma once
 // A signed 16-bit integer field.
-#include "TPoleCalkowitoliczbowe.h"
+#include "TypyPolBazowe/TPoleCalkowitoliczbowe.h"
 
 class TPoleSmallint : public TPoleCalkowitoliczbowe {
     JX_KLASA(TMetaPola)

@@ -1,7 +1,7 @@
-#include "TPoleStrList.h"
+#include "TypyPolBazowe/TPoleStrList.h"
 
-#include "FormaBajtowa.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
 
 const TMetaObiektu& TPoleStrList::Klasa() {
     static const TMetaObiektu k(u"TPoleStrList", &TObiektBazowy::Klasa(),

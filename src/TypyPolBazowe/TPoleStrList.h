@@ -1,6 +1,6 @@
 #pragma once
 // A string-list field.
-#include "TPoleListyTekstow.h"
+#include "TypyPolBazowe/TPoleListyTekstow.h"
 
 class TPoleStrList : public TPoleListyTekstow {
     JX_KLASA(TMetaObiektu)

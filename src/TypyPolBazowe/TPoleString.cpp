@@ -1,7 +1,7 @@
-#include "TPoleString.h"
+#include "TypyPolBazowe/TPoleString.h"
 
-#include "FormaBajtowa.h"
-#include "PorownanieTekstow.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
+#include "TypyPolBazowe/PorownanieTekstow.h"
 
 const TMetaPola& TPoleString::Klasa() {
     static const TMetaPola k(u"TPoleString", &TPole::Klasa(), FabrykaKlasy<TPoleString>);

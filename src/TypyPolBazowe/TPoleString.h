@@ -1,6 +1,6 @@
 #pragma once
 // A text field.
-#include "TPole.h"
+#include "TypyPolBazowe/TPole.h"
 
 class TPoleString : public TPole {
     JX_KLASA(TMetaPola)

@@ -1,7 +1,7 @@
-#include "TPoleTime.h"
+#include "TypyPolBazowe/TPoleTime.h"
 
-#include "FormatDaty.h"
-#include "TJadroKlas.h"
+#include "JXFunkcje/FormatDaty.h"
+#include "TypyPolBazowe/TJadroKlas.h"
 
 const TMetaPola& TPoleTime::Klasa() {
     static const TMetaPola k(u"TPoleTime", &TPoleDateTimeBazowe::Klasa(), FabrykaKlasy<TPoleTime>);

@@ -1,6 +1,6 @@
 #pragma once
 // A time field: the value is always the time of day, 0 to below 1.
-#include "TPoleDateTimeBazowe.h"
+#include "TypyPolBazowe/TPoleDateTimeBazowe.h"
 
 class TPoleTime : public TPoleDateTimeBazowe {
     JX_KLASA(TMetaPola)

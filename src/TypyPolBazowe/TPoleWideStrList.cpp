@@ -1,7 +1,7 @@
-#include "TPoleWideStrList.h"
+#include "TypyPolBazowe/TPoleWideStrList.h"
 
-#include "FormaBajtowa.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
 
 const TMetaObiektu& TPoleWideStrList::Klasa() {
     static const TMetaObiektu k(u"TPoleWideStrList", &TObiektBazowy::Klasa(),

@@ -1,6 +1,6 @@
 #pragma once
 // A field holding a list of wide texts; its lines travel as UTF-8 in the byte form.
-#include "TPoleListyTekstow.h"
+#include "TypyPolBazowe/TPoleListyTekstow.h"
 
 class TPoleWideStrList : public TPoleListyTekstow {
     JX_KLASA(TMetaObiektu)

@@ -1,8 +1,8 @@
-#include "TPoleWideString.h"
+#include "TypyPolBazowe/TPoleWideString.h"
 
-#include "FormaBajtowa.h"
-#include "KonwersjaTekstu.h"
-#include "PorownanieTekstow.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
+#include "TypyPolBazowe/PorownanieTekstow.h"
 
 const TMetaPola& TPoleWideString::Klasa() {
     static const TMetaPola k(u"TPoleWideString", &TPole::Klasa(), FabrykaKlasy<TPoleWideString>);

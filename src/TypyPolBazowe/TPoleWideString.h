@@ -1,6 +1,6 @@
 #pragma once
 // A wide text field: its text passes through UTF-8, and its byte form is always UTF-8.
-#include "TPole.h"
+#include "TypyPolBazowe/TPole.h"
 
 class TPoleWideString : public TPole {
     JX_KLASA(TMetaPola)

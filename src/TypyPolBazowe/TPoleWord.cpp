@@ -1,4 +1,4 @@
-#include "TPoleWord.h"
+#include "TypyPolBazowe/TPoleWord.h"
 
 const TMetaPola& TPoleWord::Klasa() {
     static const TMetaPola k(u"TPoleWord", &TPoleCalkowitoliczbowe::Klasa(),

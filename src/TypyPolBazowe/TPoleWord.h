@@ -1,6 +1,6 @@
 #pragma once
 // An unsigned 16-bit integer field.
-#include "TPoleCalkowitoliczbowe.h"
+#include "TypyPolBazowe/TPoleCalkowitoliczbowe.h"
 
 class TPoleWord : public TPoleCalkowitoliczbowe {
     JX_KLASA(TMetaPola)

@@ -1,16 +1,16 @@
-#include "TPoleWskObiektu.h"
+#include "TypyPolBazowe/TPoleWskObiektu.h"
 
 #include <cstdint>
 
-#include "FormaBajtowa.h"
-#include "Format.h"
-#include "PorownanieTekstow.h"
-#include "TKopierDanych.h"
-#include "TObiektBazowy.h"
-#include "TOdczytywaczDanych.h"
-#include "TPorownywaczDanych.h"
-#include "TZapisywaczDanych.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/FormaBajtowa.h"
+#include "TypyPolBazowe/PorownanieTekstow.h"
+#include "TypyPolBazowe/TKopierDanych.h"
+#include "TypyPolBazowe/TObiektBazowy.h"
+#include "TypyPolBazowe/TOdczytywaczDanych.h"
+#include "TypyPolBazowe/TPorownywaczDanych.h"
+#include "TypyPolBazowe/TZapisywaczDanych.h"
 
 const TMetaPola& TPoleWskObiektu::Klasa() {
     static const TMetaPola k(u"TPoleWskObiektu", &TPole::Klasa(), FabrykaKlasy<TPoleWskObiektu>);

@@ -1,6 +1,6 @@
 #pragma once
 // A field that points at an object it does not own.
-#include "TPole.h"
+#include "TypyPolBazowe/TPole.h"
 
 class TPoleWskObiektu : public TPole {
     JX_KLASA(TMetaPola)

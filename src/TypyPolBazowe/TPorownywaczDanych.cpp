@@ -1,4 +1,4 @@
-#include "TPorownywaczDanych.h"
+#include "TypyPolBazowe/TPorownywaczDanych.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // field pairs already under comparison (against cycles of pointers).
 #include <vector>
 
-#include "Wyliczenia.h"
+#include "TypyPolBazowe/Wyliczenia.h"
 
 class TPole;
 class TObiektBazowy;

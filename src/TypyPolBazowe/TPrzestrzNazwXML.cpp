@@ -1,8 +1,8 @@
-#include "TPrzestrzNazwXML.h"
+#include "TypyPolBazowe/TPrzestrzNazwXML.h"
 
-#include "TPoleBoolean.h"
-#include "TPoleRawByteString.h"
-#include "TPoleString.h"
+#include "TypyPolBazowe/TPoleBoolean.h"
+#include "TypyPolBazowe/TPoleRawByteString.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 namespace {
 

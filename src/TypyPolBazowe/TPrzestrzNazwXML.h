@@ -1,8 +1,8 @@
 #pragma once
 // XML namespaces that the classes being written declare: the namespace, its prefix and
 // whether names in it are qualified; the list stays sorted by namespace.
-#include "TListaObiektow.h"
-#include "TObiekt.h"
+#include "TypyPolBazowe/TListaObiektow.h"
+#include "TypyPolBazowe/TObiekt.h"
 
 class TPrzestrzNazwXML : public TObiekt {
     JX_KLASA(TMetaTObiektu)

@@ -1,12 +1,12 @@
-#include "TWariant.h"
+#include "TypyPolBazowe/TWariant.h"
 
 #include <cmath>
 
-#include "Format.h"
-#include "FormatDaty.h"
-#include "KonwersjaTekstu.h"
-#include "Liczby.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/FormatDaty.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Liczby.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // sign, floating, currency, date, Boolean and text.
 #include <cstdint>
 
-#include "DataCzas.h"
-#include "Tekst.h"
+#include "JXFunkcje/DataCzas.h"
+#include "JXFunkcje/Tekst.h"
 
 enum TTypWariantu : uint16_t {
     varEmpty = 0x0000,

@@ -1,6 +1,6 @@
-#include "TWartoscOznaczona.h"
+#include "TypyPolBazowe/TWartoscOznaczona.h"
 
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 
 TWartoscOznaczona TWartoscOznaczona::Tekst8Bit(const AnsiString& v) {
     TWartoscOznaczona w;

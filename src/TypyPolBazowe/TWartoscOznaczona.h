@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "TWariant.h"
+#include "TypyPolBazowe/TWariant.h"
 
 class TObiektBazowy;
 

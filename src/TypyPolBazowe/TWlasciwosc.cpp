@@ -1,8 +1,8 @@
-#include "TWlasciwosc.h"
+#include "TypyPolBazowe/TWlasciwosc.h"
 
-#include "TJadroKlas.h"
-#include "TPoleInteger.h"
-#include "TPoleString.h"
+#include "TypyPolBazowe/TJadroKlas.h"
+#include "TypyPolBazowe/TPoleInteger.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 JX_OPIS_KLASY(TWlasciwosc, TMetaTObiektu, u"TWlasciwosc", &TObiekt::Klasa(),
               FabrykaKlasy<TWlasciwosc>,

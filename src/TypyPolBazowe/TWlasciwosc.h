@@ -1,7 +1,7 @@
 #pragma once
 // One described field of a class description: its name and its field class. The class is held
 // as a number (the kernel's number of the class) and reached as a class through Typ.
-#include "TObiekt.h"
+#include "TypyPolBazowe/TObiekt.h"
 
 class TWlasciwosc : public TObiekt {
     JX_KLASA(TMetaTObiektu)

@@ -1,4 +1,4 @@
-#include "TZapisywaczDanych.h"
+#include "TypyPolBazowe/TZapisywaczDanych.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 class TObiektBazowy;
 

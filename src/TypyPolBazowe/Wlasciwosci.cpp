@@ -1,15 +1,15 @@
-#include "Wlasciwosci.h"
+#include "TypyPolBazowe/Wlasciwosci.h"
 
-#include "Format.h"
-#include "KonwersjaTekstu.h"
-#include "TObiekt.h"
-#include "TPoleBoolean.h"
-#include "TPoleCardinal.h"
-#include "TPoleInteger.h"
-#include "TPoleSmallint.h"
-#include "TPoleWord.h"
-#include "TStringList.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/TStringList.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/TObiekt.h"
+#include "TypyPolBazowe/TPoleBoolean.h"
+#include "TypyPolBazowe/TPoleCardinal.h"
+#include "TypyPolBazowe/TPoleInteger.h"
+#include "TypyPolBazowe/TPoleSmallint.h"
+#include "TypyPolBazowe/TPoleWord.h"
 
 namespace {
 

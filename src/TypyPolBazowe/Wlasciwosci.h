@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "TWariant.h"
+#include "TypyPolBazowe/TWariant.h"
 
 class TMetaPola;
 class TObiekt;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "KonwersjaTekstu.h"
-#include "PrzegladFolderu_win.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/PrzegladFolderu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 class FolderTymczasowy : public testing::Test {
 protected:

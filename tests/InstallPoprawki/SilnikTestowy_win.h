@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "FaktyRejestruWPamieci.h"
-#include "TAktualizacjaJX.h"
+#include "InstallPoprawki/FaktyRejestruWPamieci.h"
+#include "InstallPoprawki/TAktualizacjaJX.h"
 
 struct TSilnikTestowy {
     TFaktyRejestruWPamieci* Rejestr; // owned by the update object

@@ -1,11 +1,11 @@
 // The update object: its numbered fields and what it learns of the process at construction.
 #include <gtest/gtest.h>
 
+#include "JXFunkcje/WinTekst_win.h"
 #include "Pomoc.h"
 #include "SilnikTestowy_win.h"
-#include "TPoleBoolean.h"
-#include "TPoleString.h"
-#include "WinTekst_win.h"
+#include "TypyPolBazowe/TPoleBoolean.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 TEST(AktualizacjaJX, FieldTableAndLists) {
     const TMetaTObiektu& k = TAktualizacjaJX::Klasa();

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "CzytnikKonfig.h"
-#include "KonwersjaTekstu.h"
+#include "InstallPoprawki/CzytnikKonfig.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 #include "Pomoc.h"
 
 using namespace std::string_literals;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BudowaPak.h"
-#include "CzytnikPak.h"
+#include "InstallPoprawki/CzytnikPak.h"
 #include "Pomoc.h"
 
 namespace {

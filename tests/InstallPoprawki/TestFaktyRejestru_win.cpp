@@ -1,8 +1,8 @@
 // The engine's registry facts over the real registry of the build tree's Wine prefix.
 #include <gtest/gtest.h>
 
-#include "FaktyRejestru.h"
-#include "KluczRejestru_win.h"
+#include "InstallPoprawki/FaktyRejestru.h"
+#include "JXFunkcje/KluczRejestru_win.h"
 #include "Pomoc.h"
 #include "RejestrTestowy_win.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "MapowaniePliku_win.h"
+#include "JXFunkcje/MapowaniePliku_win.h"
 #include "Pomoc.h"
 #include "UruchomPomocnika_win.h"
 

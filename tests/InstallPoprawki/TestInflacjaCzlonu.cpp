@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BudowaPak.h"
-#include "InflacjaCzlonu.h"
+#include "InstallPoprawki/InflacjaCzlonu.h"
 #include "Pomoc.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BudowaPak.h"
-#include "InflacjaCzlonu.h"
-#include "InflacjaWTle_win.h"
+#include "InstallPoprawki/InflacjaCzlonu.h"
+#include "InstallPoprawki/InflacjaWTle_win.h"
 #include "Pomoc.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "BudowaPak.h"
 #include "FolderTymczasowy_win.h"
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 #include "Pomoc.h"
 
 namespace {

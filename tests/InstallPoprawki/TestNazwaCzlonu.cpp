@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "NazwaCzlonu.h"
+#include "InstallPoprawki/NazwaCzlonu.h"
 #include "Pomoc.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "KluczPoprawki.h"
-#include "KonwersjaTekstu.h"
-#include "NazwyPlikowPoprawki.h"
-#include "OperacjePakRozpak.h"
+#include "InstallPoprawki/KluczPoprawki.h"
+#include "InstallPoprawki/NazwyPlikowPoprawki.h"
+#include "InstallPoprawki/OperacjePakRozpak.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
-#include "Wyjatki.h"
 
 using OperacjePakRozpak::TOpisPliku;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "BudowaPak.h"
-#include "CzytnikPak.h"
-#include "InflacjaCzlonu.h"
-#include "PisarzPak.h"
+#include "InstallPoprawki/CzytnikPak.h"
+#include "InstallPoprawki/InflacjaCzlonu.h"
+#include "InstallPoprawki/PisarzPak.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
-#include "Wyjatki.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "FolderTymczasowy_win.h"
+#include "JXFunkcje/WartosciStartowe_win.h"
 #include "Pomoc.h"
 #include "SilnikTestowy_win.h"
 #include "UruchomPomocnika_win.h"
-#include "WartosciStartowe_win.h"
 
 using testing::ElementsAre;
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "FolderTymczasowy_win.h"
-#include "KonwersjaTekstu.h"
-#include "OperacjePakRozpak.h"
-#include "OperacjePakRozpak_win.h"
+#include "InstallPoprawki/OperacjePakRozpak.h"
+#include "InstallPoprawki/OperacjePakRozpak_win.h"
+#include "JXFunkcje/InfoWersji_win.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/StrefaCzasowa_win.h"
 #include "Pomoc.h"
-#include "StrefaCzasowa_win.h"
-#include "InfoWersji_win.h"
 #include "UruchomPomocnika_win.h"
 
 using OperacjePakRozpak::TOpisPliku;

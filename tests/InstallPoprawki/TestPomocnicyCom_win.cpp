@@ -4,9 +4,9 @@
 
 #include "Bitowosc_win.h"
 #include "FolderTymczasowy_win.h"
-#include "PlikiFoldery_win.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/Procesy_win.h"
 #include "Pomoc.h"
-#include "Procesy_win.h"
 #include "UruchomPomocnika_win.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "DaneRejJX.h"
-#include "LiniaKonfig.h"
+#include "InstallPoprawki/DaneRejJX.h"
+#include "InstallPoprawki/LiniaKonfig.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
-#include "Wyjatki.h"
 
 TEST(Rekordy, ConfigurationEntryDescribesItsSevenTextFields) {
     const TMetaTObiektu& k = TLiniaKonfig::Klasa();

@@ -5,9 +5,9 @@
 
 #include "BudowaPak.h"
 #include "FolderTymczasowy_win.h"
+#include "InstallPoprawki/Rozpakowanie_win.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
-#include "Rozpakowanie_win.h"
-#include "Wyjatki.h"
 
 namespace {
 

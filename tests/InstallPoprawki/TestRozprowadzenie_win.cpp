@@ -4,8 +4,8 @@
 
 #include "BudowaPak.h"
 #include "FolderTymczasowy_win.h"
+#include "JXFunkcje/Rejestr_win.h"
 #include "Pomoc.h"
-#include "Rejestr_win.h"
 #include "SilnikTestowy_win.h"
 #include "UruchomPomocnika_win.h"
 

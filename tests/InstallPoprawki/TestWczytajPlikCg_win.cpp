@@ -4,8 +4,8 @@
 #include <string>
 
 #include "FolderTymczasowy_win.h"
-#include "Format.h"
-#include "LiniaKonfig.h"
+#include "InstallPoprawki/LiniaKonfig.h"
+#include "JXFunkcje/Format.h"
 #include "Pomoc.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "CzasLokalnyNaUTC.h"
+#include "JXFunkcje/CzasLokalnyNaUTC.h"
 #include "Pomoc.h"
 
 namespace {

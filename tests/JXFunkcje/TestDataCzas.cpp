@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "DataCzas.h"
+#include "JXFunkcje/DataCzas.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
-#include "Wyjatki.h"
 
 TEST(DataCzas, DaysCountFrom30December1899) {
     EXPECT_EQ(EncodeDate(1899, 12, 30), 0.0);

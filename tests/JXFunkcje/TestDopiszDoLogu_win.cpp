@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "../InstallPoprawki/FolderTymczasowy_win.h"
-#include "LogBledow_win.h"
+#include "JXFunkcje/LogBledow_win.h"
+#include "JXFunkcje/WersjaSystemu_win.h"
 #include "Pomoc.h"
 #include "UruchomPomocnika_win.h"
-#include "WersjaSystemu_win.h"
 
 using DopiszDoLogu_ = FolderTymczasowy;
 

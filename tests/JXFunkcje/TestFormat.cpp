@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Format.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
-#include "Wyjatki.h"
 
 TEST(Format, PatternsOfTheSystem) {
     EXPECT_EQ(Format(u"%s: Błędny nr pola = %d w %s", {u"TObiekt", -3, u"DajPole"}),

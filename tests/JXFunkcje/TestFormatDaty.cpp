@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "FormatDaty.h"
+#include "JXFunkcje/FormatDaty.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
-#include "Wyjatki.h"
 
 namespace {
 const TFormatSettings& Pl() {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FormatLiczb.h"
+#include "JXFunkcje/FormatLiczb.h"
 #include "Pomoc.h"
 
 namespace {

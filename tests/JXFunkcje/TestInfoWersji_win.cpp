@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../InstallPoprawki/FolderTymczasowy_win.h"
-#include "InfoWersji_win.h"
+#include "JXFunkcje/InfoWersji_win.h"
 #include "Pomoc.h"
 #include "UruchomPomocnika_win.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "KodowanieUTF7.h"
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KodowanieUTF7.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
-#include "Wyjatki.h"
 
 TEST(KonwersjaTekstu, PolishLettersInCodePage1250) {
     const String litery = u"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "KonwersjaTekstu.h"
-#include "LogBledow.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/LogBledow.h"
 #include "Pomoc.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../InstallPoprawki/FolderTymczasowy_win.h"
-#include "PlikiFoldery_win.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
-#include "Wyjatki.h"
 
 using UsunPlikiWgMaski_ = FolderTymczasowy;
 

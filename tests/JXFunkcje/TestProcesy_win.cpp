@@ -4,8 +4,8 @@
 #include <string>
 
 #include "../InstallPoprawki/FolderTymczasowy_win.h"
+#include "JXFunkcje/Procesy_win.h"
 #include "Pomoc.h"
-#include "Procesy_win.h"
 #include "UruchomPomocnika_win.h"
 
 using UruchomProces_ = FolderTymczasowy;

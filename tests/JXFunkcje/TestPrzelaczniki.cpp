@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "JXFunkcje/Przelaczniki.h"
 #include "Pomoc.h"
-#include "Przelaczniki.h"
 
 TEST(Przelaczniki, FirstParameterNamingTheSwitchGivesItsValue) {
     const std::vector<String> parametry = {u"plik.txt", u"-(diag", u"(KatalogDanych)X", u"-(katalogdanych) D:\\Dane ",

@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
+#include "JXFunkcje/RegDefaults_win.h"
 #include "Pomoc.h"
-#include "RegDefaults_win.h"
 
 // A key of its own under the current user of this build tree's Wine prefix, removed afterwards.
 class Rejestr : public testing::Test {

@@ -3,12 +3,12 @@
 #include <clocale>
 #include <string>
 
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Strumienie.h"
+#include "JXFunkcje/TJXCRCStream.h"
+#include "JXFunkcje/TParameters.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
-#include "Strumienie.h"
-#include "TJXCRCStream.h"
-#include "TParameters.h"
-#include "Wyjatki.h"
 
 TEST(Strumienie, CrcWithoutFinalInversion) {
     TJXCRCStream s;

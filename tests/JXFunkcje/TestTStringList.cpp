@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "JXFunkcje/TStringList.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
-#include "TStringList.h"
-#include "Wyjatki.h"
 
 namespace {
 std::vector<String> Linie(const TStringList& l) {

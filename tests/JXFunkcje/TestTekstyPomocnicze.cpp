@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "JXFunkcje/TStringList.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
 #include "Pomoc.h"
-#include "TStringList.h"
-#include "TekstyPomocnicze.h"
 
 TEST(TekstyPomocnicze, PluralForms) {
     for (int n : {1, -1})

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "../InstallPoprawki/FolderTymczasowy_win.h"
-#include "KluczRejestru_win.h"
-#include "MapowaniePliku_win.h"
+#include "JXFunkcje/KluczRejestru_win.h"
+#include "JXFunkcje/MapowaniePliku_win.h"
+#include "JXFunkcje/PrzegladFolderu_win.h"
+#include "JXFunkcje/RaportZwolnienia_win.h"
+#include "JXFunkcje/UchwytPliku_win.h"
+#include "JXFunkcje/UchwytProcesu_win.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
-#include "PrzegladFolderu_win.h"
-#include "RaportZwolnienia_win.h"
-#include "UchwytPliku_win.h"
-#include "UchwytProcesu_win.h"
-#include "Wyjatki.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <shlobj.h>
 
 #include "../InstallPoprawki/FolderTymczasowy_win.h"
+#include "JXFunkcje/RegDefaults_win.h"
+#include "JXFunkcje/WersjaSystemu_win.h"
 #include "Pomoc.h"
-#include "RegDefaults_win.h"
 #include "UruchomPomocnika_win.h"
-#include "WersjaSystemu_win.h"
 
 // Each case is a process of its own: the start-up values are worked out once per process. The
 // helper reads its command line as the system's programs do: a backslash before a closing quote

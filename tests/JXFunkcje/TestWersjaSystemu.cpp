@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "JXFunkcje/WersjaSystemu.h"
 #include "Pomoc.h"
-#include "WersjaSystemu.h"
 
 TEST(WersjaSystemu, KindOfSystemFromTheVersionNumbers) {
     struct {

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "JXFunkcje/WersjaSystemu_win.h"
 #include "Pomoc.h"
-#include "WersjaSystemu_win.h"
 
 TEST(DajWersjeSystemu, TrueVersionFromTheKernelAndTheKindOfTheSystem) {
     using TRtlGetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);

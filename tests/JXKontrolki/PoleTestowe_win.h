@@ -4,10 +4,10 @@
 // TWalidacja asks of it when the type changes.
 #include <vector>
 
-#include "Edit_win.h"
-#include "FiltrKlawiszy_win.h"
-#include "IKontrolkaZWalidacja.h"
-#include "TWalidacja.h"
+#include "JXKontrolki/FiltrKlawiszy_win.h"
+#include "JXKontrolki/IKontrolkaZWalidacja.h"
+#include "JXKontrolki/TWalidacja.h"
+#include "Okna/Edit_win.h"
 
 class TPoleTestowe : public Edit, public IKontrolkaZWalidacja {
 public:

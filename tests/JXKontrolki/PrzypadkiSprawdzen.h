@@ -5,8 +5,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "JXFunkcje/Tekst.h"
 #include "Pomoc.h"
-#include "Tekst.h"
 
 struct TPrzypadek {
     const char16_t* tekst;

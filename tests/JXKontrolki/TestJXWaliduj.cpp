@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "JXWaliduj.h"
+#include "JXWaliduj/JXWaliduj.h"
 #include "Pomoc.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "CyfraKontrolnaISO6346.h"
-#include "NumeryGwarancjiIPozwolen.h"
-#include "PoprawnyGRN.h"
-#include "PoprawnyMRN.h"
-#include "PoprawnyWIP.h"
-#include "PoprawnyWIT.h"
+#include "JXKontrolki/CyfraKontrolnaISO6346.h"
+#include "JXKontrolki/NumeryGwarancjiIPozwolen.h"
+#include "JXKontrolki/PoprawnyGRN.h"
+#include "JXKontrolki/PoprawnyMRN.h"
+#include "JXKontrolki/PoprawnyWIP.h"
+#include "JXKontrolki/PoprawnyWIT.h"
+#include "JXKontrolki/WzorceSENT.h"
 #include "PrzypadkiSprawdzen.h"
-#include "WzorceSENT.h"
 
 TEST(NumeryCelne, MRNOf18Or35Characters) {
     SprawdzTabele([](StringView t) { return PoprawnyMRN(t); },

@@ -1,7 +1,7 @@
-#include "PoprawnyNIP.h"
-#include "PoprawnyNrKonta.h"
-#include "PoprawnyPESEL.h"
-#include "PoprawnyREGON.h"
+#include "JXKontrolki/PoprawnyNIP.h"
+#include "JXKontrolki/PoprawnyNrKonta.h"
+#include "JXKontrolki/PoprawnyPESEL.h"
+#include "JXKontrolki/PoprawnyREGON.h"
 #include "PrzypadkiSprawdzen.h"
 
 TEST(NumeryPolskie, NIP) {

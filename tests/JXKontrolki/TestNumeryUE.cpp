@@ -1,5 +1,5 @@
-#include "PoprawnyEORI.h"
-#include "PoprawnyNrVAT.h"
+#include "JXKontrolki/PoprawnyEORI.h"
+#include "JXKontrolki/PoprawnyNrVAT.h"
 #include "PrzypadkiSprawdzen.h"
 
 TEST(NumeryUE, VATNumberByCountry) {

@@ -1,9 +1,9 @@
-#include "PoprawnaLiczba.h"
-#include "PoprawnaSciezka.h"
-#include "PoprawnyEAN.h"
-#include "PoprawnyEmail.h"
+#include "JXKontrolki/PoprawnaLiczba.h"
+#include "JXKontrolki/PoprawnaSciezka.h"
+#include "JXKontrolki/PoprawnyEAN.h"
+#include "JXKontrolki/PoprawnyEmail.h"
+#include "JXKontrolki/SprawdzNazweFirmy.h"
 #include "PrzypadkiSprawdzen.h"
-#include "SprawdzNazweFirmy.h"
 
 TEST(SprawdzeniaTekstow, EAN) {
     SprawdzTabele(PoprawnyEAN, {

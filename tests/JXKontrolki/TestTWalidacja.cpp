@@ -1,7 +1,7 @@
-#include "FiltrTekstuTypu.h"
+#include "JXKontrolki/FiltrTekstuTypu.h"
+#include "JXKontrolki/SprawdzenieTypu.h"
+#include "JXKontrolki/TWalidacja.h"
 #include "PrzypadkiSprawdzen.h"
-#include "SprawdzenieTypu.h"
-#include "TWalidacja.h"
 
 TEST(TWalidacja, Defaults) {
     TWalidacja w;

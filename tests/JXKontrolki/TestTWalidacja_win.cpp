@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "AutomatOkna_win.h"
+#include "JXKontrolki/WybierzFolder_win.h"
 #include "OknoTestowe_win.h"
 #include "PoleTestowe_win.h"
-#include "WybierzFolder_win.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "FiltrujTekst_win.h"
-#include "Label_win.h"
+#include "JXKontrolki/FiltrujTekst_win.h"
+#include "JXKontrolki/UstawKolorWalidacji_win.h"
+#include "Okna/Label_win.h"
 #include "OknoTestowe_win.h"
 #include "PoleTestowe_win.h"
-#include "UstawKolorWalidacji_win.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include <vector>
 
-#include "Bounds_win.h"
-#include "DeviceContext_win.h"
-#include "Form_win.h"
-#include "GdiObject_win.h"
-#include "MessageLoop_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "Okna/Bounds_win.h"
+#include "Okna/DeviceContext_win.h"
+#include "Okna/Form_win.h"
+#include "Okna/GdiObject_win.h"
+#include "Okna/MessageLoop_win.h"
 #include "Pomoc.h"
-#include "WinTekst_win.h"
 
 inline FormCreateArgs MainWindowArgs() {
     FormCreateArgs a;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Button_win.h"
+#include "Okna/Button_win.h"
+#include "Okna/Shape_win.h"
 #include "OknoTestowe_win.h"
-#include "Shape_win.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Button_win.h"
-#include "ListBox_win.h"
+#include "Okna/Button_win.h"
+#include "Okna/ListBox_win.h"
 #include "OknoTestowe_win.h"
 
 TEST_F(FormTest, ButtonRaisesItsClickAndCanBeHidden) {

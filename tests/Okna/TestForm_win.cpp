@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Button_win.h"
-#include "Label_win.h"
+#include "Okna/Button_win.h"
+#include "Okna/Label_win.h"
 #include "OknoTestowe_win.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "HourglassCursor_win.h"
-#include "ListBox_win.h"
+#include "Okna/HourglassCursor_win.h"
+#include "Okna/ListBox_win.h"
 #include "OknoTestowe_win.h"
 
 namespace {

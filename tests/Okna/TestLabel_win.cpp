@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Label_win.h"
+#include "Okna/Label_win.h"
+#include "Okna/Shape_win.h"
 #include "OknoTestowe_win.h"
-#include "Shape_win.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ListBox_win.h"
+#include "Okna/ListBox_win.h"
 #include "OknoTestowe_win.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Memo_win.h"
+#include "Okna/Memo_win.h"
 #include "OknoTestowe_win.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "MessageBox_win.h"
+#include "Okna/MessageBox_win.h"
 #include "OknoTestowe_win.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Okna/RadioGroup_win.h"
 #include "OknoTestowe_win.h"
-#include "RadioGroup_win.h"
 
 namespace {
 

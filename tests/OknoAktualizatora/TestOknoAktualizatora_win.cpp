@@ -9,9 +9,9 @@
 #include "AutomatOkna_win.h"
 #include "Bitowosc_win.h"
 #include "FolderTymczasowy_win.h"
+#include "InstallPoprawki/Teksty.h"
 #include "Pomoc.h"
 #include "RejestrTestowy_win.h"
-#include "TekstyOkna.h"
 #include "UruchomPomocnika_win.h"
 
 using testing::ElementsAre;

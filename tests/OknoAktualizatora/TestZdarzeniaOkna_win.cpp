@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../Okna/OknoTestowe_win.h"
-#include "FaktyRejestruWPamieci.h"
-#include "OknoGlowne_win.h"
+#include "InstallPoprawki/FaktyRejestruWPamieci.h"
+#include "InstallPoprawki/OknoGlowne_win.h"
 #include "Pomoc.h"
 #include "UruchomPomocnika_win.h"
 

@@ -1,8 +1,8 @@
 #include "KlasyTestowe.h"
 
-#include "TPoleBoolean.h"
-#include "TPoleRefObiektu.h"
-#include "TPoleString.h"
+#include "TypyPolBazowe/TPoleBoolean.h"
+#include "TypyPolBazowe/TPoleRefObiektu.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 JX_OPIS_KLASY(TTestowy, TMetaTObiektu, u"TTestowy", &TObiekt::Klasa(), FabrykaKlasy<TTestowy>,
               {

@@ -1,7 +1,7 @@
 #pragma once
 // Small data classes that exercise every kind of field the kernel handles.
-#include "TListaObiektow.h"
-#include "TObiekt.h"
+#include "TypyPolBazowe/TListaObiektow.h"
+#include "TypyPolBazowe/TObiekt.h"
 
 class TTestowy : public TObiekt {
     JX_KLASA(TMetaTObiektu)

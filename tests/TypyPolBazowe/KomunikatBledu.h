@@ -1,6 +1,6 @@
 #pragma once
 // The message of the error an action raises, for comparing whole texts.
-#include "Wyjatki.h"
+#include "JXFunkcje/Wyjatki.h"
 
 template <class F> String KomunikatBledu(F f) {
     try {

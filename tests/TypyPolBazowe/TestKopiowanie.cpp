@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "JXFunkcje/Wyjatki.h"
 #include "KlasyTestowe.h"
 #include "Pomoc.h"
-#include "TListaWskObiektow.h"
-#include "TPoleString.h"
-#include "Wyjatki.h"
+#include "TypyPolBazowe/TListaWskObiektow.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 namespace {
 std::vector<String> Teksty(const TListaTestowych& l) {

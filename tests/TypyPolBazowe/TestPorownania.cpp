@@ -2,17 +2,17 @@
 
 #include <memory>
 
+#include "JXFunkcje/Wyjatki.h"
 #include "KlasyOpisane.h"
 #include "KlasyTestowe.h"
 #include "Pomoc.h"
-#include "PorownanieTekstow.h"
-#include "PorownanieWartosci.h"
-#include "TKopierDanych.h"
-#include "TPoleBoolean.h"
-#include "TPoleString.h"
-#include "TPoleWskObiektu.h"
-#include "TPorownywaczDanych.h"
-#include "Wyjatki.h"
+#include "TypyPolBazowe/PorownanieTekstow.h"
+#include "TypyPolBazowe/PorownanieWartosci.h"
+#include "TypyPolBazowe/TKopierDanych.h"
+#include "TypyPolBazowe/TPoleBoolean.h"
+#include "TypyPolBazowe/TPoleString.h"
+#include "TypyPolBazowe/TPoleWskObiektu.h"
+#include "TypyPolBazowe/TPorownywaczDanych.h"
 
 TEST(Porownania, TextsByLocale) {
     EXPECT_EQ(PorownajTeksty(u"abc", u"ABC", rlRozmLiterNiewazny, 0), 0);

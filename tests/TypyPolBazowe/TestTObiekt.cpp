@@ -4,12 +4,12 @@
 #include <thread>
 #include <vector>
 
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "KlasyTestowe.h"
-#include "KonwersjaTekstu.h"
 #include "Pomoc.h"
-#include "TObiektTS.h"
-#include "TPoleString.h"
-#include "Wyjatki.h"
+#include "TypyPolBazowe/TObiektTS.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 namespace {
 template <class T> std::unique_ptr<T> Nowy() { return std::make_unique<T>(); }

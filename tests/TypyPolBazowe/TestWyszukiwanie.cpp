@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "JXFunkcje/Wyjatki.h"
 #include "KlasyTestowe.h"
 #include "KomunikatBledu.h"
 #include "Pomoc.h"
-#include "TListaWskObiektow.h"
-#include "TPoleString.h"
-#include "Wyjatki.h"
+#include "TypyPolBazowe/TListaWskObiektow.h"
+#include "TypyPolBazowe/TPoleString.h"
 
 namespace {
 // A list of records whose text field holds the given texts (nullptr: no value).

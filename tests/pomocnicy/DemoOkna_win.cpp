@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "AutomatOkna_win.h"
-#include "Konsola_win.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/Konsola_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 

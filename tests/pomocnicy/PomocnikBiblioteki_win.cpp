@@ -6,7 +6,7 @@
 
 #include <cwchar>
 
-#include "BibliotekiSystemu_win.h"
+#include "JXFunkcje/BibliotekiSystemu_win.h"
 
 int wmain(int argc, wchar_t** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);

@@ -9,11 +9,11 @@
 
 #include <string>
 
-#include "Konsola_win.h"
-#include "LogBledow_win.h"
-#include "Przelaczniki_win.h"
-#include "WartosciStartowe_win.h"
-#include "Wyjatki.h"
+#include "JXFunkcje/Konsola_win.h"
+#include "JXFunkcje/LogBledow_win.h"
+#include "JXFunkcje/Przelaczniki_win.h"
+#include "JXFunkcje/WartosciStartowe_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 int wmain() {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);

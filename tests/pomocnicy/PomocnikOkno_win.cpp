@@ -16,8 +16,8 @@
 #include <cwchar>
 #include <string>
 
-#include "Konsola_win.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/Konsola_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 // after an error.
 #include <windows.h>
 
-#include "Konsola_win.h"
-#include "TAktualizacjaJX.h"
-#include "WinTekst_win.h"
+#include "InstallPoprawki/TAktualizacjaJX.h"
+#include "JXFunkcje/Konsola_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // the error's message, carriage returns kept) as UTF-8 lines ended by LF; exit 0, 1 or 3.
 #include <windows.h>
 
-#include "Konsola_win.h"
-#include "OperacjePakRozpak_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/OperacjePakRozpak_win.h"
+#include "JXFunkcje/Konsola_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 int wmain(int argc, wchar_t** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);

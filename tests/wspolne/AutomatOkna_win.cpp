@@ -2,9 +2,9 @@
 
 #include <cwchar>
 
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/WinTekst_win.h"
 #include "UruchomPomocnika_win.h"
-#include "WinTekst_win.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "JXFunkcje/Tekst.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "ObrazPNG.h"
-#include "Tekst.h"
-#include "Wyjatki.h"
 
 class EAutomatOkna : public Exception {
 public:

@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 inline bool ProcesWoW64() {
     BOOL wow64 = FALSE;

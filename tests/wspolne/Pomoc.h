@@ -3,6 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 
 inline void PrintTo(const std::u16string& s, std::ostream* os) { *os << '"' << TekstNaUTF8(s) << '"'; }

@@ -2,8 +2,8 @@
 // Registry keys that the Windows tests make and remove in the prefix's real registry.
 #include <gtest/gtest.h>
 
-#include "KonwersjaTekstu.h"
-#include "Rejestr_win.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Rejestr_win.h"
 
 // Makes the key, and with a name, a text value in it. Through the registry's 64-bit view, as
 // the maker's 64-bit programs write it: a 32-bit installer must find it all the same.

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "KonwersjaTekstu.h"
-#include "UchwytTokenu_win.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/UchwytTokenu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 struct TWynikProcesu {
     DWORD kod = 0xFFFFFFFF;

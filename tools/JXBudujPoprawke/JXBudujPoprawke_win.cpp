@@ -11,17 +11,17 @@
 #include <utility>
 #include <vector>
 
-#include "BibliotekiSystemu_win.h"
-#include "KluczPoprawki.h"
-#include "Konsola_win.h"
-#include "KonwersjaTekstu.h"
-#include "NazwyPlikowPoprawki.h"
-#include "OperacjePakRozpak.h"
-#include "PrzegladFolderu_win.h"
-#include "StrefaCzasowa_win.h"
-#include "UchwytPliku_win.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/KluczPoprawki.h"
+#include "InstallPoprawki/NazwyPlikowPoprawki.h"
+#include "InstallPoprawki/OperacjePakRozpak.h"
+#include "JXFunkcje/BibliotekiSystemu_win.h"
+#include "JXFunkcje/Konsola_win.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/PrzegladFolderu_win.h"
+#include "JXFunkcje/StrefaCzasowa_win.h"
+#include "JXFunkcje/UchwytPliku_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 using OperacjePakRozpak::TOpisPliku;
 

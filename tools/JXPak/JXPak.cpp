@@ -6,21 +6,21 @@
 #include <memory>
 #include <vector>
 
-#include "BibliotekiSystemu_win.h"
-#include "CzytnikPak.h"
-#include "DataCzas.h"
-#include "Format.h"
-#include "InflacjaCzlonu.h"
-#include "Konsola.h"
-#include "KonwersjaTekstu.h"
-#include "PlikiFoldery_win.h"
-#include "NazwaCzlonu.h"
-#include "PisarzPak.h"
-#include "Rozpakowanie_win.h"
-#include "StrumienPliku_win.h"
-#include "TStringList.h"
-#include "WinTekst_win.h"
-#include "Wyjatki.h"
+#include "InstallPoprawki/CzytnikPak.h"
+#include "InstallPoprawki/InflacjaCzlonu.h"
+#include "InstallPoprawki/NazwaCzlonu.h"
+#include "InstallPoprawki/PisarzPak.h"
+#include "InstallPoprawki/Rozpakowanie_win.h"
+#include "InstallPoprawki/StrumienPliku_win.h"
+#include "JXFunkcje/BibliotekiSystemu_win.h"
+#include "JXFunkcje/DataCzas.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/Konsola_win.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/TStringList.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXFunkcje/Wyjatki.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ int Listuj(const std::vector<String>& arg) {
     TZrodloPliku zrodlo(arg[0]);
     TSpisPak spis = CzytajSpisPak(zrodlo);
     if (spis.Blad != TBladPak::bpBrak) {
-        WypiszBlad(OpisUszkodzeniaPak(spis, arg[0], true));
+        WypiszNaKonsole(OpisUszkodzeniaPak(spis, arg[0], true) + u"\r\n", true);
         return KodFalsz;
     }
     std::vector<String> nazwy;
@@ -119,8 +119,9 @@ int Listuj(const std::vector<String>& arg) {
         TOpisPliku opis = spis.Czlon(k);
         String nazwa = nazwy[static_cast<size_t>(k)];
         nazwa.resize(szerokosc, u' ');
-        WypiszLinie(Format(u"%s  %s  %12d  %12d", {nazwa, OpisStempla(opis.DataPliku),
-                                                   opis.RozmiarPliku, opis.RozmiarSpak}));
+        WypiszNaKonsole(Format(u"%s  %s  %12d  %12d", {nazwa, OpisStempla(opis.DataPliku),
+                                                       opis.RozmiarPliku, opis.RozmiarSpak}) +
+                        u"\r\n");
     }
     return KodPrawda;
 }
@@ -155,7 +156,7 @@ int Testuj(const std::vector<String>& arg) {
     TZrodloPliku zrodlo(arg[0]);
     TSpisPak spis = CzytajSpisPak(zrodlo);
     if (spis.Blad != TBladPak::bpBrak) {
-        WypiszLinie(OpisUszkodzeniaPak(spis, arg[0], true));
+        WypiszNaKonsole(OpisUszkodzeniaPak(spis, arg[0], true) + u"\r\n");
         return KodFalsz;
     }
     int uszkodzone = 0;
@@ -164,21 +165,21 @@ int Testuj(const std::vector<String>& arg) {
         TOpisPliku opis = spis.Czlon(k);
         String nazwa = NazwaCzlonu(spis.Format, opis.NazwaPliku);
         String blad = OcenaCzlonu(zrodlo, spis, poczatek, opis, nazwa);
-        WypiszLinie(nazwa + u": " + (blad.empty() ? u"OK" : blad));
+        WypiszNaKonsole(nazwa + u": " + (blad.empty() ? u"OK" : blad) + u"\r\n");
         if (!blad.empty())
             ++uszkodzone;
         poczatek += opis.RozmiarSpak;
     }
     if (uszkodzone == 0)
-        WypiszLinie(Format(u"%d files, all sound", {spis.IleCzlonow()}));
+        WypiszNaKonsole(Format(u"%d files, all sound", {spis.IleCzlonow()}) + u"\r\n");
     else
-        WypiszLinie(Format(u"%d files, %d damaged", {spis.IleCzlonow(), uszkodzone}));
+        WypiszNaKonsole(Format(u"%d files, %d damaged", {spis.IleCzlonow(), uszkodzone}) + u"\r\n");
     return uszkodzone == 0 ? KodPrawda : KodFalsz;
 }
 
 void WypiszLog(const String& log) {
     for (const String& linia : PodzielNaLinie(log))
-        WypiszLinie(linia);
+        WypiszNaKonsole(linia + u"\r\n");
 }
 
 int Rozpakuj(std::vector<String> arg) {
@@ -195,7 +196,7 @@ int Rozpakuj(std::vector<String> arg) {
         wynik = RozpakujPak(arg[0], ZSeparatorem(arg[1]), log, english);
     } catch (const std::exception& e) {
         WypiszLog(log);
-        WypiszBlad(KomunikatWyjatku(e));
+        WypiszNaKonsole(KomunikatWyjatku(e) + u"\r\n", true);
         return KodBlad;
     }
     WypiszLog(log);
@@ -222,10 +223,10 @@ int wmain(int argc, wchar_t** argv) {
             return Rozpakuj(arg);
         throw TZleWywolanie{};
     } catch (const TZleWywolanie&) {
-        WypiszBlad(Uzycie);
+        WypiszNaKonsole(String(Uzycie) + u"\r\n", true);
         return KodBlad;
     } catch (const std::exception& e) {
-        WypiszBlad(KomunikatWyjatku(e));
+        WypiszNaKonsole(KomunikatWyjatku(e) + u"\r\n", true);
         return KodBlad;
     }
 }

@@ -1,13 +1,13 @@
-#include "JXWaliduj.h"
+#include "JXWaliduj/JXWaliduj.h"
 
 #include <string>
 
-#include "DataCzas.h"
-#include "KonwersjaTekstu.h"
-#include "SprawdzNazweFirmy.h"
-#include "SprawdzenieTypu.h"
-#include "TTypDanych.h"
-#include "TekstyPomocnicze.h"
+#include "JXFunkcje/DataCzas.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/TekstyPomocnicze.h"
+#include "JXKontrolki/SprawdzNazweFirmy.h"
+#include "JXKontrolki/SprawdzenieTypu.h"
+#include "JXKontrolki/TTypDanych.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 const int KodWszystkiePoprawne = 0, KodNiepoprawne = 1, KodZleWywolanie = 2;
 

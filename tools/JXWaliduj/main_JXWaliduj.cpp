@@ -1,8 +1,8 @@
 // JXWaliduj on Linux: arguments and input as UTF-8.
 #include <iostream>
 
-#include "JXWaliduj.h"
-#include "KonwersjaTekstu.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXWaliduj/JXWaliduj.h"
 
 int main(int argc, char** argv) {
     std::vector<String> argumenty;

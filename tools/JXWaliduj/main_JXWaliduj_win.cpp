@@ -8,27 +8,14 @@
 #include <cstdio>
 #include <iostream>
 
-#include "BibliotekiSystemu_win.h"
-#include "JXWaliduj.h"
-#include "WinTekst_win.h"
-
-namespace {
-
-// A real console shows and types UTF-8 only when told so; pipes and files take the bytes as
-// they are.
-void KonsolaUTF8() {
-    DWORD tryb;
-    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &tryb))
-        SetConsoleOutputCP(CP_UTF8);
-    if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &tryb))
-        SetConsoleCP(CP_UTF8);
-}
-
-} // namespace
+#include "JXFunkcje/BibliotekiSystemu_win.h"
+#include "JXFunkcje/Konsola_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+#include "JXWaliduj/JXWaliduj.h"
 
 int wmain(int argc, wchar_t** argv) {
     OgraniczWyszukiwanieBibliotek();
-    KonsolaUTF8();
+    UstawKonsoleUTF8();
     // Bytes as they are: no CR added before LF, no end at a Ctrl+Z.
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);

@@ -1,5 +1,5 @@
 // The plan for the chosen user: configuration entries with their target folders resolved.
-#include "TAktualizacjaJX.h"
+#include "InstallPoprawki/TAktualizacjaJX.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The maker's programs installed for the Windows users, as the registry tells them, and the
 // records of the chosen user.
-#include "TAktualizacjaJX.h"
+#include "InstallPoprawki/TAktualizacjaJX.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void TAktualizacjaJX::ZModProgForUser(const String& User) {
     if (KonfiguracjaNazywa(u"PF32", true)) {
         String pf32 = GetTekstPola(PF32);
         DopiszRekord(aktualne, UserWindows, u"PF32", pf32, pf32);
-        UtworzFolderCalkowicie(pf32);
+        UtworzFolderZRodzicamiWymagajacNazwy(pf32);
     }
     for (TDaneRejJX* r : *GetListaDanychRej(ProgramyJX))
         if (r->GetTekstPola(TDaneRejJX::UzytkWindows) == User)

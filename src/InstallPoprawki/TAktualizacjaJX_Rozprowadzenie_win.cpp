@@ -2,12 +2,14 @@
 // reports through kronika and bledy in the interface language.
 #include <windows.h>
 
-#include "PlikiFoldery_win.h"
-#include "Procesy_win.h"
-#include "PrzegladFolderu_win.h"
-#include "Rozpakowanie_win.h"
-#include "TAktualizacjaJX.h"
-#include "WinTekst_win.h"
+#include "InstallPoprawki/Rozpakowanie_win.h"
+#include "InstallPoprawki/TAktualizacjaJX.h"
+#include "InstallPoprawki/Teksty.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/Procesy_win.h"
+#include "JXFunkcje/PrzegladFolderu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ bool TAktualizacjaJX::RozprowadzPoprawki() {
             const String folder = linia->GetTekstPola(TLiniaKonfig::FolderDocelowy);
             const String plik = linia->GetTekstPola(TLiniaKonfig::PlikZrodlowy);
             const String operacja = linia->GetTekstPola(TLiniaKonfig::JakaOperacja);
-            UtworzFolderCalkowicie(folder);
+            UtworzFolderZRodzicamiWymagajacNazwy(folder);
             if (UpperCase(plik).find(u".PAK") != String::npos) {
                 DekopresujPlik(FolderSpakowanychPlikow + plik, folder);
                 continue;
@@ -69,12 +71,10 @@ void TAktualizacjaJX::Kopiuj(const String& zrodlo, const String& cel, const Stri
 
 void TAktualizacjaJX::KopiujPlik(const String& zrodlo, const String& folder) {
     const String nazwa = NazwaPlikuZeSciezki(zrodlo);
-    if (CzyEnglish())
-        Kopiuj(zrodlo, folder + nazwa, nazwa + u" was copied into folder " + folder,
-               u"Error during copying file " + nazwa + u" into " + folder + CR + u"Error ");
-    else
-        Kopiuj(zrodlo, folder + nazwa, u"Przekopiowano " + nazwa + u" do folderu " + folder,
-               u"Błąd kopiowania pliku " + nazwa + u" do " + folder + CR + u"Błąd ");
+    const bool english = CzyEnglish();
+    Kopiuj(zrodlo, folder + nazwa, Format(txtPrzekopiowano.Daj(english), {nazwa, folder}),
+           Format(txtBladKopiowania.Daj(english), {nazwa, folder}) + CR +
+               txtBladSpacja.Daj(english));
 }
 
 void TAktualizacjaJX::KopiujNowszyPlik(const String& zrodlo, const String& folder) {
@@ -82,12 +82,10 @@ void TAktualizacjaJX::KopiujNowszyPlik(const String& zrodlo, const String& folde
     SetFileAttributesW(W(cel), FILE_ATTRIBUTE_ARCHIVE);
     if (WiekPliku(cel) >= WiekPliku(zrodlo))
         return;
-    if (CzyEnglish())
-        Kopiuj(zrodlo, cel, zrodlo + u" was copied into folder " + folder,
-               u"Error during copying file " + zrodlo + u" into folder " + folder + CR + u"Error: ");
-    else
-        Kopiuj(zrodlo, cel, u"Przekopiowano " + zrodlo + u" do folderu " + folder,
-               u"Nieudane kopiowanie pliku " + zrodlo + u" do folderu " + folder + CR + u"Błąd: ");
+    const bool english = CzyEnglish();
+    Kopiuj(zrodlo, cel, Format(txtPrzekopiowano.Daj(english), {zrodlo, folder}),
+           Format(txtNieudaneKopiowanie.Daj(english), {zrodlo, folder}) + CR +
+               txtBladDwukropek.Daj(english));
 }
 
 void TAktualizacjaJX::Rejestruj(const String& program, const String& parametry, const String& plik) {
@@ -97,9 +95,9 @@ void TAktualizacjaJX::Rejestruj(const String& program, const String& parametry, 
         String wynik;
         const bool english = CzyEnglish();
         if (!UruchomProces(program, parametry, wynik, 3, SW_SHOW) || wynik != u"0")
-            bledy->Add((english ? u"Registration errors " : u"Błędy rejestracji ") + plik + u": " + wynik);
+            bledy->Add(txtBledyRejestracji.Daj(english) + plik + u": " + wynik);
         else
-            kronika->Add((english ? u"Registration COM/DLL successful: " : u"Rejestracja COM/DLL pomyślna: ") + plik);
+            kronika->Add(txtRejestracjaPomyslna.Daj(english) + plik);
     } catch (...) {
         // A failed registration step ends without a line; the walk goes on.
     }
