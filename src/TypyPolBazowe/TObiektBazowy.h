@@ -65,6 +65,8 @@ public:
     // The byte form: without a writer or reader one is made (and references settled).
     void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
     void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
+    // The byte form of a whole tree, with a reader of its own; texts 8-bit when asked.
+    void WczytajFormeBajtowa(TStream& p_Strumien, bool p_OdczytANSI);
     // The object's text form without indentation (empty when it holds no value), and back.
     AnsiString GetJakoJXAnsiString() const override;
     void SetJakoJXAnsiString(const AnsiString& wartosc) override;

@@ -64,8 +64,13 @@ void TObiektBazowy::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych*
         WykonajOdczyt(p_Strumien, *p_Odczytywacz);
         return;
     }
+    WczytajFormeBajtowa(p_Strumien, false);
+}
+
+void TObiektBazowy::WczytajFormeBajtowa(TStream& p_Strumien, bool p_OdczytANSI) {
     TBlokadaObiektu blokada(this);
     TOdczytywaczDanych odczytywacz;
+    odczytywacz.FOdczytANSI = p_OdczytANSI;
     odczytywacz.Zarejestruj(this);
     try {
         WykonajOdczyt(p_Strumien, odczytywacz);
