@@ -18,14 +18,6 @@ int64_t WalutaZLiczby(double v) {
     return static_cast<int64_t>(std::llround(v * 10000.0));
 }
 
-// An object of a class known by name, made for an entry read from data.
-TObiektBazowy* NowyObiekt(const String& nazwa) {
-    TKlasaPola klasa;
-    if (!JadroKlas().JestKlasaONazwie(nazwa, klasa) || klasa->Abstrakcyjna() ||
-        !klasa->DziedziczyPo(&TObiektBazowy::Klasa()))
-        return nullptr;
-    return klasa->Utworz(nullptr)->JakoObiekt();
-}
 
 } // namespace
 
@@ -102,7 +94,7 @@ void TArrayOfConst::WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) {
         parser.CheckToken(TJXParser::toSymbol);
         String nazwa = AsciiNaTekst(parser.TokenString());
         if (parser.NextToken() != '=') {
-            TObiektBazowy* obiekt = NowyObiekt(nazwa);
+            TObiektBazowy* obiekt = NowyObiektKlasy(nazwa);
             if (!obiekt)
                 p_Odczytywacz.Blad(
                     Format(u"Obcy typ %s, spodziewany %s", {nazwa, u"TObiektBazowy"}));
@@ -270,7 +262,7 @@ void TArrayOfConst::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych*
             String nazwa = WczytajTekstUTF8(p_Strumien);
             if (nazwa.empty())
                 break;
-            TObiektBazowy* obiekt = NowyObiekt(nazwa);
+            TObiektBazowy* obiekt = NowyObiektKlasy(nazwa);
             if (!obiekt)
                 throw EJXObcyTypError(nazwa, u"TObiektBazowy");
             DodajWczytanyObiekt(obiekt);

@@ -126,3 +126,7 @@ public:
 private:
     TObiektBazowy* FObiekt;
 };
+
+// A new object of a class the class kernel knows by that name; nil when it knows none, or the
+// class is abstract or no object class.
+TObiektBazowy* NowyObiektKlasy(StringView p_NazwaKlasy);

@@ -6,6 +6,14 @@
 #include "TypyPolBazowe/TOdczytywaczTekstu.h"
 #include "TypyPolBazowe/TZapisywaczTekstu.h"
 
+TObiektBazowy* NowyObiektKlasy(StringView p_NazwaKlasy) {
+    TKlasaPola klasa;
+    if (!JadroKlas().JestKlasaONazwie(p_NazwaKlasy, klasa) || klasa->Abstrakcyjna() ||
+        !klasa->DziedziczyPo(&TObiektBazowy::Klasa()))
+        return nullptr;
+    return klasa->Utworz(nullptr)->JakoObiekt();
+}
+
 void TObiektBazowy::DajObiektyDoZapisu(TZapisywaczDanych& p_Zapisywacz) {
     p_Zapisywacz.DodajDoZapisu(this);
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "DrzewaLosowe.h"
+#include "FolderTestowy.h"
 #include "KomunikatBledu.h"
 #include "Pomoc.h"
 
@@ -12,25 +13,7 @@ namespace {
 
 using TPelnyWlasny = std::unique_ptr<TPelny, TZwalniacz>;
 
-class PlikiDanych : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::random_device los;
-        FFolder = std::filesystem::temp_directory_path() /
-                  ("PlikiDanych_" + std::to_string(los()) + std::to_string(los()));
-        std::filesystem::create_directories(FFolder);
-    }
-    void TearDown() override { std::filesystem::remove_all(FFolder); }
-    String Plik(const char* nazwa) const { return (FFolder / nazwa).u16string(); }
-    std::string Tresc(const char* nazwa) const {
-        std::ifstream f(FFolder / nazwa, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
-    void Zapisz(const char* nazwa, const std::string& tresc) const {
-        std::ofstream(FFolder / nazwa, std::ios::binary) << tresc;
-    }
-    std::filesystem::path FFolder;
-};
+class PlikiDanych : public TFolderTestowy {};
 
 } // namespace
 
