@@ -1,8 +1,10 @@
 // Writing and reading a list of 100,000 TDaneRejJX records in the text form and in the byte
-// form: throughput in MB/s of the stored form and records per second, and the peak memory each
-// operation takes beside the list, as a ratio to the list's own size (all in one run).
+// form (best of three runs): throughput in MB/s of the stored form and records per second, the
+// peak memory each operation takes beside the list as a ratio to the list's own size, and the
+// readings against making the same records with the setters (all in one run).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +17,9 @@
 #include "JXFunkcje/Strumienie.h"
 #include "TypyPolBazowe/TZapisywaczTekstu.h"
 
-// Every allocation of the program counted, for the peaks beside the list.
+// Every allocation of the program counted, for the peaks beside the list. The replaced
+// operators pair with each other; inlined into the library's code they only look mismatched.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 size_t Zajete = 0, Szczyt = 0;
 } // namespace
@@ -62,7 +66,7 @@ struct TDane {
     TListaDanychRej lista;
     size_t rozmiarListy = 0;
     std::string tekst, bajty;
-    TPomiar pomiary[4];
+    TPomiar pomiary[5];
     TDane() {
         size_t przed = Zajete;
         std::mt19937 los(7);
@@ -75,6 +79,15 @@ struct TDane {
             r->SetTekstPola(3, u"C:\\Dane\\" + Losowy(los, 14) + u"\\");
         }
         rozmiarListy = Zajete - przed;
+        // The forms to read, also when a reading is run alone.
+        TJXRawByteStringMaker t, b;
+        {
+            TZapisywaczTekstu z(t);
+            z.ZapiszObiekt(&lista);
+        }
+        t.DajWynik(tekst);
+        lista.ZapiszWStrumieniu(b, nullptr);
+        b.DajWynik(bajty);
     }
 };
 TDane& Dane() {
@@ -90,14 +103,31 @@ void Mierz(benchmark::State& stan, int nr, const std::function<size_t()>& praca)
         auto t0 = std::chrono::steady_clock::now();
         size_t bajty = praca();
         auto t1 = std::chrono::steady_clock::now();
+        // The best of the runs: the first touches of fresh memory belong to the process, not to
+        // the operation.
         TPomiar& p = Dane().pomiary[nr];
-        p.sekundy = std::chrono::duration<double>(t1 - t0).count();
+        double sekundy = std::chrono::duration<double>(t1 - t0).count();
+        if (p.sekundy == 0 || sekundy < p.sekundy)
+            p.sekundy = sekundy;
         p.bajty = bajty;
-        p.szczyt = Szczyt - przed;
-        stan.SetIterationTime(p.sekundy);
+        p.szczyt = std::max(p.szczyt, Szczyt - przed);
+        stan.SetIterationTime(sekundy);
         stan.SetBytesProcessed(static_cast<int64_t>(bajty));
         stan.SetItemsProcessed(IleRekordow);
     }
+}
+
+// The same records made with the setters: what the objects cost without any stored form.
+void BuildList(benchmark::State& stan) {
+    Mierz(stan, 4, [] {
+        TListaDanychRej kopia;
+        for (const TDaneRejJX* r : Dane().lista) {
+            TDaneRejJX* nowy = kopia.DodajWpisRejestru();
+            for (NrPola k = 0; k < 4; ++k)
+                nowy->SetTekstPola(k, r->GetTekstPola(k));
+        }
+        return Dane().bajty.size();
+    });
 }
 
 void WriteText(benchmark::State& stan) {
@@ -147,26 +177,30 @@ void ReadBytes(benchmark::State& stan) {
 
 } // namespace
 
-BENCHMARK(WriteText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(ReadText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(WriteBytes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(ReadBytes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BuildList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WriteText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReadText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WriteBytes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReadBytes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     Dane();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const char* nazwy[] = {"write text", "read text", "write bytes", "read bytes"};
+    const char* nazwy[] = {"write text", "read text", "write bytes", "read bytes", "setters"};
     std::printf("\n%d TDaneRejJX records; the list itself takes %.1f MB\n", IleRekordow,
                 Dane().rozmiarListy / 1e6);
     std::printf("%-12s %10s %10s %14s %22s\n", "operation", "form MB", "MB/s", "records/s",
                 "peak memory / list");
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const TPomiar& p = Dane().pomiary[i];
         std::printf("%-12s %10.1f %10.1f %14.0f %22.2f\n", nazwy[i], p.bajty / 1e6,
                     p.bajty / 1e6 / p.sekundy, IleRekordow / p.sekundy,
                     static_cast<double>(p.szczyt) / static_cast<double>(Dane().rozmiarListy));
     }
+    const double ustawienia = Dane().pomiary[4].sekundy;
+    std::printf("reading against making the same records with the setters: text %.2f, bytes %.2f\n",
+                Dane().pomiary[1].sekundy / ustawienia, Dane().pomiary[3].sekundy / ustawienia);
     return 0;
 }

@@ -1,4 +1,5 @@
 // The stored forms of lists.
+#include <algorithm>
 #include <string>
 
 #include "JXFunkcje/Format.h"
@@ -66,6 +67,10 @@ void TListaBazowa::WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odcz
     TPoziomOdczytu poziom(&p_Odczytywacz);
     ZerujDane();
     int32_t ile = WczytajLicznik(p_Strumien);
+    // Every entry takes two bytes at least: a count the data cannot back reserves no more.
+    int64_t zostalo = p_Strumien.GetSize() - p_Strumien.GetPosition();
+    if (ile > 0 && zostalo > 0)
+        SetPojemnoscListy(static_cast<int>(std::min<int64_t>(ile, zostalo / 2)));
     for (int32_t i = 0; i < ile; ++i) {
         if (!PosiadaObiekty()) {
             p_Odczytywacz.DodajRefListy(this, WczytajLicznik(p_Strumien));

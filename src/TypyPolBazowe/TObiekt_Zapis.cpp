@@ -43,10 +43,24 @@ void TObiekt::WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odczytywa
     // Field numbers are 16-bit: no more presence bytes than that.
     if (ile < 0 || ile > 4096)
         throw EReadError();
-    std::vector<uint8_t> obecne(static_cast<size_t>(ile));
+    // The bitmap of a usual object fits on the stack.
+    uint8_t naStosie[32];
+    std::vector<uint8_t> duza;
+    uint8_t* obecne = naStosie;
+    if (ile > static_cast<int32_t>(sizeof naStosie)) {
+        duza.resize(static_cast<size_t>(ile));
+        obecne = duza.data();
+    }
     if (ile > 0)
-        p_Strumien.ReadBuffer(obecne.data(), ile);
-    for (size_t i = 0; i < obecne.size() * 8; ++i) {
+        p_Strumien.ReadBuffer(obecne, ile);
+    const size_t bity = static_cast<size_t>(ile) * 8;
+    // Room for the highest field present at once, instead of growing field by field.
+    for (size_t i = bity; i-- > 0;)
+        if ((obecne[i / 8] >> (i % 8)) & 1) {
+            FPola.reserve(i + 1);
+            break;
+        }
+    for (size_t i = 0; i < bity; ++i) {
         if (!((obecne[i / 8] >> (i % 8)) & 1))
             continue;
         NrPola nr = static_cast<NrPola>(i);
@@ -94,18 +108,13 @@ void TObiekt::WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) {
         if (blok)
             parser.NextToken();
         parser.CheckToken(TJXParser::toSymbol);
-        String nazwa = AsciiNaTekst(parser.TokenString());
+        // By name, else by the name the field had before.
+        NrPola nr =
+            p_Odczytywacz.NrPolaWgNazwy(klasa, parser.TokenString(), p_Odczytywacz.OdczTunel);
         parser.NextToken();
         if (!blok) {
             parser.CheckToken('=');
             parser.NextToken();
-        }
-        // By name, else by the name the field had before.
-        NrPola nr = klasa->NrPolaONazwie(nazwa);
-        p_Odczytywacz.OdczTunel = false;
-        if (nr < 0) {
-            nr = klasa->NrPolaOPoprzNazwie(nazwa);
-            p_Odczytywacz.OdczTunel = nr >= 0;
         }
         TPole* pole = nullptr;
         if (nr >= 0 && ZapewnijPole(nr, nullptr, true))

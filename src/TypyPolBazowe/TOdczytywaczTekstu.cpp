@@ -73,7 +73,7 @@ void TOdczytywaczTekstu::PominBlok() {
 void TOdczytywaczTekstu::PominWartosc() {
     if (Parser.Token() == TJXParser::toString || Parser.Token() == TJXParser::toWString) {
         bool utf8;
-        CzytajBajty(utf8);
+        CzytajBajtyWidok(utf8);
         return;
     }
     if (Parser.Token() == TJXParser::toEOF)
@@ -81,24 +81,49 @@ void TOdczytywaczTekstu::PominWartosc() {
     Parser.NextToken();
 }
 
-AnsiString TOdczytywaczTekstu::CzytajBajty(bool& utf8) {
+std::string_view TOdczytywaczTekstu::CzytajBajtyWidok(bool& utf8) {
     Parser.CheckToken(TJXParser::toString);
-    AnsiString wynik(Parser.TokenString());
+    FBajty.assign(Parser.TokenString());
     utf8 = Parser.Token() == TJXParser::toWString;
     while (Parser.NextToken() == '+') {
         Parser.NextToken();
         Parser.CheckToken(TJXParser::toString);
-        wynik += Parser.TokenString();
+        FBajty += Parser.TokenString();
         utf8 = utf8 || Parser.Token() == TJXParser::toWString;
     }
-    return wynik;
+    return FBajty;
+}
+
+NrPola TOdczytywaczTekstu::NrPolaWgNazwy(TKlasaTObiekt p_Klasa, std::string_view p_Nazwa,
+                                         bool& tunel) {
+    // Objects of a class repeat their names in one order: the entry after the last one found
+    // is tried first.
+    for (size_t k = 0; k < FZnaneNazwy.size(); ++k) {
+        size_t i = (FOstatniaNazwa + 1 + k) % FZnaneNazwy.size();
+        const TZnanaNazwa& z = FZnaneNazwy[i];
+        if (z.klasa == p_Klasa && z.nazwa == p_Nazwa) {
+            FOstatniaNazwa = i;
+            tunel = z.tunel;
+            return z.nr;
+        }
+    }
+    String nazwa = AsciiNaTekst(p_Nazwa);
+    NrPola nr = p_Klasa->NrPolaONazwie(nazwa);
+    tunel = false;
+    if (nr < 0) {
+        nr = p_Klasa->NrPolaOPoprzNazwie(nazwa);
+        tunel = nr >= 0;
+    }
+    FZnaneNazwy.push_back({p_Klasa, std::string(p_Nazwa), nr, tunel});
+    FOstatniaNazwa = FZnaneNazwy.size() - 1;
+    return nr;
 }
 
 String TOdczytywaczTekstu::CzytajTekst() {
     int t = Parser.Token();
     if (t == TJXParser::toString || t == TJXParser::toWString) {
         bool utf8;
-        AnsiString bajty = CzytajBajty(utf8);
+        std::string_view bajty = CzytajBajtyWidok(utf8);
         return utf8 ? UTF8NaTekst(bajty) : PolskiAnsiNaTekst(bajty);
     }
     if (t == TJXParser::toEOF)

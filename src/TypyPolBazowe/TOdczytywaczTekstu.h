@@ -1,6 +1,9 @@
 #pragma once
 // The reader of the object text form. Objects are numbered in the order they are met (the
 // root first, a skipped block as one nil); references are settled after the final "end".
+#include <string>
+#include <vector>
+
 #include "TypyPolBazowe/Klasy.h"
 #include "TypyPolBazowe/TJXParser.h"
 #include "TypyPolBazowe/TOdczytywaczDanych.h"
@@ -46,11 +49,28 @@ public:
     // A text with its "+" parts: 8-bit parts decoded from code page 1250, UTF-8 ones from UTF-8;
     // any other single token as it stands.
     String CzytajTekst();
-    // The bytes of a text with its "+" parts; utf8 when a part was in double quotes.
-    AnsiString CzytajBajty(bool& utf8);
+    // The bytes of a text with its "+" parts; utf8 when a part was in double quotes. The view
+    // lasts until the next text is read.
+    AnsiString CzytajBajty(bool& utf8) { return AnsiString(CzytajBajtyWidok(utf8)); }
+    std::string_view CzytajBajtyWidok(bool& utf8);
     int64_t CzytajCalkowita();
     int64_t CzytajDowolnaCalkowita();
     double CzytajZmienna();
     bool CzytajLogiczne();
     [[noreturn]] void Blad(const String& p_Komunikat) const { Parser.Error(p_Komunikat); }
+
+    // The field of that name in the class, else of that former name (tunel then true); -1 for
+    // none. Names met before are not looked up in the class again.
+    NrPola NrPolaWgNazwy(TKlasaTObiekt p_Klasa, std::string_view p_Nazwa, bool& tunel);
+
+private:
+    struct TZnanaNazwa {
+        TKlasaTObiekt klasa;
+        std::string nazwa;
+        NrPola nr;
+        bool tunel;
+    };
+    std::vector<TZnanaNazwa> FZnaneNazwy;
+    size_t FOstatniaNazwa = 0;
+    AnsiString FBajty;
 };
