@@ -52,14 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const Exception&) {
         return 0;
     }
-    const std::string zapis = Zapis(o.get(), tekstowo);
-    TPelnyWlasny kopia(new TPelny());
-    try {
-        Czytaj(kopia.get(), zapis, tekstowo);
-    } catch (const Exception&) {
-        std::abort(); // what was written must read back
+    // What is written reads back, and from then on stays as it is. (The first writing may
+    // leave out what the forms do not carry: a reference to an object that is not written, an
+    // empty list.)
+    std::string zapis = Zapis(o.get(), tekstowo);
+    for (int krok = 0; krok < 2; ++krok) {
+        TPelnyWlasny kopia(new TPelny());
+        try {
+            Czytaj(kopia.get(), zapis, tekstowo);
+        } catch (const Exception&) {
+            std::abort();
+        }
+        std::string nowy = Zapis(kopia.get(), tekstowo);
+        if (krok == 1 && nowy != zapis)
+            std::abort();
+        zapis = nowy;
     }
-    if (Zapis(kopia.get(), tekstowo) != zapis || Zapis(kopia.get(), false) != Zapis(o.get(), false))
-        std::abort();
     return 0;
 }
