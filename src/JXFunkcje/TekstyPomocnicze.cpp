@@ -78,7 +78,7 @@ String UsunZnakiSterujace(StringView tekst) {
     return w;
 }
 
-String UsunZnakiSterujaceWide(StringView tekst) {
+String UsunWszystkieZnakiSterujace(StringView tekst) {
     String w;
     for (Char c : tekst)
         if (c >= 32)

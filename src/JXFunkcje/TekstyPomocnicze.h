@@ -24,7 +24,7 @@ AnsiString TekstPo8(std::string_view tekst, char znak, bool trymuj = false);
 // Keeps tab, line feed and carriage return.
 String UsunZnakiSterujace(StringView tekst);
 // Removes every character below 32.
-String UsunZnakiSterujaceWide(StringView tekst);
+String UsunWszystkieZnakiSterujace(StringView tekst);
 bool JestWTablicy(StringView tekst, const std::vector<String>& tablica, bool ignorujWielkosc);
 int PozycjaWTablicy(StringView tekst, const std::vector<String>& tablica, bool ignorujWielkosc);
 bool Zawiera(StringView fragment, StringView tekst);

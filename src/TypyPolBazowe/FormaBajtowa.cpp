@@ -100,10 +100,12 @@ void ZapiszBajty(TStream& s, std::string_view bajty) {
     s.WriteBuffer(bajty.data(), static_cast<int32_t>(bajty.size()));
 }
 
-AnsiString WczytajBajty(TStream& s) {
+namespace {
+
+void WczytajBajtyDo(TStream& s, AnsiString& wynik) {
     const int32_t Kawalek = 65536;
     int32_t ile = WczytajDlugosc(s);
-    AnsiString wynik;
+    wynik.clear();
     while (ile > 0) {
         int32_t teraz = ile < Kawalek ? ile : Kawalek;
         size_t byl = wynik.size();
@@ -111,6 +113,13 @@ AnsiString WczytajBajty(TStream& s) {
         s.ReadBuffer(wynik.data() + byl, teraz);
         ile -= teraz;
     }
+}
+
+} // namespace
+
+AnsiString WczytajBajty(TStream& s) {
+    AnsiString wynik;
+    WczytajBajtyDo(s, wynik);
     return wynik;
 }
 
@@ -128,7 +137,9 @@ void ZapiszTekst(TStream& s, const String& tekst, const TZapisywaczDanych* zapis
 }
 
 String WczytajTekst(TStream& s, const TOdczytywaczDanych* odczytywacz) {
-    AnsiString bajty = WczytajBajty(s);
+    // The bytes pass through a buffer kept for the thread: a text costs one allocation.
+    thread_local AnsiString bajty;
+    WczytajBajtyDo(s, bajty);
     if (odczytywacz && odczytywacz->FOdczytANSI)
         return PolskiAnsiNaTekst(bajty);
     return UTF8NaTekst(bajty);
@@ -139,7 +150,9 @@ void ZapiszTekstUTF8(TStream& s, StringView tekst) {
 }
 
 String WczytajTekstUTF8(TStream& s) {
-    return UTF8NaTekst(WczytajBajty(s));
+    thread_local AnsiString bajty;
+    WczytajBajtyDo(s, bajty);
+    return UTF8NaTekst(bajty);
 }
 
 void ZapiszVariantWStrumieniu(TStream&) {

@@ -158,6 +158,12 @@ public:
     // Makes this list as long as the other.
     virtual void WyrownajDoListy(const TListaBazowa* lista, bool zachowajPojemnosc = false);
 
+    // Stored forms (TListaBazowa_Zapis.cpp): a list that owns its elements writes them whole,
+    // any other list the numbers of its targets that are written.
+    void DajObiektyDoZapisu(TZapisywaczDanych& p_Zapisywacz) override;
+    void ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const override;
+    void WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) override;
+
     void ZerujDane() override;
     bool MaWartoscPola(NrPola nr) const override;
     void UstawMaWartosc(NrPola nr, bool ma) override;
@@ -176,6 +182,10 @@ public:
     class TListaBazowaOdKonca ListaOdKonca() const;
 
 protected:
+    void WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapisywacz) const override;
+    void WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odczytywacz) override;
+    // A new element of the list's element class, added at the end.
+    TObiektBazowy* NowyElement();
     int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
     bool MoznaKopiowacZ(const TPole& p_Pole, const TKopierDanych* p_Kopier) const override;
     void PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) override;

@@ -146,12 +146,24 @@ public:
     // Whether a field's value is left out of the descriptions: by default when it holds none.
     virtual bool PominWartoscPola(NrPola nr) const;
 
+    // Stored forms (TObiekt_Zapis.cpp): the fields in number order; a field that is an object
+    // as a block of its own.
+    void DajObiektyDoZapisu(TZapisywaczDanych& p_Zapisywacz) override;
+    void ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const override;
+    void WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) override;
+    // The CRC-32 register of the byte form of the listed fields of this object (every field
+    // of the objects it holds).
+    uint32_t DajWyroznikPol(const TListaWartosci& p_KtorePola) const;
+
     void WpiszDane(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci);
     TObiekt* Inicjuj(const TListaWartosci& ktorePola, const TListaWartosci& jakieWartosci);
     void ZerujDane() override;
     String NazwaPotomka(const TObiektBazowy* potomek) const override;
 
 protected:
+    // The byte form: a compact count of presence bytes, the presence bitmap, the fields.
+    void WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapisywacz) const override;
+    void WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odczytywacz) override;
     int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
     bool MoznaKopiowacZ(const TPole& p_Pole, const TKopierDanych* p_Kopier) const override;
     void PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) override;

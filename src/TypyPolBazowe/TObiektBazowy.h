@@ -57,12 +57,45 @@ public:
     // The path component under which this object holds the given child ("" when it does not).
     virtual String NazwaPotomka(const TObiektBazowy* potomek) const;
 
+    // The stored forms --------------------------------------------------------------------
+    // The object and, in writing order, the objects it holds that are written with it.
+    virtual void DajObiektyDoZapisu(TZapisywaczDanych& p_Zapisywacz);
+    // Whether data written for a class of that name may be read into this object.
+    virtual bool MoznaCzytacDaneTypu(StringView NazwaTypu) const;
+    // The byte form: without a writer or reader one is made (and references settled).
+    void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
+    void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
+    // The byte form of a whole tree, with a reader of its own; texts 8-bit when asked.
+    void WczytajFormeBajtowa(TStream& p_Strumien, bool p_OdczytANSI);
+    // The object's text form without indentation (empty when it holds no value), and back.
+    AnsiString GetJakoJXAnsiString() const override;
+    void SetJakoJXAnsiString(const AnsiString& wartosc) override;
+    // The same, with the fields that are not stored.
+    AnsiString JakoJXAnsiStringZChwilowymi(bool p_DaneOsmiobitowe) const;
+    // The text form read from a stream (the object is zeroed first).
+    void WczytajTekstowoZeStrumienia(TStream& p_Strumien);
+    // The CRC-32 register of the object's byte form.
+    uint32_t DajWyroznikObiektu() const;
+
+    // Files: p_TypZapisu bits 0-3 and 9-15 the form (0 bytes, 1 text, 3 text in a compiled
+    // resource), 80h zlib, 40h cipher (not supported), 100h no UTF-8 mark in the byte form.
+    // p_Plik, when given, is written or read instead of the named file.
+    void ZapiszWPliku(const String& p_NazwaPliku, const AnsiString& p_Identyfikator = AnsiString(),
+                      int p_TypZapisu = 0, const String& p_SzablonXSL = String(),
+                      const AnsiString& p_Haslo = AnsiString(), TStream* p_Plik = nullptr) const;
+    void WczytajZPliku(const String& p_NazwaPliku, const AnsiString& p_Identyfikator = AnsiString(),
+                       int p_TypZapisu = 0, const AnsiString& p_Haslo = AnsiString(),
+                       TStream* p_Plik = nullptr, int p_TypKodowania = 0);
+
     TWariant GetJakoVariant() const override;
     void SetJakoVariant(const TWariant& wartosc) override;
     String GetJakoString() const override;
     void SetJakoString(const String& wartosc) override;
 
 protected:
+    // The byte form proper, with a writer or reader that knows the objects being written.
+    virtual void WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapisywacz) const;
+    virtual void WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odczytywacz);
     // Hooks at the end of construction and during destruction.
     virtual void PoUtworzeniu() {}
     virtual void PrzedZwolnieniem() {}
@@ -93,3 +126,7 @@ public:
 private:
     TObiektBazowy* FObiekt;
 };
+
+// A new object of a class the class kernel knows by that name; nil when it knows none, or the
+// class is abstract or no object class.
+TObiektBazowy* NowyObiektKlasy(StringView p_NazwaKlasy);

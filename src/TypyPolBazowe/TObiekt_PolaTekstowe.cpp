@@ -137,7 +137,7 @@ void TObiekt::UsunZnakiSterujZPol() {
             return false;
         },
         [](NrPola, const String& t, bool szeroki) {
-            return szeroki ? UsunZnakiSterujaceWide(t) : UsunZnakiSterujace(t);
+            return szeroki ? UsunWszystkieZnakiSterujace(t) : UsunZnakiSterujace(t);
         },
         [](NrPola, const AnsiString& t) { return BezSterujacych8(t); });
 }

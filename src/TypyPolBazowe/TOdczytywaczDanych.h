@@ -1,12 +1,14 @@
 #pragma once
 // The base of every reader of the stored forms: the objects in reading order, and the pointer
-// fields read with the number of their target, settled when the whole tree is read.
+// fields and pointer lists read with the numbers of their targets, settled when the whole tree
+// is read.
 #include <utility>
 #include <vector>
 
 class TObiektBazowy;
 class TPole;
 class TPoleWskObiektu;
+class TListaBazowa;
 
 class TOdczytywaczDanych {
 public:
@@ -19,14 +21,45 @@ public:
 
     // Every reading operation says first which field it reads.
     virtual void OdczytywanoPole(TPole*) {}
+    // The next object in reading order (nil for a skipped one).
+    void Zarejestruj(TObiektBazowy* obiekt) { OdczObiekty.push_back(obiekt); }
     // A pointer field read with its target's number (from 1).
     void DodajRef(TPoleWskObiektu* pole, int nrCelu);
+    // A pointer list's entry read as its target's number (from 1).
+    void DodajRefListy(TListaBazowa* lista, int nrCelu);
     // Number n becomes object n of the reading order (nil when there is none); a counted
-    // reference registers with its target.
+    // reference registers with its target; a pointer list drops entries that resolve to nil.
     void RozwiazReferencje();
-    // After an error: every pointer read so far points at nothing.
+    // After an error: every pointer read so far points at nothing, pointer lists are empty.
     void ZerujReferencje();
 
+    // Nesting of objects being read, bounded so that no input can exhaust the stack:
+    // "Zbyt głębokie zagnieżdżenie obiektów (%d)".
+    void WejdzGlebiej();
+    void WyjdzPlycej() { --FGlebokosc; }
+    static const int MaksGlebokosc = 500;
+
 private:
+    TObiektBazowy* Cel(int nr) const;
     std::vector<std::pair<TPoleWskObiektu*, int>> OdczRef;
+    std::vector<std::pair<TListaBazowa*, int>> OdczRefList;
+    int FGlebokosc = 0;
+};
+
+// Brackets the reading of one nested object.
+class TPoziomOdczytu {
+public:
+    explicit TPoziomOdczytu(TOdczytywaczDanych* odczytywacz) : FOdczytywacz(odczytywacz) {
+        if (FOdczytywacz)
+            FOdczytywacz->WejdzGlebiej();
+    }
+    ~TPoziomOdczytu() {
+        if (FOdczytywacz)
+            FOdczytywacz->WyjdzPlycej();
+    }
+    TPoziomOdczytu(const TPoziomOdczytu&) = delete;
+    TPoziomOdczytu& operator=(const TPoziomOdczytu&) = delete;
+
+private:
+    TOdczytywaczDanych* FOdczytywacz;
 };

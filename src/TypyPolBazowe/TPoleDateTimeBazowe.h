@@ -19,6 +19,9 @@ public:
     String WartWgMaski(const String& p_Maska, const TFormatSettings* p_FS) const override;
     void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
     void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
+    // The text form (ZapisTekstowyPol.cpp).
+    void ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const override;
+    void WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) override;
 
     // The value in the object text format, and back (kernel's settings).
     virtual String TekstZapisu() const = 0;

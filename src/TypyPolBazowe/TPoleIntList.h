@@ -44,6 +44,9 @@ public:
     // A compact count, then each number in 4 bytes.
     void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
     void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
+    // The text form (ZapisTekstowyPol.cpp).
+    void ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const override;
+    void WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) override;
 
     // The integer list text rule: separators CR, LF, blank and ","; a number is an optional
     // "-" and digits. "PIL: powtórzony minus", "minus w środku liczby", "obcy znak".

@@ -27,11 +27,16 @@ public:
     // A compact count, then each line.
     void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
     void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
+    // The text form (ZapisTekstowyPol.cpp).
+    void ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const override;
+    void WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) override;
 
 protected:
     virtual void ZapiszLinie(TStream& p_Strumien, const String& linia,
                              TZapisywaczDanych* p_Zapisywacz) const = 0;
     virtual String WczytajLinie(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) const = 0;
+    // Wide lists keep their text as UTF-8 in every form.
+    virtual bool Szeroka() const { return false; }
     void PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) override;
     TStringList FLista;
 };

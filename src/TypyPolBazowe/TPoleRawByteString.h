@@ -18,6 +18,9 @@ public:
     void ZerujDane() override { Wartosc.clear(); }
     void ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Zapisywacz) const override;
     void WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) override;
+    // The text form (ZapisTekstowyPol.cpp).
+    void ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const override;
+    void WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) override;
 
 protected:
     // Bytes ordinally; ASCII letter case ignored unless case matters.

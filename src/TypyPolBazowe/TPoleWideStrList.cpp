@@ -11,7 +11,7 @@ const TMetaObiektu& TPoleWideStrList::Klasa() {
 
 void TPoleWideStrList::UsunZnakiSterujZPol() {
     for (int i = 0; i < FLista.Count(); ++i)
-        FLista.PutString(i, UsunZnakiSterujaceWide(FLista[i]));
+        FLista.PutString(i, UsunWszystkieZnakiSterujace(FLista[i]));
 }
 
 void TPoleWideStrList::ZapiszLinie(TStream& p_Strumien, const String& linia,

@@ -9,6 +9,7 @@ public:
     void UsunZnakiSterujZPol() override;
 
 protected:
+    bool Szeroka() const override { return true; }
     void ZapiszLinie(TStream& p_Strumien, const String& linia,
                      TZapisywaczDanych* p_Zapisywacz) const override;
     String WczytajLinie(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) const override;

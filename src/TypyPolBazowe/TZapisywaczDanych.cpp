@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "TypyPolBazowe/TObiekt.h"
+#include "TypyPolBazowe/TPoleWskObiektu.h"
+
 void TZapisywaczDanych::DodajDoZapisu(TObiektBazowy* obiekt) {
     ZapObiekty.push_back(obiekt);
     Posortowane.clear();
@@ -32,4 +35,26 @@ int TZapisywaczDanych::NrObiektu(const TObiektBazowy* obiekt) const {
     OstObiekt = obiekt;
     OstGdzie = gdzie;
     return gdzie;
+}
+
+void TZapisywaczDanych::ZbierzObiekty(TObiektBazowy* korzen) {
+    ZapObiekty.clear();
+    Posortowane.clear();
+    OstObiekt = nullptr;
+    korzen->DajObiektyDoZapisu(*this);
+}
+
+bool TZapisywaczDanych::ZapisacPole(const TObiekt& obiekt, NrPola nr) const {
+    TPole* pole = obiekt.IstniejacePole(nr);
+    if (!pole || !obiekt.MaWartoscPola(nr))
+        return false;
+    if (CzyZapisacPole) {
+        if (!CzyZapisacPole(&obiekt, nr))
+            return false;
+    } else if (!ZapisWszystkichPol && !obiekt.PoleZapisywane(nr)) {
+        return false;
+    }
+    if (!pole->JakoObiekt() && pole->JestKlasy(&TPoleWskObiektu::Klasa()))
+        return NrObiektu(static_cast<TPoleWskObiektu*>(pole)->Wartosc()) >= 0;
+    return true;
 }

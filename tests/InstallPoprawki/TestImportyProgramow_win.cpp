@@ -122,7 +122,8 @@ bool ManifestZKontrolkami(const String& plik) {
 } // namespace
 
 TEST(ImportyProgramow, ShippedProgramsImportOnlyKnownDlls) {
-    for (const char16_t* program : {u"InstallPoprawki.exe", u"JXBudujPoprawke.exe", u"JXPak.exe", u"JXWaliduj.exe"}) {
+    for (const char16_t* program : {u"InstallPoprawki.exe", u"JXBudujPoprawke.exe", u"JXPak.exe",
+                                    u"JXWaliduj.exe", u"JXDane.exe"}) {
         SCOPED_TRACE(TekstNaUTF8(program));
         const String sciezka = FolderProgramowTestow() + program;
         TImporty importy;

@@ -42,7 +42,7 @@ TEST(TekstyPomocnicze, BlanksTrimmingAndJoining) {
     l.SetText(u" a \r\n\r\n   \r\nb");
     EXPECT_EQ(PolaczLinie(l, u", "), u"a, b");
     EXPECT_EQ(UsunZnakiSterujace(u"a\x01\tb\r\n\x1F"), u"a\tb\r\n");
-    EXPECT_EQ(UsunZnakiSterujaceWide(u"a\x01\tb\r\n"), u"ab");
+    EXPECT_EQ(UsunWszystkieZnakiSterujace(u"a\x01\tb\r\n"), u"ab");
 }
 
 TEST(TekstyPomocnicze, CharacterSetsAndReplacing) {

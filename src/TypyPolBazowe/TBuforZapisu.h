@@ -1,0 +1,33 @@
+#pragma once
+// A write buffer in front of a stream: small writes collect in the buffer, a block at least as
+// large as the buffer goes straight through. Write-only.
+#include <vector>
+
+#include "JXFunkcje/Strumienie.h"
+
+class TBuforZapisu : public TStream {
+public:
+    TBuforZapisu(TStream& AStream, int ABufSize);
+    // Flushes what is collected.
+    ~TBuforZapisu() noexcept(false) override;
+
+    int32_t Write(const void* Buffer, int32_t Count) override;
+    // "Unexpected call to Read method" / "... Seek method".
+    int32_t Read(void* Buffer, int32_t Count) override;
+    int64_t Seek(int64_t Offset, TSeekOrigin Origin) override;
+    void Flush();
+    // Drops what is collected.
+    void Clear() { FIle = 0; }
+
+    // One byte, the common case of the text writer.
+    void WriteChar(char c) {
+        if (FIle == FBufor.size())
+            Flush();
+        FBufor[FIle++] = c;
+    }
+
+private:
+    TStream& FStrumien;
+    std::vector<char> FBufor;
+    size_t FIle = 0;
+};

@@ -1,0 +1,162 @@
+// Stored data in files: the form, an optional identifier (with the UTF-8 mark of the byte
+// form), compression, and the compiled-resource header. The whole file is made in memory
+// first, so that a failure never leaves a half-written file behind a success.
+#include <memory>
+
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/KompresjaDanych.h"
+#include "TypyPolBazowe/StrumienPlikuDanych.h"
+#include "TypyPolBazowe/TObiektBazowy.h"
+#include "TypyPolBazowe/TOdczytywaczTekstu.h"
+#include "TypyPolBazowe/TZapisywaczTekstu.h"
+#include "TypyPolBazowe/ZasobSkompilowany.h"
+
+namespace {
+
+enum : int {
+    tzBajty = 0,
+    tzTekst = 1,
+    tzXML = 2,
+    tzZasob = 3,
+    tzWierszowy = 0x10,
+    tzSzyfrowanie = 0x40,
+    tzKompresja = 0x80,
+    tzBezZnacznika = 0x100,
+};
+
+const char ZnacznikUTF8[] = "\xEF\xBB\xBF";
+
+int Forma(int p_TypZapisu) {
+    return p_TypZapisu & 0xFE0F;
+}
+
+void SprawdzForme(const TObiektBazowy& obiekt, int p_TypZapisu, const Char* operacja) {
+    if (p_TypZapisu & tzSzyfrowanie)
+        throw JXException(u"Szyfrowanie danych nie jest obsługiwane");
+    int forma = Forma(p_TypZapisu);
+    if (forma == tzXML)
+        throw JXException(Format(u"%s: Brak implementacji %s", {obiekt.NazwaKlasy(), operacja}));
+    if (forma != tzBajty && forma != tzTekst && forma != tzZasob)
+        throw JXException(Format(u"Błędny typ zapisu: %d", {p_TypZapisu}));
+}
+
+AnsiString CalyStrumien(TStream& s) {
+    AnsiString wynik;
+    char bufor[65536];
+    for (;;) {
+        int32_t n = s.Read(bufor, sizeof bufor);
+        if (n <= 0)
+            break;
+        wynik.append(bufor, static_cast<size_t>(n));
+    }
+    return wynik;
+}
+
+} // namespace
+
+void TObiektBazowy::ZapiszWPliku(const String& p_NazwaPliku, const AnsiString& p_Identyfikator,
+                                 int p_TypZapisu, const String&, const AnsiString&,
+                                 TStream* p_Plik) const {
+    AnsiString plik;
+    try {
+        SprawdzForme(*this, p_TypZapisu, u"ZapiszWPlikuXML");
+        const int forma = Forma(p_TypZapisu);
+        TJXRawByteStringMaker tresc;
+        if (forma == tzBajty) {
+            TBlokadaObiektu blokada(this);
+            TZapisywaczDanych zapisywacz;
+            // Without the mark the reader takes the texts for 8-bit ones.
+            zapisywacz.DaneOsmiobitowe = !p_Identyfikator.empty() && (p_TypZapisu & tzBezZnacznika);
+            zapisywacz.ZbierzObiekty(const_cast<TObiektBazowy*>(this));
+            WykonajZapis(tresc, zapisywacz);
+        } else {
+            TZapisywaczTekstu zapisywacz(tresc);
+            zapisywacz.ZapiszObiekt(const_cast<TObiektBazowy*>(this));
+        }
+        AnsiString dane;
+        tresc.DajWynik(dane);
+        if (p_TypZapisu & tzKompresja)
+            dane = SkompresujDane(dane);
+        if (forma == tzZasob) {
+            plik = ZasobZDanymi(p_Identyfikator, dane);
+        } else {
+            if (!p_Identyfikator.empty()) {
+                if (forma == tzBajty && !(p_TypZapisu & tzBezZnacznika))
+                    plik = ZnacznikUTF8;
+                plik += p_Identyfikator;
+            }
+            plik += dane;
+        }
+    } catch (const Exception& e) {
+        throw JXException(Format(u"Błąd zapisu pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
+    }
+    std::unique_ptr<TStrumienPlikuDanych> nowy;
+    if (!p_Plik) {
+        try {
+            nowy = std::make_unique<TStrumienPlikuDanych>(p_NazwaPliku,
+                                                          TStrumienPlikuDanych::tpUtworzenie);
+        } catch (const Exception& e) {
+            throw JXException(
+                Format(u"Błąd utworzenia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
+        }
+    }
+    try {
+        TStream& cel = p_Plik ? *p_Plik : *nowy;
+        cel.WriteBuffer(plik.data(), static_cast<int32_t>(plik.size()));
+        if (nowy)
+            nowy->Zamknij();
+    } catch (const Exception& e) {
+        throw JXException(Format(u"Błąd zapisu pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
+    }
+}
+
+void TObiektBazowy::WczytajZPliku(const String& p_NazwaPliku, const AnsiString& p_Identyfikator,
+                                  int p_TypZapisu, const AnsiString&, TStream* p_Plik, int) {
+    std::unique_ptr<TStrumienPlikuDanych> otwarty;
+    if (!p_Plik) {
+        try {
+            otwarty = std::make_unique<TStrumienPlikuDanych>(p_NazwaPliku,
+                                                             TStrumienPlikuDanych::tpOdczyt);
+        } catch (const Exception& e) {
+            throw JXException(Format(u"Błąd otwarcia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
+        }
+    }
+    try {
+        SprawdzForme(*this, p_TypZapisu, u"WczytajZPlikuXML");
+        const int forma = Forma(p_TypZapisu);
+        AnsiString plik = CalyStrumien(p_Plik ? *p_Plik : *otwarty);
+        std::string_view dane = plik;
+        bool osmiobitowe = false;
+        if (forma == tzZasob) {
+            dane = DaneZasobu(dane);
+        } else if (!p_Identyfikator.empty()) {
+            if (forma == tzBajty) {
+                osmiobitowe = dane.substr(0, 3) != ZnacznikUTF8;
+                if (!osmiobitowe)
+                    dane.remove_prefix(3);
+            }
+            std::string_view odczytany = dane.substr(0, p_Identyfikator.size());
+            if (odczytany != p_Identyfikator)
+                throw JXException(
+                    Format(u"Niewłaściwy typ pliku: \"%s\" zamiast \"%s\"",
+                           {PolskiAnsiNaTekst(odczytany), PolskiAnsiNaTekst(p_Identyfikator)}));
+            dane.remove_prefix(odczytany.size());
+        }
+        AnsiString rozpakowane;
+        if (p_TypZapisu & tzKompresja) {
+            rozpakowane = RozpakujDane(dane);
+            dane = rozpakowane;
+        }
+        AnsiString tresc(dane);
+        TJXReadOnlyRawByteStream strumien(tresc);
+        if (forma == tzBajty) {
+            WczytajFormeBajtowa(strumien, osmiobitowe);
+        } else {
+            WczytajTekstowoZeStrumienia(strumien);
+        }
+    } catch (const Exception& e) {
+        throw JXException(Format(u"Błąd odczytu pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
+    }
+}

@@ -1,0 +1,243 @@
+#include "JXDane/JXDane.h"
+
+#include <memory>
+#include <string>
+
+#include "InstallPoprawki/CzytnikKonfig.h"
+#include "InstallPoprawki/DaneRejJX.h"
+#include "InstallPoprawki/LiniaKonfig.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/KompresjaDanych.h"
+#include "TypyPolBazowe/StrumienPlikuDanych.h"
+#include "TypyPolBazowe/TJXParam.h"
+#include "TypyPolBazowe/TJadroKlas.h"
+#include "TypyPolBazowe/TZapisywaczTekstu.h"
+
+namespace {
+
+struct TZleWywolanie {
+    std::string powod; // empty: only the usage
+};
+
+struct TZadanie {
+    bool pokaz = false;
+    String klasa;
+    String z, do_;
+    AnsiString identyfikator, zIdentyfikatora;
+    bool kompresja = false, zKompresji = false;
+    bool akapity = false;
+    std::vector<String> pliki;
+};
+
+// The classes of the library's layers that no code of the tool names itself: described, so
+// known by name, once their descriptors are linked in.
+void ZnaneKlasy() {
+    TLiniaKonfig::Klasa();
+    TListaWPisowKonfCFG::Klasa();
+    TDaneRejJX::Klasa();
+    TListaDanychRej::Klasa();
+    TJXParam::Klasa();
+}
+
+std::string Uzycie(std::string_view koniecLinii) {
+    const std::string linie[] = {
+        "Usage: JXDane konwertuj --klasa KLASA --z FORMA --do FORMA [options] INPUT OUTPUT",
+        "       JXDane pokaz --klasa KLASA --z FORMA [options] INPUT",
+        "Converts stored data of the class KLASA between forms, or shows it as indented text.",
+        "FORMA: tekst (the text form), bajty (the byte form); as input also konfig (a konfig.cfg,",
+        "read as the installer reads it; --klasa is then not needed).",
+        "  --identyfikator TEXT    the output begins with this type identifier",
+        "  --kompresja             the output is compressed (zlib)",
+        "  --akapity               the text form written is indented",
+        "  --z-identyfikator TEXT  the input begins with this type identifier",
+        "  --z-kompresja           the input is compressed",
+        "pokaz takes the options of either spelling for its input.",
+        "Exit code: 0 done, 1 input refused, 2 wrong command line.",
+    };
+    std::string wynik;
+    for (const std::string& l : linie)
+        wynik += l + std::string(koniecLinii);
+    return wynik;
+}
+
+TZadanie Rozbierz(const std::vector<String>& argumenty) {
+    if (argumenty.empty())
+        throw TZleWywolanie{};
+    TZadanie z;
+    if (argumenty[0] == u"pokaz")
+        z.pokaz = true;
+    else if (argumenty[0] != u"konwertuj")
+        throw TZleWywolanie{"unknown command: " + TekstNaUTF8(argumenty[0])};
+    for (size_t i = 1; i < argumenty.size(); ++i) {
+        const String& a = argumenty[i];
+        auto wartosc = [&]() -> const String& {
+            if (i + 1 >= argumenty.size())
+                throw TZleWywolanie{TekstNaUTF8(a) + " needs a value"};
+            return argumenty[++i];
+        };
+        if (a == u"--klasa")
+            z.klasa = wartosc();
+        else if (a == u"--z")
+            z.z = wartosc();
+        else if (a == u"--do")
+            z.do_ = wartosc();
+        else if (a == u"--identyfikator")
+            z.identyfikator = PolskiAnsi(wartosc());
+        else if (a == u"--kompresja")
+            z.kompresja = true;
+        else if (a == u"--z-identyfikator")
+            z.zIdentyfikatora = PolskiAnsi(wartosc());
+        else if (a == u"--z-kompresja")
+            z.zKompresji = true;
+        else if (a == u"--akapity")
+            z.akapity = true;
+        else if (a.size() > 1 && a[0] == u'-')
+            throw TZleWywolanie{"unknown option: " + TekstNaUTF8(a)};
+        else
+            z.pliki.push_back(a);
+    }
+    if (z.pokaz) {
+        // Showing has one file: the options of either spelling describe it.
+        z.do_ = u"tekst";
+        if (z.zIdentyfikatora.empty())
+            z.zIdentyfikatora = z.identyfikator;
+        z.zKompresji = z.zKompresji || z.kompresja;
+    }
+    auto forma = [](const String& f, bool wejscie) {
+        return f == u"tekst" || f == u"bajty" || (wejscie && f == u"konfig");
+    };
+    if (!forma(z.z, true))
+        throw TZleWywolanie{"--z must be tekst, bajty or konfig"};
+    if (!forma(z.do_, false))
+        throw TZleWywolanie{"--do must be tekst or bajty"};
+    if (z.klasa.empty() && z.z != u"konfig")
+        throw TZleWywolanie{"--klasa is needed"};
+    if (z.pliki.size() != (z.pokaz ? 1u : 2u))
+        throw TZleWywolanie{z.pokaz ? "one INPUT is needed" : "INPUT and OUTPUT are needed"};
+    return z;
+}
+
+int TypZapisu(const String& forma, bool kompresja) {
+    return (forma == u"tekst" ? 1 : 0) | (kompresja ? 0x80 : 0);
+}
+
+
+AnsiString CalyPlik(const String& nazwa) {
+    TStrumienPlikuDanych plik(nazwa, TStrumienPlikuDanych::tpOdczyt);
+    AnsiString wynik;
+    char bufor[65536];
+    for (int32_t n; (n = plik.Read(bufor, sizeof bufor)) > 0;)
+        wynik.append(bufor, static_cast<size_t>(n));
+    return wynik;
+}
+
+void WczytajKonfig(const String& nazwa, TListaWPisowKonfCFG& lista) {
+    AnsiString bajty;
+    try {
+        bajty = CalyPlik(nazwa);
+    } catch (const Exception& e) {
+        throw JXException(Format(u"Błąd otwarcia pliku %s:\r%s", {nazwa, e.Message()}));
+    }
+    String bledy;
+    if (!CzytajTekstKonfig(DekodujPlikKonfig(bajty, StronaAnsiSystemu()), lista, bledy))
+        throw JXException(Format(u"Błąd odczytu pliku %s:\r%s", {nazwa, bledy}));
+}
+
+// The text form, indented by two blanks a level.
+AnsiString TekstWcieciem(TObiektBazowy* obiekt) {
+    TJXRawByteStringMaker tekst;
+    {
+        TZapisywaczTekstu zapisywacz(tekst);
+        zapisywacz.PominAkapity = false;
+        zapisywacz.RozmAkapitu = 2;
+        zapisywacz.ZapiszObiekt(obiekt);
+    }
+    AnsiString wynik;
+    tekst.DajWynik(wynik);
+    return wynik;
+}
+
+// The indented text form in a file laid out as the file operations lay out the text form:
+// the identifier, then the text (compressed when asked), made whole before the file is.
+void ZapiszWcieciem(TObiektBazowy* obiekt, const TZadanie& z) {
+    const String& nazwa = z.pliki[1];
+    AnsiString plik;
+    try {
+        AnsiString tekst = TekstWcieciem(obiekt);
+        plik = z.identyfikator + (z.kompresja ? SkompresujDane(tekst) : tekst);
+    } catch (const Exception& e) {
+        throw JXException(Format(u"Błąd zapisu pliku %s:\r%s", {nazwa, e.Message()}));
+    }
+    std::unique_ptr<TStrumienPlikuDanych> strumien;
+    try {
+        strumien =
+            std::make_unique<TStrumienPlikuDanych>(nazwa, TStrumienPlikuDanych::tpUtworzenie);
+    } catch (const Exception& e) {
+        throw JXException(Format(u"Błąd utworzenia pliku %s:\r%s", {nazwa, e.Message()}));
+    }
+    try {
+        strumien->WriteBuffer(plik.data(), static_cast<int32_t>(plik.size()));
+        strumien->Zamknij();
+    } catch (const Exception& e) {
+        throw JXException(Format(u"Błąd zapisu pliku %s:\r%s", {nazwa, e.Message()}));
+    }
+}
+
+struct TZwalniacz {
+    void operator()(TObiektBazowy* o) const { o->Zwolnij(); }
+};
+
+// The system's messages carry CR for a new line; on the error output every line is ended.
+std::string Linie(const String& komunikat, std::string_view koniecLinii) {
+    std::string wynik;
+    for (char c : TekstNaUTF8(komunikat)) {
+        if (c == '\r')
+            wynik += koniecLinii;
+        else if (c != '\n')
+            wynik += c;
+    }
+    return wynik + std::string(koniecLinii);
+}
+
+} // namespace
+
+int JXDane(const std::vector<String>& p_Argumenty, std::ostream& p_Wyjscie, std::ostream& p_Bledy,
+           std::string_view p_KoniecLinii) {
+    ZnaneKlasy();
+    TZadanie z;
+    try {
+        z = Rozbierz(p_Argumenty);
+    } catch (const TZleWywolanie& e) {
+        if (!e.powod.empty())
+            p_Bledy << "JXDane: " << e.powod << p_KoniecLinii;
+        p_Bledy << Uzycie(p_KoniecLinii);
+        return KodZleWywolanieDanych;
+    }
+    std::unique_ptr<TObiektBazowy, TZwalniacz> obiekt(z.z == u"konfig" ? new TListaWPisowKonfCFG()
+                                                                       : NowyObiektKlasy(z.klasa));
+    if (!obiekt) {
+        p_Bledy << "JXDane: " << TekstNaUTF8(Format(u"Nieznana klasa danych: %s", {z.klasa}))
+                << p_KoniecLinii;
+        return KodZleWywolanieDanych;
+    }
+    try {
+        if (z.z == u"konfig")
+            WczytajKonfig(z.pliki[0], static_cast<TListaWPisowKonfCFG&>(*obiekt));
+        else
+            obiekt->WczytajZPliku(z.pliki[0], z.zIdentyfikatora, TypZapisu(z.z, z.zKompresji));
+        if (z.pokaz) {
+            p_Wyjscie << TekstWcieciem(obiekt.get()) << "\r\n";
+            p_Wyjscie.flush();
+        } else if (z.akapity && z.do_ == u"tekst") {
+            ZapiszWcieciem(obiekt.get(), z);
+        } else {
+            obiekt->ZapiszWPliku(z.pliki[1], z.identyfikator, TypZapisu(z.do_, z.kompresja));
+        }
+    } catch (const Exception& e) {
+        p_Bledy << Linie(e.Message(), p_KoniecLinii);
+        return KodOdrzuconeDane;
+    }
+    return KodDaneZapisane;
+}
