@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "Tekst.h"
+#include "JXFunkcje/Tekst.h"
 
 class TFolderTestowy : public ::testing::Test {
 protected:

@@ -7,10 +7,10 @@
 
 #include <iostream>
 
-#include "BibliotekiSystemu_win.h"
 #include "InstallPoprawki/TAktualizacjaJX.h"
 #include "JXDane/JXDane.h"
-#include "WinTekst_win.h"
+#include "JXFunkcje/BibliotekiSystemu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 
 int wmain(int argc, wchar_t** argv) {
     OgraniczWyszukiwanieBibliotek();
