@@ -72,6 +72,8 @@ public:
     void SetJakoJXAnsiString(const AnsiString& wartosc) override;
     // The same, with the fields that are not stored.
     AnsiString JakoJXAnsiStringZChwilowymi(bool p_DaneOsmiobitowe) const;
+    // The text form with the fields that are not stored, every text written as 8-bit.
+    String JakoStringZChwilowymi() const;
     // The text form read from a stream (the object is zeroed first).
     void WczytajTekstowoZeStrumienia(TStream& p_Strumien);
     // The CRC-32 register of the object's byte form.

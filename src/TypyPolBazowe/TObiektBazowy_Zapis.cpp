@@ -1,5 +1,6 @@
 // The stored forms of every object: the byte form with its writer and reader made on demand,
 // the text form as 8-bit text, the check of a class name read from data, the fingerprint.
+#include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/TJXCRCStream.h"
 #include "TypyPolBazowe/TJadroKlas.h"
 #include "TypyPolBazowe/TObiekt.h"
@@ -115,6 +116,10 @@ AnsiString TObiektBazowy::GetJakoJXAnsiString() const {
 
 AnsiString TObiektBazowy::JakoJXAnsiStringZChwilowymi(bool p_DaneOsmiobitowe) const {
     return FormaTekstowa(this, true, p_DaneOsmiobitowe);
+}
+
+String TObiektBazowy::JakoStringZChwilowymi() const {
+    return PolskiAnsiNaTekst(FormaTekstowa(this, true, true));
 }
 
 void TObiektBazowy::SetJakoJXAnsiString(const AnsiString& wartosc) {

@@ -132,3 +132,14 @@ void TZapisywaczTekstu::ZapiszLiczbe(int64_t p_Liczba) {
     auto wynik = std::to_chars(b, b + sizeof b, p_Liczba);
     ZapiszTxt(std::string_view(b, static_cast<size_t>(wynik.ptr - b)));
 }
+
+void TZapisywaczTekstu::ZapiszTxt(StringView p_Maska,
+                                  std::initializer_list<FormatArg> p_Parametry) {
+    ZapiszTxt(PolskiAnsi(Format(p_Maska, p_Parametry)));
+}
+
+void TZapisywaczTekstu::ZapiszLinie(StringView p_Maska,
+                                    std::initializer_list<FormatArg> p_Parametry) {
+    NowaLinia();
+    ZapiszTxt(p_Maska, p_Parametry);
+}

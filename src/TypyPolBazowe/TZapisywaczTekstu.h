@@ -3,6 +3,7 @@
 // per line as its name, "=" and its value, texts in quotes, references by number.
 #include <string>
 
+#include "JXFunkcje/Format.h"
 #include "TypyPolBazowe/TBuforZapisu.h"
 #include "TypyPolBazowe/TZapisywaczDanych.h"
 
@@ -40,6 +41,9 @@ public:
         ZapiszTxt(p_Tekst);
     }
     void ZapiszBufor(const void* p_Bufor, int32_t p_Ile) { FBufor.Write(p_Bufor, p_Ile); }
+    // The same with a format pattern; the result goes out in code page 1250.
+    void ZapiszTxt(StringView p_Maska, std::initializer_list<FormatArg> p_Parametry);
+    void ZapiszLinie(StringView p_Maska, std::initializer_list<FormatArg> p_Parametry);
     // A text as UTF-8 in double quotes (in single quotes, code page 1250, for 8-bit readers);
     // 8-bit text in single quotes.
     void ZapiszTekst(const String& p_Tekst);

@@ -225,6 +225,23 @@ TEST(ZapisTekstowy, AsEightBitText) {
     EXPECT_EQ(kopia->GetCalkowitePola(TPelny::Calkowita), -5);
 }
 
+TEST(ZapisTekstowy, WideTextWithEveryFieldAndFormattedRawText) {
+    TPelnyWlasny o = Nowy();
+    o->SetTekstPola(TPelny::Tekst, u"żółw");
+    EXPECT_EQ(o->JakoStringZChwilowymi(), u"object TPelny\r\nTekst='żółw'\r\nend");
+
+    TJXRawByteStringMaker bajty;
+    {
+        TZapisywaczTekstu zapisywacz(bajty);
+        zapisywacz.ZapiszTxt(u"%s=%d", {u"Łódź", 7});
+        zapisywacz.ZapiszLinie(u"%.2f", {1.5});
+    }
+    std::string wynik;
+    bajty.DajWynik(wynik);
+    EXPECT_EQ(wynik, "\xA3\xF3"
+                     "d\x9F=7\r\n1.50");
+}
+
 TEST(ZapisTekstowy, FingerprintOfChosenFields) {
     TPelnyWlasny a = Nowy(), b = Nowy();
     a->SetTekstPola(TPelny::Tekst, u"x");
