@@ -97,11 +97,12 @@ TDane& Dane() {
 
 // One timed operation; its peak of memory beside what was taken before it.
 void Mierz(benchmark::State& stan, int nr, const std::function<size_t()>& praca) {
+    size_t bajty = 0;
     for (auto _ : stan) {
         size_t przed = Zajete;
         Szczyt = Zajete;
         auto t0 = std::chrono::steady_clock::now();
-        size_t bajty = praca();
+        bajty = praca();
         auto t1 = std::chrono::steady_clock::now();
         // The best of the runs: the first touches of fresh memory belong to the process, not to
         // the operation.
@@ -112,9 +113,10 @@ void Mierz(benchmark::State& stan, int nr, const std::function<size_t()>& praca)
         p.bajty = bajty;
         p.szczyt = std::max(p.szczyt, Szczyt - przed);
         stan.SetIterationTime(sekundy);
-        stan.SetBytesProcessed(static_cast<int64_t>(bajty));
-        stan.SetItemsProcessed(IleRekordow);
     }
+    // Totals over every run, as the library divides them by the time of all runs.
+    stan.SetBytesProcessed(static_cast<int64_t>(bajty) * stan.iterations());
+    stan.SetItemsProcessed(static_cast<int64_t>(IleRekordow) * stan.iterations());
 }
 
 // The same records made with the setters: what the objects cost without any stored form.
