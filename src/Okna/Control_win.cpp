@@ -5,6 +5,7 @@
 #include "JXFunkcje/WinTekst_win.h"
 #include "JXFunkcje/Wyjatki.h"
 #include "Okna/DeviceContext_win.h"
+#include "Okna/Dpi_win.h"
 #include "Okna/OsError_win.h"
 
 Control::~Control() {
@@ -27,7 +28,7 @@ void Control::CreateControl(const ControlArgs& args, const wchar_t* className, D
         style |= WS_VISIBLE;
     if (!args.Enabled)
         style |= WS_DISABLED;
-    const Bounds& b = args.Place;
+    const Bounds b = ScaleToDpi(args.Place);
     HWND hwnd = CreateWindowExW(
         exStyle, className, W(text), style, b.Left, b.Top, b.Width, b.Height, FParent->Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(FId)), GetModuleHandleW(nullptr), nullptr);

@@ -15,7 +15,7 @@
 // What every control is created with; each control's arguments add their own.
 struct ControlArgs {
     Window* Parent = nullptr;
-    Bounds Place;
+    Bounds Place; // as at 96 DPI; what the window reports later is in the screen's pixels
     unsigned Anchors = AnchorDefault;
     std::optional<FontDesc> Font; // none: the parent's
     bool Visible = true;
