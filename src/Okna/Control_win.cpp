@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "JXFunkcje/WinTekst_win.h"
 #include "JXFunkcje/Wyjatki.h"
 #include "Okna/DeviceContext_win.h"
@@ -9,10 +11,25 @@
 #include "Okna/OsError_win.h"
 
 Control::~Control() {
+    // Each observer may remove itself while told.
+    while (!FObservers.empty()) {
+        ControlObserver* o = FObservers.back();
+        FObservers.pop_back();
+        o->ControlDestroyed(*this);
+    }
     if (FHandle)
         DestroyWindow(FHandle);
     if (FParent)
         FParent->RemoveChild(this);
+}
+
+void Control::AddObserver(ControlObserver* observer) {
+    if (std::find(FObservers.begin(), FObservers.end(), observer) == FObservers.end())
+        FObservers.push_back(observer);
+}
+
+void Control::RemoveObserver(ControlObserver* observer) {
+    FObservers.erase(std::remove(FObservers.begin(), FObservers.end(), observer), FObservers.end());
 }
 
 void Control::CreateControl(const ControlArgs& args, const wchar_t* className, DWORD style,

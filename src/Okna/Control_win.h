@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <vector>
 
 #include "Okna/Anchors_win.h"
 #include "Okna/Bounds_win.h"
@@ -22,9 +23,25 @@ struct ControlArgs {
     bool Enabled = true;
 };
 
+class Control;
+
+// Holds a reference to a control that it does not own, and is told when that control is
+// destroyed so that it clears the reference.
+class ControlObserver {
+public:
+    virtual void ControlDestroyed(Control& control) = 0;
+
+protected:
+    ~ControlObserver() = default;
+};
+
 class Control : public Window, public WindowChild {
 public:
     ~Control() override;
+
+    // Each observer once, however often added; told in the control's destructor.
+    void AddObserver(ControlObserver* observer);
+    void RemoveObserver(ControlObserver* observer);
 
     Window* Parent() const { return FParent; }
     int Id() const { return FId; }
@@ -75,6 +92,7 @@ private:
     void Move(const Bounds& place);
 
     Window* FParent = nullptr;
+    std::vector<ControlObserver*> FObservers;
     int FId = 0;
     Anchoring FAnchoring;
     OwnedFont FFont;
