@@ -39,6 +39,7 @@ void Control::CreateControl(const ControlArgs& args, const wchar_t* className, D
     if (!args.Parent || !args.Parent->Handle())
         throw JXException(u"Control without a parent window");
     FParent = args.Parent;
+    FClassName = className;
     FId = FParent->NextChildId();
     style |= WS_CHILD | WS_CLIPSIBLINGS;
     if (args.Visible)
@@ -60,6 +61,33 @@ void Control::CreateControl(const ControlArgs& args, const wchar_t* className, D
         SetFont(*args.Font);
     else
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FParent->FontHandle()), FALSE);
+}
+
+void Control::RecreateWindow(DWORD style) {
+    if (!FHandle || !FParent)
+        return;
+    HWND old = FHandle;
+    const String text = Text();
+    const Bounds place = GetBounds();
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(old, GWL_EXSTYLE));
+    const bool focused = GetFocus() == old;
+    HWND before = GetWindow(old, GW_HWNDPREV);
+    RemoveWindowSubclass(old, SubclassProc, 0);
+    Detach();
+    DestroyWindow(old);
+    HWND hwnd = CreateWindowExW(exStyle, FClassName, W(text), style, place.Left, place.Top,
+                                place.Width, place.Height, FParent->Handle(),
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(FId)),
+                                GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd)
+        ThrowLastOSError(u"CreateWindowEx");
+    Attach(hwnd);
+    SetWindowSubclass(hwnd, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowPos(hwnd, before ? before : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+    if (focused)
+        SetFocus(hwnd);
 }
 
 LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,

@@ -80,6 +80,10 @@ protected:
     void CreateControl(const ControlArgs& args, const wchar_t* className, DWORD style,
                        DWORD exStyle, const String& text);
     LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    // A new window in place of the present one, for a style the window takes only when created:
+    // same text, place, font, focus and place among its siblings; the window's other state (an
+    // edit's length limit, say) is the caller's to give again.
+    void RecreateWindow(DWORD style);
     // OnCtlColor of a control drawn on its parent's background colour.
     HBRUSH ParentColors(HDC dc) const;
     // OnCtlColor of a see-through control: paints what lies beneath it into dc first.
@@ -92,6 +96,7 @@ private:
     void Move(const Bounds& place);
 
     Window* FParent = nullptr;
+    const wchar_t* FClassName = nullptr;
     std::vector<ControlObserver*> FObservers;
     int FId = 0;
     Anchoring FAnchoring;
