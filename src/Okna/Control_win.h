@@ -69,6 +69,8 @@ public:
 
     // The control's notifications, routed by the parent; true when handled.
     virtual bool OnCommand(WORD code);
+    // An owner-drawn control paints itself; true when it did.
+    virtual bool OnDrawItem(const DRAWITEMSTRUCT&) { return false; }
     // The brush and colours of the control's background; nullptr leaves it to the system.
     virtual HBRUSH OnCtlColor(HDC dc);
     // Whether the control shows its parent's background through itself, so that it must be
