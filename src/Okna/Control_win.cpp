@@ -2,16 +2,34 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "JXFunkcje/WinTekst_win.h"
 #include "JXFunkcje/Wyjatki.h"
 #include "Okna/DeviceContext_win.h"
+#include "Okna/Dpi_win.h"
 #include "Okna/OsError_win.h"
 
 Control::~Control() {
+    // Each observer may remove itself while told.
+    while (!FObservers.empty()) {
+        ControlObserver* o = FObservers.back();
+        FObservers.pop_back();
+        o->ControlDestroyed(*this);
+    }
     if (FHandle)
         DestroyWindow(FHandle);
     if (FParent)
         FParent->RemoveChild(this);
+}
+
+void Control::AddObserver(ControlObserver* observer) {
+    if (std::find(FObservers.begin(), FObservers.end(), observer) == FObservers.end())
+        FObservers.push_back(observer);
+}
+
+void Control::RemoveObserver(ControlObserver* observer) {
+    FObservers.erase(std::remove(FObservers.begin(), FObservers.end(), observer), FObservers.end());
 }
 
 void Control::CreateControl(const ControlArgs& args, const wchar_t* className, DWORD style,
@@ -21,13 +39,14 @@ void Control::CreateControl(const ControlArgs& args, const wchar_t* className, D
     if (!args.Parent || !args.Parent->Handle())
         throw JXException(u"Control without a parent window");
     FParent = args.Parent;
+    FClassName = className;
     FId = FParent->NextChildId();
     style |= WS_CHILD | WS_CLIPSIBLINGS;
     if (args.Visible)
         style |= WS_VISIBLE;
     if (!args.Enabled)
         style |= WS_DISABLED;
-    const Bounds& b = args.Place;
+    const Bounds b = ScaleToDpi(args.Place);
     HWND hwnd = CreateWindowExW(
         exStyle, className, W(text), style, b.Left, b.Top, b.Width, b.Height, FParent->Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(FId)), GetModuleHandleW(nullptr), nullptr);
@@ -42,6 +61,33 @@ void Control::CreateControl(const ControlArgs& args, const wchar_t* className, D
         SetFont(*args.Font);
     else
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FParent->FontHandle()), FALSE);
+}
+
+void Control::RecreateWindow(DWORD style) {
+    if (!FHandle || !FParent)
+        return;
+    HWND old = FHandle;
+    const String text = Text();
+    const Bounds place = GetBounds();
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(old, GWL_EXSTYLE));
+    const bool focused = GetFocus() == old;
+    HWND before = GetWindow(old, GW_HWNDPREV);
+    RemoveWindowSubclass(old, SubclassProc, 0);
+    Detach();
+    DestroyWindow(old);
+    HWND hwnd = CreateWindowExW(exStyle, FClassName, W(text), style, place.Left, place.Top,
+                                place.Width, place.Height, FParent->Handle(),
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(FId)),
+                                GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd)
+        ThrowLastOSError(u"CreateWindowEx");
+    Attach(hwnd);
+    SetWindowSubclass(hwnd, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowPos(hwnd, before ? before : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+    if (focused)
+        SetFocus(hwnd);
 }
 
 LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,

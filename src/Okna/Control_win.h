@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <vector>
 
 #include "Okna/Anchors_win.h"
 #include "Okna/Bounds_win.h"
@@ -15,16 +16,32 @@
 // What every control is created with; each control's arguments add their own.
 struct ControlArgs {
     Window* Parent = nullptr;
-    Bounds Place;
+    Bounds Place; // as at 96 DPI; what the window reports later is in the screen's pixels
     unsigned Anchors = AnchorDefault;
     std::optional<FontDesc> Font; // none: the parent's
     bool Visible = true;
     bool Enabled = true;
 };
 
+class Control;
+
+// Holds a reference to a control that it does not own, and is told when that control is
+// destroyed so that it clears the reference.
+class ControlObserver {
+public:
+    virtual void ControlDestroyed(Control& control) = 0;
+
+protected:
+    ~ControlObserver() = default;
+};
+
 class Control : public Window, public WindowChild {
 public:
     ~Control() override;
+
+    // Each observer once, however often added; told in the control's destructor.
+    void AddObserver(ControlObserver* observer);
+    void RemoveObserver(ControlObserver* observer);
 
     Window* Parent() const { return FParent; }
     int Id() const { return FId; }
@@ -52,6 +69,8 @@ public:
 
     // The control's notifications, routed by the parent; true when handled.
     virtual bool OnCommand(WORD code);
+    // An owner-drawn control paints itself; true when it did.
+    virtual bool OnDrawItem(const DRAWITEMSTRUCT&) { return false; }
     // The brush and colours of the control's background; nullptr leaves it to the system.
     virtual HBRUSH OnCtlColor(HDC dc);
     // Whether the control shows its parent's background through itself, so that it must be
@@ -63,6 +82,10 @@ protected:
     void CreateControl(const ControlArgs& args, const wchar_t* className, DWORD style,
                        DWORD exStyle, const String& text);
     LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    // A new window in place of the present one, for a style the window takes only when created:
+    // same text, place, font, focus and place among its siblings; the window's other state (an
+    // edit's length limit, say) is the caller's to give again.
+    void RecreateWindow(DWORD style);
     // OnCtlColor of a control drawn on its parent's background colour.
     HBRUSH ParentColors(HDC dc) const;
     // OnCtlColor of a see-through control: paints what lies beneath it into dc first.
@@ -75,6 +98,8 @@ private:
     void Move(const Bounds& place);
 
     Window* FParent = nullptr;
+    const wchar_t* FClassName = nullptr;
+    std::vector<ControlObserver*> FObservers;
     int FId = 0;
     Anchoring FAnchoring;
     OwnedFont FFont;

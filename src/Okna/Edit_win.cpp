@@ -54,10 +54,11 @@ HBRUSH Edit::OnCtlColor(HDC dc) {
 }
 
 LRESULT Edit::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_CHAR && OnKeyPress) {
+    if (msg == WM_CHAR) {
         Char key = static_cast<Char>(wp);
-        OnKeyPress(key);
-        if (key == 0)
+        if (OnKeyPress)
+            OnKeyPress(key);
+        if (key == 0 || TakeChar(key))
             return 0;
         wp = key;
     }

@@ -38,6 +38,8 @@ public:
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    // A typed character after OnKeyPress; true when taken here, instead of by the edit window.
+    virtual bool TakeChar(Char) { return false; }
 
 private:
     int FMaxLength = 0;

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "JXFunkcje/WinTekst_win.h"
+#include "Okna/Dpi_win.h"
 #include "Okna/OsError_win.h"
 
 OwnedFont CreateFontFrom(const FontDesc& desc) {
     LOGFONTW lf = {};
     // A negative height asks for the character height, without the internal leading.
-    lf.lfHeight = -desc.SizePx;
+    lf.lfHeight = -ScaleToDpi(desc.SizePx);
     lf.lfWeight = desc.Bold ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = desc.Italic ? TRUE : FALSE;
     lf.lfCharSet = DEFAULT_CHARSET;

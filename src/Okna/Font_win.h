@@ -1,6 +1,6 @@
 #pragma once
-// A font as the forms describe it: face name, height of the characters in pixels (not points,
-// so it does not follow the screen's DPI), bold and italic.
+// A font as the forms describe it: face name, height of the characters in pixels at 96 DPI (made
+// proportionally larger on a screen of more DPI, as the forms' places are), bold and italic.
 #include <windows.h>
 
 #include "JXFunkcje/Tekst.h"
@@ -17,5 +17,6 @@ struct FontDesc {
 
 // Raises EOSError when the system cannot make the font.
 OwnedFont CreateFontFrom(const FontDesc& desc);
-// What a font handle really is (the system may substitute the face).
+// What a font handle really is (the system may substitute the face); its height in the screen's
+// pixels.
 FontDesc DescribeFont(HFONT font);

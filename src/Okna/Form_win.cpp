@@ -6,6 +6,7 @@
 #include "JXFunkcje/Wyjatki.h"
 #include "Okna/Control_win.h"
 #include "Okna/DeviceContext_win.h"
+#include "Okna/Dpi_win.h"
 #include "Okna/MessageLoop_win.h"
 #include "Okna/OsError_win.h"
 
@@ -75,7 +76,9 @@ void Form::Create(const FormCreateArgs& args) {
 
     FFont = CreateFontFrom(args.Font);
     FColor = args.Color;
-    FMinSize = SIZE{args.MinWidth, args.MinHeight};
+    FMinSize = SIZE{ScaleToDpi(args.MinWidth), ScaleToDpi(args.MinHeight)};
+    const int clientWidth = ScaleToDpi(args.ClientWidth),
+              clientHeight = ScaleToDpi(args.ClientHeight);
 
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     if (args.Sizeable)
@@ -85,7 +88,7 @@ void Form::Create(const FormCreateArgs& args) {
     if (args.MinimizeBox)
         style |= WS_MINIMIZEBOX;
     const DWORD exStyle = WS_EX_CONTROLPARENT;
-    RECT r = {0, 0, args.ClientWidth, args.ClientHeight};
+    RECT r = {0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&r, style, FALSE, exStyle);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
@@ -101,10 +104,10 @@ void Form::Create(const FormCreateArgs& args) {
 
     // The frame the system really draws may differ from what AdjustWindowRectEx reckons.
     const SIZE got = ClientSize();
-    if (got.cx != args.ClientWidth || got.cy != args.ClientHeight) {
+    if (got.cx != clientWidth || got.cy != clientHeight) {
         RECT w;
         GetWindowRect(FHandle, &w);
-        const int dw = args.ClientWidth - got.cx, dh = args.ClientHeight - got.cy;
+        const int dw = clientWidth - got.cx, dh = clientHeight - got.cy;
         SetWindowPos(FHandle, nullptr, w.left - (args.CentreOnScreen ? dw / 2 : 0),
                      w.top - (args.CentreOnScreen ? dh / 2 : 0), w.right - w.left + dw,
                      w.bottom - w.top + dh, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -9,6 +9,7 @@
 #include "Okna/Font_win.h"
 #include "Okna/Window_win.h"
 
+// Sizes as at 96 DPI, made proportionally larger on a screen of more DPI.
 struct FormCreateArgs {
     String Title;
     int ClientWidth = 640;

@@ -1,5 +1,7 @@
 #include "Okna/GraphicControl_win.h"
 
+#include "Okna/Dpi_win.h"
+
 GraphicControl::~GraphicControl() {
     if (FParent) {
         Repaint();
@@ -11,10 +13,10 @@ void GraphicControl::Place(const GraphicArgs& args) {
     if (FParent)
         FParent->RemoveGraphic(this);
     FParent = args.Parent;
-    FBounds = args.Place;
+    FBounds = ScaleToDpi(args.Place);
     FVisible = args.Visible;
     FAnchoring.Anchors = args.Anchors;
-    FAnchoring.Rebase(args.Place, FParent ? FParent->ClientSize() : SIZE{0, 0});
+    FAnchoring.Rebase(FBounds, FParent ? FParent->ClientSize() : SIZE{0, 0});
     if (FParent)
         FParent->AddGraphic(this);
     Repaint();

@@ -9,7 +9,7 @@
 
 struct GraphicArgs {
     Window* Parent = nullptr;
-    Bounds Place;
+    Bounds Place; // as at 96 DPI; what the window reports later is in the screen's pixels
     unsigned Anchors = AnchorDefault;
     bool Visible = true;
 };

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Okna/DeviceContext_win.h"
+#include "Okna/Dpi_win.h"
 
 // One item's button; a child of the group box, which hears its notifications.
 class RadioGroupButton : public Control {
@@ -92,12 +93,13 @@ void RadioGroup::ArrangeButtons() {
     const int perColumn = (n + FColumns - 1) / FColumns;
     const SIZE size = ClientSize();
     // Below the caption, which sits on the frame's top line.
-    const int room = std::max(0, static_cast<int>(size.cy - tm.tmHeight - 5));
+    const int room = std::max(0, static_cast<int>(size.cy - tm.tmHeight - ScaleToDpi(5)));
     const int height = std::max(1, room / perColumn);
     const int top = tm.tmHeight + 1 + (room % perColumn) / 2;
-    const int width = std::max(1, static_cast<int>(size.cx - 10) / FColumns);
+    const int width = std::max(1, static_cast<int>(size.cx - ScaleToDpi(10)) / FColumns);
     for (int i = 0; i < n; ++i) {
-        Bounds b{(i / perColumn) * width + 8, (i % perColumn) * height + top, width, height};
+        Bounds b{(i / perColumn) * width + ScaleToDpi(8), (i % perColumn) * height + top, width,
+                 height};
         FButtons[static_cast<size_t>(i)]->SetBounds(b);
     }
 }

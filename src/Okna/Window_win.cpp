@@ -64,6 +64,13 @@ LRESULT Window::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
             if (HBRUSH b = c->OnCtlColor(reinterpret_cast<HDC>(wp)))
                 return reinterpret_cast<LRESULT>(b);
         break;
+    case WM_DRAWITEM: {
+        const auto* di = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+        if (Control* c = ChildFromHandle(di->hwndItem))
+            if (c->OnDrawItem(*di))
+                return TRUE;
+        break;
+    }
     case WM_SIZE:
         if (wp != SIZE_MINIMIZED)
             LayOutChildren();

@@ -1,0 +1,164 @@
+// JXGaleria: one window with the library's controls as a maker's form uses them. The fields form
+// a grid of neighbours: the arrow keys and Enter move along it.
+#include <windows.h>
+
+#include <memory>
+
+#include "JXKontrolki/JXMessageDlg_win.h"
+#include "JXKontrolki/StartBiblioteki_win.h"
+#include "JXKontrolki/TJXBitBtn_win.h"
+#include "JXKontrolki/TJXCheckBox_win.h"
+#include "JXKontrolki/TJXLabel_win.h"
+#include "JXKontrolki/TJXMaskEdit_win.h"
+#include "JXKontrolki/TJXPopupMenu_win.h"
+#include "Okna/DeviceContext_win.h"
+#include "Okna/Form_win.h"
+
+namespace {
+
+const COLORREF kPrzezroczysty = RGB(255, 0, 255);
+
+// A 16x16 glyph of two images (normal, disabled): a figure drawn by `rysuj` in its colour, then in
+// grey.
+OwnedBitmap Glyph(COLORREF kolor, void (*rysuj)(HDC, int, COLORREF)) {
+    WindowDC ekran(nullptr);
+    OwnedBitmap b(CreateCompatibleBitmap(ekran.Get(), 32, 16));
+    MemoryDC dc(ekran.Get());
+    SelectedObject wybrany(dc.Get(), b.Get());
+    RECT r = {0, 0, 32, 16};
+    OwnedBrush tlo = MakeSolidBrush(kPrzezroczysty);
+    FillRect(dc.Get(), &r, tlo.Get());
+    rysuj(dc.Get(), 0, kolor);
+    rysuj(dc.Get(), 16, RGB(128, 128, 128));
+    return b;
+}
+
+void Ptaszek(HDC dc, int x, COLORREF kolor) {
+    for (int i = 0; i < 3; ++i) {
+        for (int k = 0; k < 4; ++k)
+            for (int g = 0; g < 3; ++g)
+                SetPixelV(dc, x + 2 + k, 8 + k + g - 1 + i - 1, kolor);
+        for (int k = 0; k < 8; ++k)
+            for (int g = 0; g < 3; ++g)
+                SetPixelV(dc, x + 6 + k, 10 - k + g - 1 + i - 1, kolor);
+    }
+}
+
+void Krzyzyk(HDC dc, int x, COLORREF kolor) {
+    for (int k = 2; k < 14; ++k)
+        for (int g = 0; g < 3; ++g) {
+            SetPixelV(dc, x + k + g - 1, k, kolor);
+            SetPixelV(dc, x + 15 - k + g - 1, k, kolor);
+        }
+}
+
+class TGaleria : public Form {
+public:
+    TGaleria() {
+        FormCreateArgs a;
+        a.Title = u"JXGaleria";
+        a.ClientWidth = 420;
+        a.ClientHeight = 250;
+        a.Sizeable = false;
+        a.MaximizeBox = false;
+        a.Font = FontDesc{u"Tahoma", 11, false, false};
+        Create(a);
+        BeginLoading();
+        Etykieta(labOd, u"Godzina od:", 16);
+        Etykieta(labDo, u"Godzina do:", 46);
+        Etykieta(labNazwa, u"Nazwa:", 76);
+        Etykieta(labUwagi, u"Uwagi:", 106);
+        Pole(edOd, 16, 70, u"!90:00:00;1;", wBrak);
+        Pole(edDo, 46, 70, u"!90:00:00;1;", wBrak);
+        Pole(edNazwa, 76, 200, String(), wWymagane);
+        Pole(edUwagi, 106, 200, String(), wZabronione);
+        Przycisk(butWybierz, u"...", {314, 76, 24, 21});
+        butWybierz.OnClick = [this](Control&) { edNazwa.SetText(u"Jaxtel-Software"); };
+        edNazwa.SetPrzycisk(&butWybierz);
+
+        Przycisk(butZapisz, u"Zapisz", {16, 150, 110, 30});
+        butZapisz.SetGlyph(Glyph(RGB(0, 160, 0), Ptaszek), 2);
+        butZapisz.SetHint(u"Shift+Enter");
+        butZapisz.OnClick = [](Control&) { JXMessageDlg(u"Zapisano.", mtInformation); };
+        Przycisk(butWiecej, u"Więcej", {136, 150, 110, 30});
+        mnuWiecej.Items = {{u"Kopiuj", true, [] { JXMessageDlg(u"Skopiowano.", mtInformation); }},
+                           {u"Drukuj", true, [] { JXMessageDlg(u"Wydrukowano.", mtInformation); }},
+                           {u"Eksportuj", false, nullptr}};
+        butWiecej.PopupMenu = &mnuWiecej;
+        Przycisk(butAnuluj, u"Anuluj", {256, 150, 110, 30});
+        butAnuluj.SetGlyph(Glyph(RGB(200, 0, 0), Krzyzyk), 2);
+        butAnuluj.SetHint(u"Esc");
+        butAnuluj.OnClick = [this](Control&) { Close(); };
+
+        Pole(cbDrukuj, u"Drukuj", 16);
+        Pole(cbWyslij, u"Wyślij", 136);
+
+        // The grid: down the fields, across the buttons and the check boxes.
+        edOd.SetDol(&edDo);
+        edDo.SetGora(&edOd);
+        edDo.SetDol(&edNazwa);
+        edNazwa.SetGora(&edDo);
+        edNazwa.SetDol(&edUwagi);
+        edUwagi.SetGora(&edNazwa);
+        edUwagi.SetDol(&butZapisz);
+        butZapisz.SetGora(&edUwagi);
+        butZapisz.SetPrawo(&butWiecej);
+        butWiecej.SetLewo(&butZapisz);
+        butWiecej.SetPrawo(&butAnuluj);
+        butAnuluj.SetLewo(&butWiecej);
+        butZapisz.SetDol(&cbDrukuj);
+        cbDrukuj.SetGora(&butZapisz);
+        cbDrukuj.SetPrawo(&cbWyslij);
+        cbWyslij.SetLewo(&cbDrukuj);
+        edOd.SetNastepny(&edDo);
+        edDo.SetNastepny(&edNazwa);
+        edNazwa.SetNastepny(&edUwagi);
+        edUwagi.SetNastepny(&cbDrukuj);
+        EndLoading();
+    }
+
+private:
+    void Etykieta(TJXLabel& l, const String& tekst, int y) {
+        LabelCreateArgs a;
+        a.Parent = this;
+        a.Place = {16, y + 3, 90, 16};
+        a.Caption = tekst;
+        l.Create(a);
+    }
+    void Pole(TJXMaskEdit& e, int y, int szerokosc, const String& maska, TOpcjaWymagalnosci w) {
+        TJXMaskEditArgs a;
+        a.Parent = this;
+        a.Place = {110, y, szerokosc, 21};
+        a.EditMask = maska;
+        e.Create(a);
+        e.SetWymagalnosc(w);
+    }
+    void Pole(TJXCheckBox& c, const String& tekst, int x) {
+        CheckBoxCreateArgs a;
+        a.Parent = this;
+        a.Place = {x, 200, 110, 21};
+        a.Caption = tekst;
+        c.Create(a);
+    }
+    void Przycisk(TJXBitBtn& b, const String& tekst, const Bounds& miejsce) {
+        TJXBitBtnArgs a;
+        a.Parent = this;
+        a.Place = miejsce;
+        a.Caption = tekst;
+        b.Create(a);
+    }
+
+    TJXLabel labOd, labDo, labNazwa, labUwagi;
+    TJXMaskEdit edOd, edDo, edNazwa, edUwagi;
+    TJXBitBtn butWybierz, butZapisz, butWiecej, butAnuluj;
+    TJXPopupMenu mnuWiecej;
+    TJXCheckBox cbDrukuj, cbWyslij;
+};
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    StartBibliotekiKontrolek();
+    TGaleria galeria;
+    return RunMessageLoop(galeria);
+}
