@@ -11,6 +11,7 @@
 #include "TypyPolBazowe/TObiektBazowy.h"
 #include "TypyPolBazowe/TOdczytywaczTekstu.h"
 #include "TypyPolBazowe/TZapisywaczTekstu.h"
+#include "TypyPolBazowe/TZapisywaczXML.h"
 #include "TypyPolBazowe/ZasobSkompilowany.h"
 
 namespace {
@@ -32,13 +33,14 @@ int Forma(int p_TypZapisu) {
     return p_TypZapisu & 0xFE0F;
 }
 
-void SprawdzForme(const TObiektBazowy& obiekt, int p_TypZapisu, const Char* operacja) {
+void SprawdzForme(const TObiektBazowy& obiekt, int p_TypZapisu, const Char* operacja,
+                  bool xmlGotowy) {
     if (p_TypZapisu & tzSzyfrowanie)
         throw JXException(u"Szyfrowanie danych nie jest obsługiwane");
     int forma = Forma(p_TypZapisu);
-    if (forma == tzXML)
+    if (forma == tzXML && !xmlGotowy)
         throw JXException(Format(u"%s: Brak implementacji %s", {obiekt.NazwaKlasy(), operacja}));
-    if (forma != tzBajty && forma != tzTekst && forma != tzZasob)
+    if (forma != tzBajty && forma != tzTekst && forma != tzZasob && forma != tzXML)
         throw JXException(Format(u"Błędny typ zapisu: %d", {p_TypZapisu}));
 }
 
@@ -57,11 +59,11 @@ AnsiString CalyStrumien(TStream& s) {
 } // namespace
 
 void TObiektBazowy::ZapiszWPliku(const String& p_NazwaPliku, const AnsiString& p_Identyfikator,
-                                 int p_TypZapisu, const String&, const AnsiString&,
+                                 int p_TypZapisu, const String& p_SzablonXSL, const AnsiString&,
                                  TStream* p_Plik) const {
     AnsiString plik;
     try {
-        SprawdzForme(*this, p_TypZapisu, u"ZapiszWPlikuXML");
+        SprawdzForme(*this, p_TypZapisu, u"ZapiszWPlikuXML", true);
         const int forma = Forma(p_TypZapisu);
         TJXRawByteStringMaker tresc;
         if (forma == tzBajty) {
@@ -71,6 +73,11 @@ void TObiektBazowy::ZapiszWPliku(const String& p_NazwaPliku, const AnsiString& p
             zapisywacz.DaneOsmiobitowe = !p_Identyfikator.empty() && (p_TypZapisu & tzBezZnacznika);
             zapisywacz.ZbierzObiekty(const_cast<TObiektBazowy*>(this));
             WykonajZapis(tresc, zapisywacz);
+        } else if (forma == tzXML) {
+            TZapisywaczXML zapisywacz(tresc,
+                                      (p_TypZapisu & tzWierszowy) ? tzxWierszowy : tzxDomyslny);
+            zapisywacz.SzablonXSL = p_SzablonXSL;
+            zapisywacz.ZapiszDokument(const_cast<TObiektBazowy*>(this));
         } else {
             TZapisywaczTekstu zapisywacz(tresc);
             zapisywacz.ZapiszObiekt(const_cast<TObiektBazowy*>(this));
@@ -124,7 +131,7 @@ void TObiektBazowy::WczytajZPliku(const String& p_NazwaPliku, const AnsiString& 
         }
     }
     try {
-        SprawdzForme(*this, p_TypZapisu, u"WczytajZPlikuXML");
+        SprawdzForme(*this, p_TypZapisu, u"WczytajZPlikuXML", false);
         const int forma = Forma(p_TypZapisu);
         AnsiString plik = CalyStrumien(p_Plik ? *p_Plik : *otwarty);
         std::string_view dane = plik;

@@ -97,3 +97,15 @@ TEST_F(PlikiDanych, ErrorsNameTheFile) {
               u"Błąd odczytu pliku " + a +
                   u":\rNieoczekiwany koniec pliku w linii 1 na pozycji 23");
 }
+
+TEST_F(PlikiDanych, XmlFilesInTheDefaultAndTheRowKindWithAStylesheet) {
+    TPelny o;
+    o.SetTekstPola(TPelny::Tekst, u"x");
+    o.ZapiszWPliku(Plik("a.xml"), "", 2);
+    EXPECT_EQ(Tresc("a.xml"), "<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n"
+                              "<Pelny Tekst=\"x\"/>");
+    o.ZapiszWPliku(Plik("b.xml"), "", 0x12, u"w.xsl");
+    EXPECT_EQ(Tresc("b.xml"), "<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n"
+                              "<?xml-stylesheet type=\"text/xsl\" href=\"file://w.xsl\"?>\r\n"
+                              "<Pelny>\r\n<Tekst>x</Tekst>\r\n</Pelny>");
+}
