@@ -93,6 +93,13 @@ public:
                                  TTypKodowaniaXML p_TypKodowania = tkxDomyslny,
                                  bool p_BezPolPomijanych = false, bool p_ZChwilowymi = false,
                                  const String& p_SzablonXSL = String()) const;
+    // The XML form into p_Strumien, or into the named file, which it creates; made whole in
+    // memory first.
+    void ZapiszWPlikuXML(const String& p_NazwaPliku, const String& p_SzablonXSL = String(),
+                         TTypZapisuXML p_TypZapisu = tzxDomyslny,
+                         TTypKodowaniaXML p_TypKodowania = tkxDomyslny,
+                         TStream* p_Strumien = nullptr, bool p_BezPolPomijanych = false,
+                         bool p_ZChwilowymi = false) const;
 
     TWariant GetJakoVariant() const override;
     void SetJakoVariant(const TWariant& wartosc) override;

@@ -56,6 +56,28 @@ AnsiString CalyStrumien(TStream& s) {
     return wynik;
 }
 
+// Writes the finished file to p_Plik, or to the named file, which it creates.
+void ZapiszGotowyPlik(const String& p_NazwaPliku, const AnsiString& plik, TStream* p_Plik) {
+    std::unique_ptr<TStrumienPlikuDanych> nowy;
+    if (!p_Plik) {
+        try {
+            nowy = std::make_unique<TStrumienPlikuDanych>(p_NazwaPliku,
+                                                          TStrumienPlikuDanych::tpUtworzenie);
+        } catch (const Exception& e) {
+            throw JXException(
+                Format(u"Błąd utworzenia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
+        }
+    }
+    try {
+        TStream& cel = p_Plik ? *p_Plik : *nowy;
+        cel.WriteBuffer(plik.data(), static_cast<int32_t>(plik.size()));
+        if (nowy)
+            nowy->Zamknij();
+    } catch (const Exception& e) {
+        throw JXException(Format(u"Błąd zapisu pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
+    }
+}
+
 } // namespace
 
 void TObiektBazowy::ZapiszWPliku(const String& p_NazwaPliku, const AnsiString& p_Identyfikator,
@@ -99,24 +121,21 @@ void TObiektBazowy::ZapiszWPliku(const String& p_NazwaPliku, const AnsiString& p
     } catch (const Exception& e) {
         throw JXException(Format(u"Błąd zapisu pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
     }
-    std::unique_ptr<TStrumienPlikuDanych> nowy;
-    if (!p_Plik) {
-        try {
-            nowy = std::make_unique<TStrumienPlikuDanych>(p_NazwaPliku,
-                                                          TStrumienPlikuDanych::tpUtworzenie);
-        } catch (const Exception& e) {
-            throw JXException(
-                Format(u"Błąd utworzenia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
-        }
-    }
+    ZapiszGotowyPlik(p_NazwaPliku, plik, p_Plik);
+}
+
+void TObiektBazowy::ZapiszWPlikuXML(const String& p_NazwaPliku, const String& p_SzablonXSL,
+                                    TTypZapisuXML p_TypZapisu, TTypKodowaniaXML p_TypKodowania,
+                                    TStream* p_Strumien, bool p_BezPolPomijanych,
+                                    bool p_ZChwilowymi) const {
+    AnsiString plik;
     try {
-        TStream& cel = p_Plik ? *p_Plik : *nowy;
-        cel.WriteBuffer(plik.data(), static_cast<int32_t>(plik.size()));
-        if (nowy)
-            nowy->Zamknij();
+        plik = ZapiszWStringuXML(p_TypZapisu, p_TypKodowania, p_BezPolPomijanych, p_ZChwilowymi,
+                                 p_SzablonXSL);
     } catch (const Exception& e) {
         throw JXException(Format(u"Błąd zapisu pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
     }
+    ZapiszGotowyPlik(p_NazwaPliku, plik, p_Strumien);
 }
 
 void TObiektBazowy::WczytajZPliku(const String& p_NazwaPliku, const AnsiString& p_Identyfikator,
