@@ -218,7 +218,7 @@ TEST(ZapisXML, TheRootNamespaceIsTheDefaultOne) {
     std::string xml = Xml(w.get());
     EXPECT_EQ(Tresc(xml), "<WezelXML xmlns=\"urn:jx:wezel\" Tekst=\"t\">\r\n"
                           "<Opis Nazwa=\"n\"/>\r\n</WezelXML>");
-    EXPECT_EQ(Widziany(xml), "WezelXML xmlns=\"urn:jx:wezel\" Tekst=\"t\"\n  Opis Nazwa=\"n\"\n");
+    SprawdzObraz(xml, "WezelXML xmlns=\"urn:jx:wezel\" Tekst=\"t\"\n  Opis Nazwa=\"n\"\n");
 }
 
 TEST(ZapisXML, AListRootHoldsItems) {
