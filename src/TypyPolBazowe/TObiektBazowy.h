@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TypyPolBazowe/TPole.h"
+#include "TypyPolBazowe/TypyXML.h"
 
 class TObiektBazowy : public TPole {
     JX_KLASA(TMetaObiektu)
@@ -88,6 +89,19 @@ public:
     void WczytajZPliku(const String& p_NazwaPliku, const AnsiString& p_Identyfikator = AnsiString(),
                        int p_TypZapisu = 0, const AnsiString& p_Haslo = AnsiString(),
                        TStream* p_Plik = nullptr, int p_TypKodowania = 0);
+
+    // The XML form as 8-bit text in the chosen encoding (TObiektBazowy_XML.cpp).
+    AnsiString ZapiszWStringuXML(TTypZapisuXML p_TypZapisu = tzxDomyslny,
+                                 TTypKodowaniaXML p_TypKodowania = tkxDomyslny,
+                                 bool p_BezPolPomijanych = false, bool p_ZChwilowymi = false,
+                                 const String& p_SzablonXSL = String()) const;
+    // The XML form into p_Strumien, or into the named file, which it creates; made whole in
+    // memory first.
+    void ZapiszWPlikuXML(const String& p_NazwaPliku, const String& p_SzablonXSL = String(),
+                         TTypZapisuXML p_TypZapisu = tzxDomyslny,
+                         TTypKodowaniaXML p_TypKodowania = tkxDomyslny,
+                         TStream* p_Strumien = nullptr, bool p_BezPolPomijanych = false,
+                         bool p_ZChwilowymi = false) const;
 
     TWariant GetJakoVariant() const override;
     void SetJakoVariant(const TWariant& wartosc) override;

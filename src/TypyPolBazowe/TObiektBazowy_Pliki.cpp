@@ -11,6 +11,7 @@
 #include "TypyPolBazowe/TObiektBazowy.h"
 #include "TypyPolBazowe/TOdczytywaczTekstu.h"
 #include "TypyPolBazowe/TZapisywaczTekstu.h"
+#include "TypyPolBazowe/TZapisywaczXML.h"
 #include "TypyPolBazowe/ZasobSkompilowany.h"
 
 namespace {
@@ -32,13 +33,14 @@ int Forma(int p_TypZapisu) {
     return p_TypZapisu & 0xFE0F;
 }
 
-void SprawdzForme(const TObiektBazowy& obiekt, int p_TypZapisu, const Char* operacja) {
+void SprawdzForme(const TObiektBazowy& obiekt, int p_TypZapisu, const Char* operacja,
+                  bool xmlGotowy) {
     if (p_TypZapisu & tzSzyfrowanie)
         throw JXException(u"Szyfrowanie danych nie jest obsługiwane");
     int forma = Forma(p_TypZapisu);
-    if (forma == tzXML)
+    if (forma == tzXML && !xmlGotowy)
         throw JXException(Format(u"%s: Brak implementacji %s", {obiekt.NazwaKlasy(), operacja}));
-    if (forma != tzBajty && forma != tzTekst && forma != tzZasob)
+    if (forma != tzBajty && forma != tzTekst && forma != tzZasob && forma != tzXML)
         throw JXException(Format(u"Błędny typ zapisu: %d", {p_TypZapisu}));
 }
 
@@ -54,14 +56,36 @@ AnsiString CalyStrumien(TStream& s) {
     return wynik;
 }
 
+// Writes the finished file to p_Plik, or to the named file, which it creates.
+void ZapiszGotowyPlik(const String& p_NazwaPliku, const AnsiString& plik, TStream* p_Plik) {
+    std::unique_ptr<TStrumienPlikuDanych> nowy;
+    if (!p_Plik) {
+        try {
+            nowy = std::make_unique<TStrumienPlikuDanych>(p_NazwaPliku,
+                                                          TStrumienPlikuDanych::tpUtworzenie);
+        } catch (const Exception& e) {
+            throw JXException(
+                Format(u"Błąd utworzenia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
+        }
+    }
+    try {
+        TStream& cel = p_Plik ? *p_Plik : *nowy;
+        cel.WriteBuffer(plik.data(), static_cast<int32_t>(plik.size()));
+        if (nowy)
+            nowy->Zamknij();
+    } catch (const Exception& e) {
+        throw JXException(Format(u"Błąd zapisu pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
+    }
+}
+
 } // namespace
 
 void TObiektBazowy::ZapiszWPliku(const String& p_NazwaPliku, const AnsiString& p_Identyfikator,
-                                 int p_TypZapisu, const String&, const AnsiString&,
+                                 int p_TypZapisu, const String& p_SzablonXSL, const AnsiString&,
                                  TStream* p_Plik) const {
     AnsiString plik;
     try {
-        SprawdzForme(*this, p_TypZapisu, u"ZapiszWPlikuXML");
+        SprawdzForme(*this, p_TypZapisu, u"ZapiszWPlikuXML", true);
         const int forma = Forma(p_TypZapisu);
         TJXRawByteStringMaker tresc;
         if (forma == tzBajty) {
@@ -71,6 +95,11 @@ void TObiektBazowy::ZapiszWPliku(const String& p_NazwaPliku, const AnsiString& p
             zapisywacz.DaneOsmiobitowe = !p_Identyfikator.empty() && (p_TypZapisu & tzBezZnacznika);
             zapisywacz.ZbierzObiekty(const_cast<TObiektBazowy*>(this));
             WykonajZapis(tresc, zapisywacz);
+        } else if (forma == tzXML) {
+            TZapisywaczXML zapisywacz(tresc,
+                                      (p_TypZapisu & tzWierszowy) ? tzxWierszowy : tzxDomyslny);
+            zapisywacz.SzablonXSL = p_SzablonXSL;
+            zapisywacz.ZapiszDokument(const_cast<TObiektBazowy*>(this));
         } else {
             TZapisywaczTekstu zapisywacz(tresc);
             zapisywacz.ZapiszObiekt(const_cast<TObiektBazowy*>(this));
@@ -92,24 +121,21 @@ void TObiektBazowy::ZapiszWPliku(const String& p_NazwaPliku, const AnsiString& p
     } catch (const Exception& e) {
         throw JXException(Format(u"Błąd zapisu pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
     }
-    std::unique_ptr<TStrumienPlikuDanych> nowy;
-    if (!p_Plik) {
-        try {
-            nowy = std::make_unique<TStrumienPlikuDanych>(p_NazwaPliku,
-                                                          TStrumienPlikuDanych::tpUtworzenie);
-        } catch (const Exception& e) {
-            throw JXException(
-                Format(u"Błąd utworzenia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
-        }
-    }
+    ZapiszGotowyPlik(p_NazwaPliku, plik, p_Plik);
+}
+
+void TObiektBazowy::ZapiszWPlikuXML(const String& p_NazwaPliku, const String& p_SzablonXSL,
+                                    TTypZapisuXML p_TypZapisu, TTypKodowaniaXML p_TypKodowania,
+                                    TStream* p_Strumien, bool p_BezPolPomijanych,
+                                    bool p_ZChwilowymi) const {
+    AnsiString plik;
     try {
-        TStream& cel = p_Plik ? *p_Plik : *nowy;
-        cel.WriteBuffer(plik.data(), static_cast<int32_t>(plik.size()));
-        if (nowy)
-            nowy->Zamknij();
+        plik = ZapiszWStringuXML(p_TypZapisu, p_TypKodowania, p_BezPolPomijanych, p_ZChwilowymi,
+                                 p_SzablonXSL);
     } catch (const Exception& e) {
         throw JXException(Format(u"Błąd zapisu pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
     }
+    ZapiszGotowyPlik(p_NazwaPliku, plik, p_Strumien);
 }
 
 void TObiektBazowy::WczytajZPliku(const String& p_NazwaPliku, const AnsiString& p_Identyfikator,
@@ -124,7 +150,7 @@ void TObiektBazowy::WczytajZPliku(const String& p_NazwaPliku, const AnsiString& 
         }
     }
     try {
-        SprawdzForme(*this, p_TypZapisu, u"WczytajZPlikuXML");
+        SprawdzForme(*this, p_TypZapisu, u"WczytajZPlikuXML", false);
         const int forma = Forma(p_TypZapisu);
         AnsiString plik = CalyStrumien(p_Plik ? *p_Plik : *otwarty);
         std::string_view dane = plik;

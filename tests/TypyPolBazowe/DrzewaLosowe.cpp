@@ -138,7 +138,7 @@ void TLosoweDrzewo::Wypelnij(TPelny* o, int glebokosc) {
     if (Czy(50))
         for (int i = Liczba(1, 20); i > 0; --i)
             o->GetLiczby()->DodajWartosc(static_cast<int32_t>(FLos()));
-    if (Czy(40))
+    if (Czy(40) && ZParametrami)
         Parametry(o->GetParametry());
     if (Czy(40))
         o->SetTekstPola(TPelny::Nowa, Tekst());

@@ -18,6 +18,8 @@ public:
     explicit TLosoweDrzewo(unsigned ziarno) : FLos(ziarno) {}
     // A tree of up to the given depth; objects held by tagged-value entries stay with this.
     TPelny* Zbuduj(int glebokosc);
+    // Tagged-value lists, which have no XML form.
+    bool ZParametrami = true;
 
     String Tekst();
     AnsiString Bajty8();

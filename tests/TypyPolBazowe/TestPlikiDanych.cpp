@@ -8,6 +8,7 @@
 #include "FolderTestowy.h"
 #include "KomunikatBledu.h"
 #include "Pomoc.h"
+#include "TypyPolBazowe/TArrayOfConst.h"
 
 namespace {
 
@@ -96,4 +97,35 @@ TEST_F(PlikiDanych, ErrorsNameTheFile) {
     EXPECT_EQ(KomunikatBledu([&] { o.WczytajZPliku(a, "", 1); }),
               u"Błąd odczytu pliku " + a +
                   u":\rNieoczekiwany koniec pliku w linii 1 na pozycji 23");
+}
+
+TEST_F(PlikiDanych, XmlFilesInTheDefaultAndTheRowKindWithAStylesheet) {
+    TPelny o;
+    o.SetTekstPola(TPelny::Tekst, u"x");
+    o.ZapiszWPliku(Plik("a.xml"), "", 2);
+    EXPECT_EQ(Tresc("a.xml"), "<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n"
+                              "<Pelny Tekst=\"x\"/>");
+    o.ZapiszWPliku(Plik("b.xml"), "", 0x12, u"w.xsl");
+    EXPECT_EQ(Tresc("b.xml"), "<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n"
+                              "<?xml-stylesheet type=\"text/xsl\" href=\"file://w.xsl\"?>\r\n"
+                              "<Pelny>\r\n<Tekst>x</Tekst>\r\n</Pelny>");
+}
+
+TEST_F(PlikiDanych, XmlFileOperationsNameTheFileInTheirErrors) {
+    TPelny o;
+    o.SetLogicznePola(TPelny::Flaga, true);
+    const String a = Plik("a.xml");
+    o.ZapiszWPlikuXML(a, String(), tzxCelina, tkxISO88592);
+    const std::string zapisany = "<?xml version=\"1.0\" encoding=\"ISO-8859-2\" ?>\r\n"
+                                 "<Pelny Flaga=\"1\"/>";
+    EXPECT_EQ(Tresc("a.xml"), zapisany);
+    o.GetParametry()->SetParamInteger(0, 1);
+    EXPECT_EQ(KomunikatBledu([&] { o.ZapiszWPlikuXML(a); }),
+              u"Błąd zapisu pliku " + a + u":\rTArrayOfConst.WykonajZapisXML");
+    // The refused write left the earlier file as it was.
+    EXPECT_EQ(Tresc("a.xml"), zapisany);
+    const String wBraku = Plik("brak/x.xml");
+    o.GetParametry()->ZerujDane();
+    EXPECT_EQ(KomunikatBledu([&] { o.ZapiszWPlikuXML(wBraku); }).substr(0, 22 + wBraku.size()),
+              u"Błąd utworzenia pliku " + wBraku);
 }
