@@ -123,7 +123,8 @@ private:
     RECT FNormalPosition = {0, 0, 0, 0};
     bool FMaxMove = false;
     bool FPrzechwycenie = false;
-    bool FPozycjaProjektowa = false;
+    // The form places itself (centred on its working window), never the system.
+    bool FPozycjaProjektowa = true;
     bool FMaksPrzyPokazaniu = false;
     Control* FOldGridCtrl = nullptr;
     bool FTrwaZamykanie = false;

@@ -62,13 +62,13 @@ public:
     void Paint(HDC dc) const override;
 
     String ClassName() const override { return u"TJXGradientBazowy"; }
+    // Paints the whole band at 0,0 of dc.
+    virtual void RysujNaglowek(HDC p_DC, int p_Szer, int p_Wys) const;
 
 protected:
     // The start colour the band is painted with: glass changes the default pair; faded while
     // inactive.
     COLORREF KolorC(bool p_Aktywne, bool p_Szklo) const;
-    // Paints the whole band at 0,0 of dc.
-    virtual void RysujNaglowek(HDC p_DC, int p_Szer, int p_Wys) const;
     void PrzeliczWysokosc();
     void Odswiez();
     int FOldSzer = 135;

@@ -74,7 +74,6 @@ public:
     // The names from the form down to the control, joined by ".".
     static String SciezkaKomponentu(const Window* p_Kontrolka);
 
-protected:
     void RysujNaglowek(HDC p_DC, int p_Szer, int p_Wys) const override;
 
 private:

@@ -20,11 +20,11 @@ struct TDopasowanie {
 
 TEST(PolozenieOkna, AWindowIsFittedIntoTheWorkAreaAxisByAxis) {
     const TDopasowanie przypadki[] = {
-        {{100, 100, 300, 200}, {100, 100, 300, 200}},  // inside: as it was
-        {{900, 100, 300, 200}, {724, 100, 300, 200}},  // beyond the right edge: back inside
-        {{-50, 600, 300, 200}, {0, 538, 300, 200}},    // before the left, below the bottom
-        {{200, 10, 1500, 900}, {0, 0, 1024, 738}},     // larger than the area: the area
-        {{5000, -300, 300, 200}, {724, 0, 300, 200}},  // far away
+        {{100, 100, 300, 200}, {100, 100, 300, 200}}, // inside: as it was
+        {{900, 100, 300, 200}, {724, 100, 300, 200}}, // beyond the right edge: back inside
+        {{-50, 600, 300, 200}, {0, 538, 300, 200}},   // before the left, below the bottom
+        {{200, 10, 1500, 900}, {0, 0, 1024, 738}},    // larger than the area: the area
+        {{5000, -300, 300, 200}, {724, 0, 300, 200}}, // far away
     };
     for (const auto& p : przypadki) {
         const TProstokatOkna w = DopasujDoObszaru(p.okno, kObszar);
@@ -50,7 +50,8 @@ TEST(PolozenieOkna, OffsetsBringTheWindowBackToTheSamePlaceRelativeToItsReferenc
             EXPECT_EQ(teraz, okno) << ref.Width << "x" << ref.Height << " " << okno.Width;
         }
     // Centred without offsets.
-    EXPECT_EQ(PolozenieWzgledem({100, 50, 600, 400}, 200, 100), (TProstokatOkna{300, 200, 200, 100}));
+    EXPECT_EQ(PolozenieWzgledem({100, 50, 600, 400}, 200, 100),
+              (TProstokatOkna{300, 200, 200, 100}));
 }
 
 TEST(UstawieniaOkien, AWindowsEntryKeepsItsParametersJoinedByBars) {
