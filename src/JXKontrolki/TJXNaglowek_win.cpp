@@ -176,8 +176,11 @@ void TJXNaglowek::RysujNaglowek(HDC p_DC, int p_Szer, int p_Wys) const {
             y -= szer[i] + 1;
         }
     }
-    if ((FOpcje & DaneFirmy) && koniec < p_Szer - ScaleToDpi(235)) {
+    // The contact block keeps its place whether or not the caption leaves room to draw it, so
+    // that the logo never stands where the block would be.
+    if (FOpcje & DaneFirmy)
         r = p_Szer - ScaleToDpi(235);
+    if ((FOpcje & DaneFirmy) && koniec < r) {
         FontDesc d{u"Tahoma", 11, false, false};
         OwnedFont zwykla = CreateFontFrom(d);
         d.Bold = true;
