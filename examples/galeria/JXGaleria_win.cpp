@@ -8,15 +8,20 @@
 #include "JXKontrolki/StartBiblioteki_win.h"
 #include "JXKontrolki/TJXBitBtn_win.h"
 #include "JXKontrolki/TJXCheckBox_win.h"
+#include "JXKontrolki/TJXForm_win.h"
 #include "JXKontrolki/TJXLabel_win.h"
 #include "JXKontrolki/TJXMaskEdit_win.h"
+#include "JXKontrolki/TJXNaglowek_win.h"
 #include "JXKontrolki/TJXPopupMenu_win.h"
 #include "Okna/DeviceContext_win.h"
+#include "Okna/Dpi_win.h"
 #include "Okna/Form_win.h"
 
 namespace {
 
 const COLORREF kPrzezroczysty = RGB(255, 0, 255);
+// The two header bands above the fields: glass, then the gradient.
+const int kGora = 80;
 
 // A 16x16 glyph of two images (normal, disabled): a figure drawn by `rysuj` in its colour, then in
 // grey.
@@ -52,18 +57,32 @@ void Krzyzyk(HDC dc, int x, COLORREF kolor) {
         }
 }
 
-class TGaleria : public Form {
+class TGaleria : public TJXForm {
 public:
     TGaleria() {
         FormCreateArgs a;
         a.Title = u"JXGaleria";
         a.ClientWidth = 420;
-        a.ClientHeight = 250;
+        a.ClientHeight = 250 + kGora;
+        a.Name = u"frmGaleria";
         a.Sizeable = false;
         a.MaximizeBox = false;
         a.Font = FontDesc{u"Tahoma", 11, false, false};
         Create(a);
         BeginLoading();
+        TJXGradientArgs n;
+        n.Parent = this;
+        n.Caption = u"Galeria";
+        Naglowek.Create(n);
+        Naglowek.SetTloNaglowka(ttSzklo);
+        Naglowek.SetNieWyszarzaj(true);
+        Naglowek.SetOpcje(Prostokaty | LogoFirmy);
+        n.Caption = u"Gradient";
+        Gradient.Create(n);
+        Gradient.SetTloNaglowka(ttGradient);
+        Gradient.SetNieWyszarzaj(true);
+        Gradient.SetBounds(Bounds{0, Naglowek.GetBounds().Bottom() + ScaleToDpi(2), ClientSize().cx,
+                                  Naglowek.GetBounds().Height});
         Etykieta(labOd, u"Godzina od:", 16);
         Etykieta(labDo, u"Godzina do:", 46);
         Etykieta(labNazwa, u"Nazwa:", 76);
@@ -121,14 +140,14 @@ private:
     void Etykieta(TJXLabel& l, const String& tekst, int y) {
         LabelCreateArgs a;
         a.Parent = this;
-        a.Place = {16, y + 3, 90, 16};
+        a.Place = {16, kGora + y + 3, 90, 16};
         a.Caption = tekst;
         l.Create(a);
     }
     void Pole(TJXMaskEdit& e, int y, int szerokosc, const String& maska, TOpcjaWymagalnosci w) {
         TJXMaskEditArgs a;
         a.Parent = this;
-        a.Place = {110, y, szerokosc, 21};
+        a.Place = {110, kGora + y, szerokosc, 21};
         a.EditMask = maska;
         e.Create(a);
         e.SetWymagalnosc(w);
@@ -136,18 +155,20 @@ private:
     void Pole(TJXCheckBox& c, const String& tekst, int x) {
         CheckBoxCreateArgs a;
         a.Parent = this;
-        a.Place = {x, 200, 110, 21};
+        a.Place = {x, kGora + 200, 110, 21};
         a.Caption = tekst;
         c.Create(a);
     }
     void Przycisk(TJXBitBtn& b, const String& tekst, const Bounds& miejsce) {
         TJXBitBtnArgs a;
         a.Parent = this;
-        a.Place = miejsce;
+        a.Place = {miejsce.Left, kGora + miejsce.Top, miejsce.Width, miejsce.Height};
         a.Caption = tekst;
         b.Create(a);
     }
 
+    TJXNaglowek Naglowek;
+    TJXGradientBazowy Gradient;
     TJXLabel labOd, labDo, labNazwa, labUwagi;
     TJXMaskEdit edOd, edDo, edNazwa, edUwagi;
     TJXBitBtn butWybierz, butZapisz, butWiecej, butAnuluj;

@@ -1,6 +1,8 @@
 #include "JXKontrolki/StartBiblioteki_win.h"
 
 #include "JXKontrolki/JXMessageDlg_win.h"
+#include "JXKontrolki/KomunikatyJX_win.h"
+#include "JXKontrolki/LogoFirmy_win.h"
 #include "JXKontrolki/TJXClipBoard_win.h"
 
 namespace {
@@ -15,6 +17,9 @@ void StartBibliotekiKontrolek() {
     CF_HTMLFormat();
     Clipboard();
     UstawGlownyWatekBiblioteki(GetCurrentThreadId());
+    OknoOdpowiedziKlasy();
+    ObrazLogoFirmy(true);
+    ObrazLogoFirmy(false);
     for (int i = 0; i < 7; ++i)
         gKursory[i] = LoadCursorW(GetModuleHandleW(nullptr), kNazwyKursorow[i]);
 }

@@ -40,6 +40,7 @@ void Control::CreateControl(const ControlArgs& args, const wchar_t* className, D
         throw JXException(u"Control without a parent window");
     FParent = args.Parent;
     FClassName = className;
+    SetName(args.Name);
     FId = FParent->NextChildId();
     style |= WS_CHILD | WS_CLIPSIBLINGS;
     if (args.Visible)

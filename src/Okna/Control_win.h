@@ -21,6 +21,7 @@ struct ControlArgs {
     std::optional<FontDesc> Font; // none: the parent's
     bool Visible = true;
     bool Enabled = true;
+    String Name;
 };
 
 class Control;

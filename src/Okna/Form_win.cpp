@@ -1,5 +1,6 @@
 #include "Okna/Form_win.h"
 
+#include <utility>
 #include <vector>
 
 #include "JXFunkcje/WinTekst_win.h"
@@ -88,6 +89,7 @@ void Form::Create(const FormCreateArgs& args) {
     if (args.MinimizeBox)
         style |= WS_MINIMIZEBOX;
     const DWORD exStyle = WS_EX_CONTROLPARENT;
+    SetName(args.Name);
     RECT r = {0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&r, style, FALSE, exStyle);
     const int width = r.right - r.left;
@@ -115,7 +117,7 @@ void Form::Create(const FormCreateArgs& args) {
 }
 
 void Form::Show() {
-    if (FHandle) {
+    if (FHandle && DoShow()) {
         ShowWindow(FHandle, SW_SHOW);
         UpdateWindow(FHandle);
     }
@@ -182,6 +184,7 @@ void Form::Close() {
 
 void Form::RaiseClose() {
     FCloseRaised = true;
+    DoClose();
     if (OnClose)
         OnClose();
 }
@@ -189,6 +192,7 @@ void Form::RaiseClose() {
 void Form::EndLoading() {
     FLoading = false;
     TellLoaded(*this);
+    Loaded();
 }
 
 void Form::SetFont(const FontDesc& font) {
@@ -297,16 +301,29 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     return Window::WndProc(msg, wp, lp);
 }
 
+namespace {
+Form* gMainForm = nullptr;
+} // namespace
+
+Form* MainForm() {
+    return gMainForm;
+}
+
 int RunMessageLoop(Form& mainForm) {
+    Form* const previous = std::exchange(gMainForm, &mainForm);
     mainForm.Show();
     MSG msg;
+    int result = 0;
     while (mainForm.Handle()) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0)
-            return static_cast<int>(msg.wParam);
+        if (got == 0) {
+            result = static_cast<int>(msg.wParam);
+            break;
+        }
         if (got < 0)
             break;
         ProcessMessage(msg);
     }
-    return 0;
+    gMainForm = previous;
+    return result;
 }

@@ -26,6 +26,7 @@ struct FormCreateArgs {
     std::optional<COLORREF> Color; // none: the system's colour of dialogs
     // A modal form stays above its owner; an unowned form has its own task bar button.
     const Window* Owner = nullptr;
+    String Name;
 };
 
 class Form : public Window {
@@ -58,6 +59,8 @@ public:
     void BeginLoading() { FLoading = true; }
     void EndLoading();
     bool Loading() const override { return FLoading; }
+    // Called once at the end of EndLoading, after the controls were told.
+    virtual void Loaded() {}
 
     void SetFont(const FontDesc& font);
     FontDesc Font() const;
@@ -72,6 +75,11 @@ public:
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp) override;
+    // Before the window is shown by Show (and ShowModal); false keeps it hidden, as when the
+    // form showed itself in another way.
+    virtual bool DoShow() { return true; }
+    // As the form closes, before OnClose, while the window still stands where the user left it.
+    virtual void DoClose() {}
 
 private:
     static LRESULT CALLBACK ClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -92,3 +100,5 @@ private:
 // Shows the main form and runs the thread's message loop until the form's window is gone
 // (closed) or WM_QUIT arrives; answers WM_QUIT's exit code, or 0.
 int RunMessageLoop(Form& mainForm);
+// The form RunMessageLoop runs for, while it runs; nullptr otherwise.
+Form* MainForm();

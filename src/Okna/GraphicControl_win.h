@@ -3,6 +3,7 @@
 // it as part of its background, beneath the windowed children, in the order of creation.
 #include <windows.h>
 
+#include "JXFunkcje/Tekst.h"
 #include "Okna/Anchors_win.h"
 #include "Okna/Bounds_win.h"
 #include "Okna/Window_win.h"
@@ -28,6 +29,9 @@ public:
     void ApplyAnchors(SIZE parentClient);
     bool Visible() const { return FVisible; }
     void SetVisible(bool visible);
+
+    // The name of the control's kind, as a form's hit test asks for it.
+    virtual String ClassName() const { return u"TGraphicControl"; }
 
     // Paints the control into dc, in its parent's client coordinates.
     virtual void Paint(HDC dc) const = 0;

@@ -43,6 +43,13 @@ public:
     void Focus();
     void Invalidate();
 
+    // The name a form and its controls are known by (settings, help topics, the buttons a form
+    // looks for); empty unless given.
+    const String& Name() const { return FName; }
+    void SetName(const String& name) { FName = name; }
+    // A form with key preview sees a key before the focused control does: true consumes it.
+    virtual bool PreviewKeyDown(WPARAM) { return false; }
+
     // The colour the children stand on, a brush of it, and the font a child takes when it has
     // none of its own.
     virtual COLORREF BackgroundColor() const = 0;
@@ -64,6 +71,7 @@ public:
     void AddGraphic(GraphicControl* graphic);
     void RemoveGraphic(GraphicControl* graphic);
     const std::vector<Control*>& Children() const { return FChildren; }
+    const std::vector<GraphicControl*>& Graphics() const { return FGraphics; }
     int NextChildId() { return ++FLastChildId; }
 
 protected:
@@ -81,6 +89,7 @@ protected:
     HWND FHandle = nullptr;
 
 private:
+    String FName;
     Control* ChildFromHandle(HWND hwnd) const;
     void LayOutChildren();
 

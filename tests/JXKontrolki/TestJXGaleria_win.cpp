@@ -29,12 +29,26 @@ TEST(JXGaleria, ItsScreenshotShowsTheRequiredFieldsLightRedAndTheGlyphs) {
     EXPECT_GT(Ile(zrzut, 0xC80000), 30);
 
     // The hour field takes typing over its mask; typing a name takes away the red.
-    HWND od = KontrolkaWgPolozenia(okno, 110, 16, u"Edit");
+    // The glass band on top: the light upper band, the glass colour, the squares; and the
+    // gradient band under it from navy to its end colour.
+    RECT ramka, klient;
+    GetWindowRect(okno, &ramka);
+    GetClientRect(okno, &klient);
+    POINT lg = {0, 0};
+    ClientToScreen(okno, &lg);
+    const int x0 = lg.x - ramka.left, y0 = lg.y - ramka.top, szer = klient.right;
+    EXPECT_EQ(zrzut.Piksel(x0 + szer - 2, y0), 0x4D5DADu) << "glass: 0x601000 + 77";
+    EXPECT_EQ(zrzut.Piksel(x0 + szer - 2, y0 + 14), 0x001060u) << "glass below its band";
+    EXPECT_GT(Ile(zrzut, 0x00FF40), 100) << "the first square";
+    EXPECT_EQ(zrzut.Piksel(x0, y0 + 40 + 20), 0x000080u) << "gradient's start";
+    EXPECT_EQ(zrzut.Piksel(x0 + szer - 1, y0 + 40 + 20), 0x1084D0u) << "gradient's end";
+
+    HWND od = KontrolkaWgPolozenia(okno, 110, 80 + 16, u"Edit");
     ASSERT_NE(od, nullptr);
     Wpisz(od, u"1234");
     EXPECT_TRUE(CzekajAz([&] { return TekstOkna(od) == u"12:34:__"; }))
         << TekstNaUTF8(TekstOkna(od));
-    HWND nazwa = KontrolkaWgPolozenia(okno, 110, 76, u"Edit");
+    HWND nazwa = KontrolkaWgPolozenia(okno, 110, 80 + 76, u"Edit");
     ASSERT_NE(nazwa, nullptr);
     Wpisz(nazwa, u"Nowa");
     EXPECT_TRUE(CzekajAz([&] { return Ile(ZrzutOkna(okno), 0xFF8080) == 0; }));

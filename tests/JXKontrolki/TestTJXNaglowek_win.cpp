@@ -1,0 +1,282 @@
+// The header bar: its painting on the pixels of a memory bitmap, the drag by the band, dropped
+// files and the developer's switch of the look.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include <memory>
+
+#include "JXKontrolki/LogoFirmy_win.h"
+#include "JXKontrolki/TJXBitBtn_win.h"
+#include "JXKontrolki/TJXForm_win.h"
+#include "JXKontrolki/TJXNaglowek_win.h"
+#include "OknoTestowe_win.h"
+
+namespace {
+
+// A band painted into a memory bitmap of its own size.
+class Obraz {
+public:
+    Obraz(int szer, int wys) : FSzer(szer), FWys(wys) {
+        WindowDC ekran(nullptr);
+        FBitmapa.Reset(CreateCompatibleBitmap(ekran.Get(), szer, wys));
+        FWybrana = SelectObject(FDC.Get(), FBitmapa.Get());
+    }
+    ~Obraz() { SelectObject(FDC.Get(), FWybrana); }
+    HDC DC() const { return FDC.Get(); }
+    COLORREF At(int x, int y) const { return GetPixel(FDC.Get(), x, y); }
+    int Ile(COLORREF kolor, int odX = 0) const {
+        int n = 0;
+        for (int y = 0; y < FWys; ++y)
+            for (int x = odX; x < FSzer; ++x)
+                n += At(x, y) == kolor;
+        return n;
+    }
+
+private:
+    int FSzer, FWys;
+    MemoryDC FDC;
+    OwnedBitmap FBitmapa;
+    HGDIOBJ FWybrana;
+};
+
+class Naglowek : public ShownFormTest {
+protected:
+    void SetUp() override {
+        ShownFormTest::SetUp();
+        TJXGradientArgs a;
+        a.Parent = &Okno;
+        Pasek.Create(a);
+    }
+    TJXNaglowek Pasek;
+};
+
+} // namespace
+
+TEST_F(Naglowek, TheGradientRunsFromColorAtTheLeftToEndColorAtTheRight) {
+    Obraz o(300, 38);
+    Pasek.SetCaption(u"");
+    Pasek.RysujGradient(o.DC(), 300, 38, true, false, 10, String());
+    EXPECT_EQ(o.At(0, 0), 0x800000u);
+    EXPECT_EQ(o.At(0, 37), 0x800000u);
+    EXPECT_EQ(o.At(299, 20), 0xD08410u);
+    // Faded while inactive: each channel halfway to 0xEE.
+    Pasek.RysujGradient(o.DC(), 300, 38, false, false, 10, String());
+    EXPECT_EQ(o.At(0, 0), static_cast<COLORREF>(RGB(0x77, 0x77, 0xB7)));
+    Pasek.SetNieWyszarzaj(true);
+    Pasek.RysujGradient(o.DC(), 300, 38, false, false, 10, String());
+    EXPECT_EQ(o.At(0, 0), 0x800000u);
+}
+
+TEST_F(Naglowek, GlassHasALightUpperBandAGradientBelowAndADarkLastRow) {
+    Obraz o(300, 38);
+    Pasek.SetCaption(u"");
+    Pasek.RysujGradient(o.DC(), 300, 38, true, true, 10, String());
+    // The default colours become 0x601000 and 0xFF8000 under glass; the band ends at row 14.
+    EXPECT_EQ(o.At(299, 0), static_cast<COLORREF>(RGB(77, 0x10 + 77, 0x60 + 77)));
+    EXPECT_EQ(o.At(299, 13), static_cast<COLORREF>(RGB(42, 0x10 + 42, 0x60 + 42)));
+    EXPECT_EQ(o.At(299, 14), 0x601000u);
+    EXPECT_EQ(o.At(299, 36), 0xFF8000u);
+    EXPECT_EQ(o.At(299, 37), static_cast<COLORREF>(RGB(0, 0x80 * 60 / 100, 0xFF * 60 / 100)));
+}
+
+TEST_F(Naglowek, ALongCaptionIsCutWithDotsAndEndsWithinTheWidth) {
+    Obraz o(300, 38);
+    Pasek.SetCaption(u"Bardzo długi tytuł okna, który się nie zmieści w nagłówku");
+    const int koniec = Pasek.RysujGradient(o.DC(), 300, 38, true, false, 10, String());
+    EXPECT_LE(koniec - 15, 300);
+    EXPECT_GT(koniec - 15, 300 - 40) << "the longest prefix that fits";
+    Pasek.SetCaption(u"Krótki");
+    const int krotki = Pasek.RysujGradient(o.DC(), 300, 38, true, false, 10, String());
+    EXPECT_EQ(krotki, 10 + Pasek.SzerNapisu() + 15);
+    // The caption is drawn in the font's colour.
+    EXPECT_GT(o.Ile(RGB(255, 255, 255)), 20);
+}
+
+TEST_F(Naglowek, TheLogoAndTheContactBlockGiveWayToACaptionPastWidthLess235) {
+    Pasek.SetTloNaglowka(ttGradient);
+    Pasek.BialeLogo = false;
+    Pasek.DaneColor = RGB(255, 255, 0);
+    Obraz o(300, 38);
+    Pasek.SetCaption(u"Ab");
+    // The logo alone stands at the right edge.
+    Pasek.SetOpcje(LogoFirmy);
+    Pasek.RysujNaglowek(o.DC(), 300, 38);
+    EXPECT_GT(o.Ile(RGB(0, 0, 0), 300 - 47), 200) << "the black logo";
+    EXPECT_EQ(o.At(300 - 47 + 20, 2), 0u) << "its frame";
+    // With the contact block the logo would stand left of it: no room on 300 pixels.
+    Pasek.SetOpcje(LogoFirmy | DaneFirmy);
+    Pasek.RysujNaglowek(o.DC(), 300, 38);
+    EXPECT_GT(o.Ile(RGB(255, 255, 0), 300 - 235), 30) << "the contact block";
+    EXPECT_EQ(o.Ile(RGB(0, 0, 0)), 0);
+    Pasek.SetCaption(u"Nagłówek szeroki");
+    ASSERT_GT(10 + Pasek.SzerNapisu() + 15, 300 - 235);
+    Pasek.RysujNaglowek(o.DC(), 300, 38);
+    EXPECT_EQ(o.Ile(RGB(255, 255, 0)), 0);
+    EXPECT_EQ(o.Ile(RGB(0, 0, 0)), 0);
+}
+
+TEST_F(Naglowek, SquaresFollowTheCaptionInTheirColours) {
+    Pasek.SetOpcje(Prostokaty);
+    Pasek.SetTloNaglowka(ttGradient);
+    Pasek.SetCaption(u"Ab");
+    Obraz o(300, 38);
+    Pasek.RysujNaglowek(o.DC(), 300, 38);
+    const int x = 10 + Pasek.SzerNapisu() + 15;
+    EXPECT_EQ(o.At(x, 7), Pasek.Color1);
+    EXPECT_EQ(o.At(x + 18 + 14, 30), Pasek.Color2);
+    EXPECT_EQ(o.At(x + 36, 19), Pasek.Color3);
+    EXPECT_NE(o.At(x + 15, 19), Pasek.Color1);
+}
+
+namespace {
+
+// A windowless control of the speed-button kind, lying on the header.
+class TSpeedButton : public GraphicControl {
+public:
+    explicit TSpeedButton(Window& rodzic) {
+        GraphicArgs a;
+        a.Parent = &rodzic;
+        a.Place = {300, 5, 25, 25};
+        Place(a);
+    }
+    String ClassName() const override { return u"TSpeedButton"; }
+    void Paint(HDC) const override {}
+};
+
+LRESULT Trafienie(HWND okno, int x, int y) {
+    POINT p = {x, y};
+    ClientToScreen(okno, &p);
+    return SendMessageW(okno, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
+}
+
+} // namespace
+
+TEST(NaglowekFormy, APressOnTheBandDragsTheWindowButNotOnASpeedButton) {
+    TJXForm forma;
+    FormCreateArgs a;
+    a.Title = u"frmPrzeciagany";
+    a.Name = u"frmPrzeciagany";
+    a.ClientWidth = 500;
+    a.ClientHeight = 200;
+    forma.Create(a);
+    forma.BeginLoading();
+    TJXNaglowek pasek;
+    TJXGradientArgs n;
+    n.Parent = &forma;
+    pasek.Create(n);
+    TSpeedButton szybki(forma);
+    TJXBitBtn przycisk;
+    TJXBitBtnArgs b;
+    b.Parent = &forma;
+    b.Place = {400, 5, 60, 25};
+    b.Caption = u"Ok";
+    przycisk.Create(b);
+    forma.EndLoading();
+    ASSERT_EQ(forma.Naglowek(), &pasek);
+    forma.Show();
+    SetForegroundWindow(forma.Handle());
+    HandlePendingMessages();
+
+    EXPECT_EQ(Trafienie(forma.Handle(), 100, 20), HTCAPTION);
+    EXPECT_EQ(Trafienie(forma.Handle(), 310, 20), HTCLIENT);
+    EXPECT_EQ(Trafienie(forma.Handle(), 100, 100), HTCLIENT);
+    // Who decides may keep the point for the client.
+    pasek.OnHitTest = [](POINT p, bool& pomin) { pomin = p.x < 50; };
+    EXPECT_EQ(Trafienie(forma.Handle(), 20, 20), HTCLIENT);
+    EXPECT_EQ(Trafienie(forma.Handle(), 60, 20), HTCAPTION);
+    pasek.OnHitTest = nullptr;
+
+    // The mouse pressed on the band, moved and released: the window follows it; pressed on the
+    // button lying on the band, it stays.
+    auto przeciagnij = [&](int x, int y) {
+        POINT p = {x, y};
+        ClientToScreen(forma.Handle(), &p);
+        SetCursorPos(p.x, p.y);
+        INPUT we[4] = {};
+        for (INPUT& i : we)
+            i.type = INPUT_MOUSE;
+        we[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        we[1].mi.dwFlags = MOUSEEVENTF_MOVE;
+        we[1].mi.dx = 40;
+        we[1].mi.dy = 30;
+        we[2].mi.dwFlags = MOUSEEVENTF_MOVE;
+        we[2].mi.dx = 10;
+        we[2].mi.dy = 5;
+        we[3].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(4, we, sizeof(INPUT));
+        for (int i = 0; i < 20; ++i) {
+            HandlePendingMessages();
+            Sleep(10);
+        }
+    };
+    RECT przed;
+    GetWindowRect(forma.Handle(), &przed);
+    przeciagnij(420, 15);
+    RECT r;
+    GetWindowRect(forma.Handle(), &r);
+    EXPECT_EQ(r.left, przed.left);
+    EXPECT_EQ(r.top, przed.top);
+    przeciagnij(100, 20);
+    GetWindowRect(forma.Handle(), &r);
+    EXPECT_NE(r.left, przed.left);
+    EXPECT_NE(r.top, przed.top);
+}
+
+TEST(NaglowekFormy, DroppedFilesReachOnDropFilesWithTheirPoint) {
+    TJXForm forma;
+    FormCreateArgs a;
+    a.Name = u"frmUpuszczanie";
+    forma.Create(a);
+    TJXNaglowek pasek;
+    TJXGradientArgs n;
+    n.Parent = &forma;
+    pasek.Create(n);
+    std::vector<String> pliki;
+    pasek.SetOnDropFiles([&](const TStringList& l) {
+        for (int i = 0; i < l.Count(); ++i)
+            pliki.push_back(l[i]);
+    });
+    EXPECT_TRUE(GetWindowLongPtrW(forma.Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+
+    // A drop as the shell hands it over: DROPFILES followed by the names, double-terminated.
+    const std::wstring nazwy =
+        std::wstring(L"C:\\a.txt") + L'\0' + L"D:\\Dane\\b c.pak" + L'\0' + L'\0';
+    HGLOBAL g = GlobalAlloc(GHND, sizeof(DROPFILES) + nazwy.size() * sizeof(wchar_t));
+    auto* d = static_cast<DROPFILES*>(GlobalLock(g));
+    d->pFiles = sizeof(DROPFILES);
+    d->pt = {12, 34};
+    d->fWide = TRUE;
+    memcpy(reinterpret_cast<char*>(d) + sizeof(DROPFILES), nazwy.data(),
+           nazwy.size() * sizeof(wchar_t));
+    GlobalUnlock(g);
+    SendMessageW(forma.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(g), 0);
+    ASSERT_EQ(pliki.size(), 2u);
+    EXPECT_EQ(pliki[0], u"C:\\a.txt");
+    EXPECT_EQ(pliki[1], u"D:\\Dane\\b c.pak");
+    EXPECT_EQ(pasek.MouseDropPos().x, 12);
+    EXPECT_EQ(pasek.MouseDropPos().y, 34);
+}
+
+TEST_F(Naglowek, CtrlShiftClickInTheTopLeftCornerSwitchesGlassAndGradient) {
+    Pasek.SetTloNaglowka(ttDomyslne);
+    Pasek.PrzypnijWndProc();
+    BYTE stan[256];
+    GetKeyboardState(stan);
+    stan[VK_CONTROL] = stan[VK_SHIFT] = 0x80;
+    SetKeyboardState(stan);
+    EXPECT_EQ(Trafienie(Okno.Handle(), 3, 3), HTCLIENT);
+    SendMessageW(Okno.Handle(), WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT,
+                 MAKELPARAM(3, 3));
+    SendMessageW(Okno.Handle(), WM_LBUTTONUP, MK_CONTROL | MK_SHIFT, MAKELPARAM(3, 3));
+    EXPECT_EQ(Pasek.TloNaglowka(), ttSzklo);
+    SendMessageW(Okno.Handle(), WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT,
+                 MAKELPARAM(3, 3));
+    SendMessageW(Okno.Handle(), WM_LBUTTONUP, MK_CONTROL | MK_SHIFT, MAKELPARAM(3, 3));
+    EXPECT_EQ(Pasek.TloNaglowka(), ttGradient);
+    stan[VK_CONTROL] = stan[VK_SHIFT] = 0;
+    SetKeyboardState(stan);
+    Pasek.OdepnijWndProc();
+}
