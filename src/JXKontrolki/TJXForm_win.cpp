@@ -280,6 +280,8 @@ bool TJXForm::KeyDown(WPARAM vk) {
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     const bool ctrl = GetKeyState(VK_CONTROL) < 0;
     const bool alt = GetKeyState(VK_MENU) < 0;
+    if (vk == VK_F1 && !shift && !ctrl && !alt && FNaglowek && FNaglowek->OtworzPomoc())
+        return true;
     if (vk != VK_RETURN || !shift || ctrl || alt)
         return false;
     Control* cel = ZnajdzKontrolke(u"butOk");

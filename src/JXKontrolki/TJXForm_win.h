@@ -99,6 +99,8 @@ protected:
     bool DoShow() override;
     void DoClose() override;
     void Loaded() override;
+    // Actions are brought up to date whenever the thread has nothing else to do.
+    void Idle() override { UpdateActions(); }
     bool PreviewKeyDown(WPARAM vk) override;
     // Shift+Enter: true when a target took the key.
     virtual bool KeyDown(WPARAM vk);

@@ -163,7 +163,7 @@ bool TJXMaskEdit::OnCommand(WORD code) {
         return true;
     FTrwaZmianaTekstu = true;
     const String tekst = EditText();
-    if (MaxLength() > 0 && static_cast<int>(tekst.size()) > MaxLength())
+    if (FMaska.Pusta() && MaxLength() > 0 && static_cast<int>(tekst.size()) > MaxLength())
         Window::SetText(tekst.substr(0, static_cast<size_t>(MaxLength())));
     FTrwaZmianaTekstu = false;
     PoZmianieTresciPola();

@@ -4,8 +4,11 @@
 #include <shellapi.h>
 
 #include "JXFunkcje/WinTekst_win.h"
+#include "JXKontrolki/JXInputQuery_win.h"
 #include "JXKontrolki/KomunikatyJX_win.h"
 #include "JXKontrolki/LogoFirmy_win.h"
+#include "JXKontrolki/OdswiezPrzyciski_win.h"
+#include "JXKontrolki/TJXClipBoard_win.h"
 #include "JXKontrolki/TJXForm_win.h"
 #include "Okna/DeviceContext_win.h"
 #include "Okna/Dpi_win.h"
@@ -13,6 +16,7 @@
 namespace {
 
 TKodNaglowkaEvent gDostawcaKodu;
+TCelownikEvent gObslugaCelownika;
 
 const TDaneFirmy kDaneFirmy = {
     u"Jaxtel-Software Sp. z o.o.", u"ul. Przykładowa 12",  u"00-950 Warszawa",
@@ -36,6 +40,12 @@ COLORREF Jasniejszy(COLORREF c, int d) {
 void Wypelnij(HDC dc, const RECT& r, COLORREF c) {
     OwnedBrush b = MakeSolidBrush(c);
     FillRect(dc, &r, b.Get());
+}
+
+String TekstOkna(HWND hwnd) {
+    String t(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, u'\0');
+    t.resize(static_cast<size_t>(GetWindowTextW(hwnd, W(t), static_cast<int>(t.size()))));
+    return t;
 }
 
 bool Wcisniete(int vk) {
@@ -250,6 +260,52 @@ LRESULT CALLBACK TJXNaglowek::NaglowekWndProc(HWND hwnd, UINT msg, WPARAM wp, LP
     return reinterpret_cast<TJXNaglowek*>(self)->ObsluzKomunikat(hwnd, msg, wp, lp);
 }
 
+void UstawObslugeCelownika(TCelownikEvent p_Obsluga) {
+    gObslugaCelownika = std::move(p_Obsluga);
+}
+
+bool TJXNaglowek::OtworzPomoc() {
+    if (!OnPomoc)
+        return false;
+    OnPomoc(SciezkaKomponentu(Window::FromHandle(GetFocus())));
+    return true;
+}
+
+String TJXNaglowek::OpisCelu(POINT p_Punkt) const {
+    HWND forma = FPodpiete;
+    if (!forma)
+        return String();
+    HWND cel = forma;
+    POINT p = p_Punkt;
+    for (;;) {
+        HWND dziecko = ChildWindowFromPointEx(cel, p, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        if (!dziecko || dziecko == cel)
+            break;
+        MapWindowPoints(cel, dziecko, &p, 1);
+        cel = dziecko;
+    }
+    const Window* w = Window::FromHandle(cel);
+    if (cel == forma) {
+        const bool naWierzchu = (GetWindowLongW(forma, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        return (w ? w->Name() : String()) + (naWierzchu ? u" fsStayOnTop" : u" fsNormal");
+    }
+    return SciezkaKomponentu(w);
+}
+
+void TJXNaglowek::ZakonczCelownik(int p_X, int p_Y, POINT p_Punkt) {
+    HWND forma = FPodpiete;
+    if (p_X <= 7 && p_Y <= 7) {
+        SetTloNaglowka(TloNaglowka() == ttSzklo ? ttGradient : ttSzklo);
+        return;
+    }
+    SetWindowTextW(forma, W(FOldCaption));
+    String sciezka = OpisCelu(p_Punkt);
+    if (gObslugaCelownika && gObslugaCelownika(sciezka))
+        return;
+    if (JXInputQuery(u"Kod komponentu :", String(), sciezka))
+        Clipboard().SetAsText(sciezka);
+}
+
 bool TJXNaglowek::CzyFormaPomocnicza() const {
     auto* f = dynamic_cast<Form*>(Parent());
     return f && !f->IsModal() && MainForm() != f;
@@ -328,15 +384,23 @@ LRESULT TJXNaglowek::ObsluzKomunikat(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
         DragFinish(reinterpret_cast<HDROP>(wp));
         return 0;
     case WM_HELP:
-        if (OnPomoc) {
-            OnPomoc(SciezkaKomponentu(Window::FromHandle(GetFocus())));
+        if (OtworzPomoc())
             return TRUE;
-        }
         break;
     case WM_LBUTTONDOWN:
         if ((wp & MK_CONTROL) && (wp & MK_SHIFT) && static_cast<short>(HIWORD(lp)) < b.Bottom()) {
+            FOldCaption = TekstOkna(hwnd);
             FCelownik = true;
             SetCapture(hwnd);
+            return 0;
+        }
+        break;
+    case WM_MOUSEMOVE:
+        if (FCelownik) {
+            const String opis =
+                OpisCelu({static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))});
+            if (opis != TekstOkna(hwnd))
+                SetWindowTextW(hwnd, W(opis));
             return 0;
         }
         break;
@@ -344,17 +408,18 @@ LRESULT TJXNaglowek::ObsluzKomunikat(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
         if (FCelownik) {
             FCelownik = false;
             ReleaseCapture();
-            const int x = static_cast<short>(LOWORD(lp)) - b.Left;
-            const int y = static_cast<short>(HIWORD(lp)) - b.Top;
-            if (x <= 7 && y <= 7) {
-                SetTloNaglowka(TloNaglowka() == ttSzklo ? ttGradient : ttSzklo);
-            }
+            const POINT p = {static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+            ZakonczCelownik(p.x - b.Left, p.y - b.Top, p);
             return 0;
         }
         break;
     }
     const LRESULT wynik = DefSubclassProc(hwnd, msg, wp, lp);
     switch (msg) {
+    case WM_UPDATEUISTATE:
+        if (CzyMotywyWlaczone())
+            OdswiezPrzyciski(hwnd);
+        break;
     case WM_ACTIVATE:
         if (CzyWyszarzac())
             Odswiez();

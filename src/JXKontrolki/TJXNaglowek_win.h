@@ -18,6 +18,10 @@ using TKodNaglowkaEvent = std::function<void(TJXNaglowek& p_Naglowek, String& p_
 
 // The library-wide provider of header codes; empty in a stand-alone program.
 void UstawDostawceKoduNaglowka(TKodNaglowkaEvent p_Dostawca);
+// The library-wide taker of the crosshair's component path (true: taken, no input box); empty
+// in a stand-alone program.
+using TCelownikEvent = std::function<bool(const String& p_Sciezka)>;
+void UstawObslugeCelownika(TCelownikEvent p_Obsluga);
 
 // The maker's contact block, line by line.
 struct TDaneFirmy {
@@ -53,6 +57,8 @@ public:
     std::function<void()> OnWindowClose;
     // Help for a topic: the dotted path of the focused control.
     std::function<void(const String& p_Temat)> OnPomoc;
+    // F1: help on the focused control; true when someone answers it.
+    bool OtworzPomoc();
     const TDropFilesEvent& OnDropFiles() const { return FOnDropFiles; }
     // The parent accepts dropped files while it is set.
     void SetOnDropFiles(TDropFilesEvent p_Zdarzenie);
@@ -73,6 +79,9 @@ public:
 
     // The names from the form down to the control, joined by ".".
     static String SciezkaKomponentu(const Window* p_Kontrolka);
+    // What the crosshair shows for the window under a point of the parent's client area: the
+    // path of the control, or for the form its name followed by its form style.
+    String OpisCelu(POINT p_Punkt) const;
 
     void RysujNaglowek(HDC p_DC, int p_Szer, int p_Wys) const override;
 
@@ -82,6 +91,7 @@ private:
     LRESULT ObsluzKomunikat(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     bool CzyFormaPomocnicza() const;
     void PierwszaAktywacja();
+    void ZakonczCelownik(int p_X, int p_Y, POINT p_Punkt);
 
     TOpcjeNaglowkaSAD FOpcje = 0;
     String FNapisTla;
@@ -90,4 +100,5 @@ private:
     HWND FPodpiete = nullptr;
     bool FPluginyOk = false;
     bool FCelownik = false;
+    String FOldCaption;
 };

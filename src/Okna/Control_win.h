@@ -70,6 +70,8 @@ public:
 
     // The control's notifications, routed by the parent; true when handled.
     virtual bool OnCommand(WORD code);
+    // A notification of a common control (WM_NOTIFY); true when handled, with its answer.
+    virtual bool OnNotify(const NMHDR&, LRESULT&) { return false; }
     // An owner-drawn control paints itself; true when it did.
     virtual bool OnDrawItem(const DRAWITEMSTRUCT&) { return false; }
     // The brush and colours of the control's background; nullptr leaves it to the system.

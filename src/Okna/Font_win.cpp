@@ -12,7 +12,8 @@ OwnedFont CreateFontFrom(const FontDesc& desc) {
     lf.lfHeight = -ScaleToDpi(desc.SizePx);
     lf.lfWeight = desc.Bold ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = desc.Italic ? TRUE : FALSE;
-    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfUnderline = desc.Underline ? TRUE : FALSE;
+    lf.lfCharSet = desc.Charset;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
@@ -35,5 +36,7 @@ FontDesc DescribeFont(HFONT font) {
     d.SizePx = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
     d.Bold = lf.lfWeight >= FW_BOLD;
     d.Italic = lf.lfItalic != 0;
+    d.Underline = lf.lfUnderline != 0;
+    d.Charset = lf.lfCharSet;
     return d;
 }

@@ -11,6 +11,8 @@ struct FontDesc {
     int SizePx = 11;
     bool Bold = false;
     bool Italic = false;
+    bool Underline = false;
+    BYTE Charset = DEFAULT_CHARSET;
 
     bool operator==(const FontDesc&) const = default;
 };

@@ -145,6 +145,8 @@ int Form::ShowModal() {
     SetForegroundWindow(FHandle);
     MSG msg;
     while (FModalResult == 0 && FHandle) {
+        if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
+            RunIdle();
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got <= 0) {
             // The thread is quitting: leave the message for the outer loop.
@@ -315,6 +317,8 @@ int RunMessageLoop(Form& mainForm) {
     MSG msg;
     int result = 0;
     while (mainForm.Handle()) {
+        if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
+            RunIdle();
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             result = static_cast<int>(msg.wParam);

@@ -61,6 +61,9 @@ public:
     bool Loading() const override { return FLoading; }
     // Called once at the end of EndLoading, after the controls were told.
     virtual void Loaded() {}
+    // The thread's queue has run empty while the form is visible: the time to bring the state
+    // of its controls up to date.
+    virtual void Idle() {}
 
     void SetFont(const FontDesc& font);
     FontDesc Font() const;

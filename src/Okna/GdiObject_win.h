@@ -34,6 +34,7 @@ private:
 using OwnedFont = GdiObject<HFONT>;
 using OwnedBrush = GdiObject<HBRUSH>;
 using OwnedBitmap = GdiObject<HBITMAP>;
+using OwnedPen = GdiObject<HPEN>;
 
 inline OwnedBrush MakeSolidBrush(COLORREF color) {
     return OwnedBrush(CreateSolidBrush(color));

@@ -5,3 +5,7 @@
 // One message: Tab, Shift+Tab and the arrow keys of radio groups move between the controls of
 // the form it is meant for; anything else is translated and dispatched.
 void ProcessMessage(MSG& msg);
+
+// The queue is empty: every visible form of the thread does its idle work (Form::Idle), as the
+// loops call it before they wait for the next message.
+void RunIdle();

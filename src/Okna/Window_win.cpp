@@ -64,6 +64,14 @@ LRESULT Window::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
             if (HBRUSH b = c->OnCtlColor(reinterpret_cast<HDC>(wp)))
                 return reinterpret_cast<LRESULT>(b);
         break;
+    case WM_NOTIFY: {
+        const auto* nm = reinterpret_cast<const NMHDR*>(lp);
+        LRESULT answer = 0;
+        if (Control* c = ChildFromHandle(nm->hwndFrom))
+            if (c->OnNotify(*nm, answer))
+                return answer;
+        break;
+    }
     case WM_DRAWITEM: {
         const auto* di = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
         if (Control* c = ChildFromHandle(di->hwndItem))

@@ -7,11 +7,15 @@
 #include <shlobj.h>
 
 #include <memory>
+#include <thread>
 
 #include "JXKontrolki/LogoFirmy_win.h"
+#include "JXKontrolki/OdswiezPrzyciski_win.h"
 #include "JXKontrolki/TJXBitBtn_win.h"
+#include "JXKontrolki/TJXClipBoard_win.h"
 #include "JXKontrolki/TJXForm_win.h"
 #include "JXKontrolki/TJXNaglowek_win.h"
+#include "Okna/Edit_win.h"
 #include "OknoTestowe_win.h"
 
 namespace {
@@ -279,4 +283,137 @@ TEST_F(Naglowek, CtrlShiftClickInTheTopLeftCornerSwitchesGlassAndGradient) {
     stan[VK_CONTROL] = stan[VK_SHIFT] = 0;
     SetKeyboardState(stan);
     Pasek.OdepnijWndProc();
+}
+
+namespace {
+
+struct OknoWatku {
+    String Tytul;
+    HWND Znalezione = nullptr;
+};
+
+BOOL CALLBACK SzukajOkna(HWND h, LPARAM lp) {
+    auto* s = reinterpret_cast<OknoWatku*>(lp);
+    if (IsWindowVisible(h) && TextOf(h) == s->Tytul) {
+        s->Znalezione = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A visible top-level window of the thread with this title, waited for about ten seconds.
+HWND CzekajNaOknoWatku(DWORD watek, const String& tytul) {
+    OknoWatku s{tytul};
+    for (int i = 0; i < 500 && !s.Znalezione; ++i) {
+        EnumThreadWindows(watek, SzukajOkna, reinterpret_cast<LPARAM>(&s));
+        if (!s.Znalezione)
+            Sleep(20);
+    }
+    return s.Znalezione;
+}
+
+// A form named frmCel with a header and an edit edtCel at 20,80.
+struct FormaZCelem {
+    FormaZCelem() {
+        FormCreateArgs a;
+        a.Title = u"Tytuł formy";
+        a.Name = u"frmCel";
+        a.ClientWidth = 400;
+        a.ClientHeight = 160;
+        forma.Create(a);
+        forma.BeginLoading();
+        TJXGradientArgs n;
+        n.Parent = &forma;
+        pasek.Create(n);
+        EditCreateArgs e;
+        e.Parent = &forma;
+        e.Place = {20, 80, 120, 21};
+        e.Name = u"edtCel";
+        pole.Create(e);
+        forma.EndLoading();
+        forma.Show();
+        HandlePendingMessages();
+    }
+    TJXForm forma;
+    TJXNaglowek pasek;
+    Edit pole;
+};
+
+} // namespace
+
+TEST(NaglowekFormy, TheCrosshairShowsThePathUnderItAndOffersItForTheClipboard) {
+    FormaZCelem f;
+    HWND h = f.forma.Handle();
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT, MAKELPARAM(50, 10));
+    SendMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 90));
+    EXPECT_EQ(TextOf(h), u"frmCel.edtCel");
+    SendMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 130));
+    EXPECT_EQ(TextOf(h), u"frmCel fsNormal");
+
+    // Released over the edit: the caption comes back and the input box offers the path; the
+    // edited text goes to the clipboard on OK.
+    String tytulWPudelku, tekstWPudelku;
+    std::thread odpowiedz([&, watek = GetCurrentThreadId()] {
+        if (HWND pudelko = CzekajNaOknoWatku(watek, u"Kod komponentu :")) {
+            tytulWPudelku = TextOf(pudelko);
+            HWND pole = FindWindowExW(pudelko, nullptr, L"Edit", nullptr);
+            tekstWPudelku = TextOf(pole);
+            SendMessageW(pole, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"frmCel.edtCel.Text"));
+            PostMessageW(pole, WM_KEYDOWN, VK_RETURN, 0);
+        }
+    });
+    SendMessageW(h, WM_LBUTTONUP, MK_CONTROL | MK_SHIFT, MAKELPARAM(30, 90));
+    odpowiedz.join();
+    EXPECT_EQ(TextOf(h), u"Tytuł formy");
+    EXPECT_EQ(tytulWPudelku, u"Kod komponentu :");
+    EXPECT_EQ(tekstWPudelku, u"frmCel.edtCel");
+    EXPECT_EQ(Clipboard().AsText(), u"frmCel.edtCel.Text");
+
+    // Cancelled, nothing is copied.
+    Clipboard().SetAsText(u"bez zmian");
+    std::thread anuluj([watek = GetCurrentThreadId()] {
+        if (HWND pudelko = CzekajNaOknoWatku(watek, u"Kod komponentu :"))
+            PostMessageW(FindWindowExW(pudelko, nullptr, L"Edit", nullptr), WM_KEYDOWN, VK_ESCAPE,
+                         0);
+    });
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT, MAKELPARAM(50, 10));
+    SendMessageW(h, WM_LBUTTONUP, MK_CONTROL | MK_SHIFT, MAKELPARAM(30, 90));
+    anuluj.join();
+    EXPECT_EQ(Clipboard().AsText(), u"bez zmian");
+}
+
+TEST(NaglowekFormy, F1AsksForHelpOnTheFocusedControlByItsPath) {
+    FormaZCelem f;
+    String temat;
+    f.pasek.OnPomoc = [&](const String& t) { temat = t; };
+    f.pole.Focus();
+    PostMessageW(f.pole.Handle(), WM_KEYDOWN, VK_F1, 0);
+    HandlePendingMessages();
+    EXPECT_EQ(temat, u"frmCel.edtCel");
+}
+
+TEST(NaglowekFormy, IdleTimeBringsTheFormsActionsUpToDate) {
+    FormaZCelem f;
+    int ile = 0;
+    // Ends the modal showing from the idle work itself: it must have run for ShowModal to end.
+    f.forma.OnUpdateActions = [&] {
+        if (++ile == 1)
+            f.forma.SetModalResult(IDOK);
+    };
+    EXPECT_EQ(f.forma.ShowModal(), IDOK);
+    EXPECT_GE(ile, 1);
+}
+
+TEST_F(Naglowek, TheCuesRepaintEveryButtonButNoOtherControl) {
+    TJXBitBtn przycisk;
+    TJXBitBtnArgs b = ArgsOn<TJXBitBtnArgs>(Okno, {10, 60, 60, 25});
+    przycisk.Create(b);
+    Edit pole;
+    pole.Create(ArgsOn<EditCreateArgs>(Okno, {100, 60, 60, 21}));
+    UpdateWindow(Okno.Handle());
+    RedrawWindow(Okno.Handle(), nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
+    OdswiezPrzyciski(Okno.Handle());
+    EXPECT_TRUE(GetUpdateRect(przycisk.Handle(), nullptr, FALSE));
+    EXPECT_FALSE(GetUpdateRect(pole.Handle(), nullptr, FALSE));
+    HandlePendingMessages();
 }
