@@ -55,6 +55,8 @@ public:
     bool UsunObiektyWgFun(const TTestObiektu& test);
     // Whether the list frees its entries.
     virtual bool PosiadaObiekty() const { return false; }
+    // A new element of the list's element class, added at the end.
+    TObiektBazowy* NowyElement();
     // The text fields of the elements the list owns (a pointer list's are not its own).
     bool PrzytnijPolaWgRozm() override;
     bool TrymujPolaTekstowe() override;
@@ -184,8 +186,6 @@ public:
 protected:
     void WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapisywacz) const override;
     void WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odczytywacz) override;
-    // A new element of the list's element class, added at the end.
-    TObiektBazowy* NowyElement();
     int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
     bool MoznaKopiowacZ(const TPole& p_Pole, const TKopierDanych* p_Kopier) const override;
     void PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) override;

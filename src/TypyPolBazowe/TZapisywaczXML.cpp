@@ -235,8 +235,12 @@ void TZapisywaczXML::ZapiszWartosc8(std::string_view p_Tekst) {
     case CP_ISO88592:
         ZapiszZnakiUcieczki(Win1250NaISO88592(p_Tekst));
         break;
-    default:
+    case CP_WIN1250:
         ZapiszZnakiUcieczki(p_Tekst);
+        break;
+    default:
+        // Any other code page would read the bytes as other letters.
+        ZapiszWartosc(PolskiAnsiNaTekst(p_Tekst));
     }
 }
 

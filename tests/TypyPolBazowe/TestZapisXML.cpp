@@ -289,6 +289,8 @@ TEST(ZapisXML, EightBitTextIsCodePage1250RecodedForUtf8AndIso) {
         {tkxWin1250, "<Pelny Tekst8=\"\x9C?\"/>"},
         {tkxISO88592, "<Pelny Tekst8=\"\xB6\x83\"/>"},
         {tkxUTF8, "<Pelny Tekst8=\"\xC5\x9B\xC2\x83\"/>"},
+        // Other code pages get the letters they have.
+        {tkxWin1251, "<Pelny Tekst8=\"??\"/>"},
     };
     for (const Przypadek& p : przypadki) {
         std::string xml = Xml(o.get(), tzxStandard, p.kodowanie);
