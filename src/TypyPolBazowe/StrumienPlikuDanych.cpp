@@ -81,3 +81,15 @@ std::unique_ptr<TStrumienPlikuDanych> OtworzGdyBrakStrumienia(const String& p_Na
         throw JXException(Format(u"Błąd otwarcia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
     }
 }
+
+std::unique_ptr<TStrumienPlikuDanych> UtworzGdyBrakStrumienia(const String& p_NazwaPliku,
+                                                              const TStream* p_Strumien) {
+    if (p_Strumien)
+        return nullptr;
+    try {
+        return std::make_unique<TStrumienPlikuDanych>(p_NazwaPliku,
+                                                      TStrumienPlikuDanych::tpUtworzenie);
+    } catch (const Exception& e) {
+        throw JXException(Format(u"Błąd utworzenia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
+    }
+}

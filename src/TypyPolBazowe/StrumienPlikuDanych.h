@@ -28,5 +28,9 @@ private:
 
 // The named file opened for reading when no stream is given (nil then); a failure raises
 // "Błąd otwarcia pliku %s:\r%s".
+// The named file created (emptied) when no stream is given (nil then); a failure raises
+// "Błąd utworzenia pliku %s:\r%s".
+std::unique_ptr<TStrumienPlikuDanych> UtworzGdyBrakStrumienia(const String& p_NazwaPliku,
+                                                              const TStream* p_Strumien);
 std::unique_ptr<TStrumienPlikuDanych> OtworzGdyBrakStrumienia(const String& p_NazwaPliku,
                                                               const TStream* p_Strumien);

@@ -56,16 +56,7 @@ AnsiString CalyStrumien(TStream& s) {
 
 // Writes the finished file to p_Plik, or to the named file, which it creates.
 void ZapiszGotowyPlik(const String& p_NazwaPliku, const AnsiString& plik, TStream* p_Plik) {
-    std::unique_ptr<TStrumienPlikuDanych> nowy;
-    if (!p_Plik) {
-        try {
-            nowy = std::make_unique<TStrumienPlikuDanych>(p_NazwaPliku,
-                                                          TStrumienPlikuDanych::tpUtworzenie);
-        } catch (const Exception& e) {
-            throw JXException(
-                Format(u"Błąd utworzenia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
-        }
-    }
+    std::unique_ptr<TStrumienPlikuDanych> nowy = UtworzGdyBrakStrumienia(p_NazwaPliku, p_Plik);
     try {
         TStream& cel = p_Plik ? *p_Plik : *nowy;
         cel.WriteBuffer(plik.data(), static_cast<int32_t>(plik.size()));
