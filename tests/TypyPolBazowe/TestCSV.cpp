@@ -162,6 +162,7 @@ TEST(CSV, ErrorsInTheSystemsWords) {
         EXPECT_EQ(KomunikatBledu(p.akcja), p.blad);
 }
 
+#ifndef _WIN32
 namespace {
 
 // What Python's csv module reads from a file: one line per row, fields joined by "|".
@@ -184,6 +185,7 @@ std::string CzytanePrzezPython(const std::filesystem::path& plik, char separator
 }
 
 } // namespace
+#endif
 
 TEST_F(CSVPliki, FilesThatAnotherReaderReadsAlike) {
 #ifdef _WIN32
