@@ -280,7 +280,8 @@ void TZapisywaczXML::ZapiszZnakiUcieczki(std::string_view p_Bajty) {
             ZapiszTxt(zamiana);
             continue;
         }
-        if (specjalny && c != '\t' && c != '\n')
+        // NUL has no form in XML, not even a reference that a reader would take.
+        if (c == 0 || (specjalny && c != '\t' && c != '\n'))
             continue;
         char b[8];
         auto w = std::to_chars(b, b + sizeof b, static_cast<int>(c), Znormalizowany ? 16 : 10);

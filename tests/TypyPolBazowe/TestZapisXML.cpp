@@ -114,6 +114,25 @@ TEST(ZapisXML, EscapesMarkupAndControlCharactersAndOtherReadersSeeTheText) {
     }
 }
 
+TEST(ZapisXML, ANulCharacterIsLeftOutSoThatTheDocumentReadsBack) {
+    const String wartosc(u"a\0b\x01"
+                         u"c",
+                         5);
+    for (TTypZapisuXML typ : {tzxStandard, tzxWierszowy}) {
+        Wlasny<TOpisXML> o(new TOpisXML());
+        o->SetTekstPola(TOpisXML::Nazwa, wartosc);
+        o->SetTekstPola(TOpisXML::Wartosc, wartosc);
+        const std::string xml = Xml(o.get(), typ);
+        EXPECT_EQ(Tresc(xml), "<OpisXML Nazwa=\"ab&#1;c\">ab&#1;c</OpisXML>");
+        Wlasny<TOpisXML> odczytany(new TOpisXML());
+        odczytany->WczytajZeStringuXML(xml, typ);
+        EXPECT_EQ(odczytany->GetTekstPola(TOpisXML::Nazwa), u"ab\x01"
+                                                            u"c");
+        EXPECT_EQ(odczytany->GetTekstPola(TOpisXML::Wartosc), u"ab\x01"
+                                                              u"c");
+    }
+}
+
 TEST(ZapisXML, StringAndIntegerListsInEveryKind) {
     Wlasny<TPelny> o(new TPelny());
     TStringList& linie = static_cast<TPoleStrList*>(o->GetPola(TPelny::Linie))->Lista();
