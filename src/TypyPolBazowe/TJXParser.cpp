@@ -157,6 +157,9 @@ void TJXParser::CzytajWartoscXML(size_t& p, int cudzyslow) {
         int c = Znak(p);
         if (c < 0)
             KoniecPliku();
+        // The run stopped at the end of the buffer: the byte read in after it is the value's.
+        if (c != cudzyslow && c != '\r' && c != '\n')
+            continue;
         Przesun(p, c);
         if (c == cudzyslow)
             return;

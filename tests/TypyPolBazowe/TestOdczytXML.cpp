@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -327,6 +328,32 @@ TEST(OdczytXML, RandomTreesReadBackInEveryKindAndEncoding) {
                         << ziarno << " " << typ;
                 }
             }
+    }
+}
+
+// A stream that gives at most three bytes a read, so that the reader's buffer ends inside every
+// kind of token: names, attribute values, element texts, references, multi-byte letters.
+class TStrumienPorcjami : public TJXReadOnlyRawByteStream {
+public:
+    using TJXReadOnlyRawByteStream::TJXReadOnlyRawByteStream;
+    int32_t Read(void* bufor, int32_t ile) override {
+        return TJXReadOnlyRawByteStream::Read(bufor, std::min(ile, 3));
+    }
+};
+
+TEST(OdczytXML, InputGivenAFewBytesAtATimeReadsTheSame) {
+    for (unsigned ziarno = 1; ziarno <= 4; ++ziarno) {
+        TLosoweDrzewo los(ziarno);
+        los.ZParametrami = false;
+        Wlasny<TPelny> drzewo(los.Zbuduj(3));
+        for (TTypZapisuXML typ : {tzxWierszowy, tzxStandard, tzxCelina}) {
+            const std::string xml = ZapisXML(drzewo.get(), typ, tkxUTF8);
+            Wlasny<TPelny> kopia(new TPelny());
+            TStrumienPorcjami strumien(xml);
+            TOdczytywaczXML odczytywacz(strumien, typ);
+            ASSERT_NO_THROW(odczytywacz.WczytajDokument(kopia.get())) << ziarno << " " << typ;
+            EXPECT_TRUE(ZapisXML(kopia.get(), typ, tkxUTF8) == xml) << ziarno << " " << typ;
+        }
     }
 }
 
