@@ -126,7 +126,6 @@ inline void ZapiszCaly(const String& plik, const std::string& dane) {
     ujscie.Zapisz(dane.data(), dane.size());
 }
 
-
 // About 60 MB of members: binaries (copies of this program's image) and texts of 1 to 5 MB,
 // alternately, with their names.
 struct TCzlonyPomiaru {
@@ -146,7 +145,8 @@ inline TCzlonyPomiaru ZrobCzlonyPomiaru(size_t ileBajtow = 60000000) {
         rozmiar = std::min(rozmiar, ileBajtow - c.razem);
         bool binarny = k % 2 == 0;
         c.dane.push_back(binarny ? Binarny(obraz, rozmiar, los) : Tekstowy(rozmiar, los));
-        c.nazwy.push_back((binarny ? u"Modul" : u"Dane") + IntToStr(k) + (binarny ? u".dll" : u".txt"));
+        c.nazwy.push_back((binarny ? u"Modul" : u"Dane") + IntToStr(k) +
+                          (binarny ? u".dll" : u".txt"));
         c.razem += rozmiar;
     }
     return c;
@@ -159,23 +159,24 @@ inline std::vector<std::string_view> StrumienieCzlonow(const std::string& pak) {
     std::vector<std::string_view> strumienie;
     int64_t p = spis.PoczatekDanych;
     for (int k = 0; k < spis.IleCzlonow(); ++k) {
-        strumienie.push_back(std::string_view(pak).substr(static_cast<size_t>(p),
-                                                          static_cast<size_t>(spis.Czlon(k).RozmiarSpak)));
+        strumienie.push_back(std::string_view(pak).substr(
+            static_cast<size_t>(p), static_cast<size_t>(spis.Czlon(k).RozmiarSpak)));
         p += spis.Czlon(k).RozmiarSpak;
     }
     return strumienie;
 }
 
 // Seconds of the best of several in-memory inflates of all the streams; negative on a failure.
-inline double NajlepszyRawInflate(const std::vector<std::string_view>& strumienie, const std::vector<size_t>& rozmiary,
-                           int powtorzenia) {
+inline double NajlepszyRawInflate(const std::vector<std::string_view>& strumienie,
+                                  const std::vector<size_t>& rozmiary, int powtorzenia) {
     std::vector<unsigned char> wyjscie(5000000);
     double najlepszy = 1e9;
     for (int r = 0; r < powtorzenia; ++r) {
         double t0 = Teraz();
         for (size_t k = 0; k < strumienie.size(); ++k) {
             uLongf dl = static_cast<uLongf>(wyjscie.size());
-            if (uncompress(wyjscie.data(), &dl, reinterpret_cast<const Bytef*>(strumienie[k].data()),
+            if (uncompress(wyjscie.data(), &dl,
+                           reinterpret_cast<const Bytef*>(strumienie[k].data()),
                            static_cast<uLong>(strumienie[k].size())) != Z_OK ||
                 dl != rozmiary[k]) {
                 std::printf("raw inflate failed at member %zu\n", k);

@@ -23,7 +23,9 @@ const String Wartosci[4] = {u"Administrator", u"VELMORA", u"C:\\Program Files\\J
 // Figures of this run, for the ratios printed at the end.
 double BajtyZwykle = 0, BajtyObiekty = 0, CzasZwykle = 0, CzasObiekty = 0;
 
-size_t ZajetaPamiec() { return mallinfo2().uordblks; }
+size_t ZajetaPamiec() {
+    return mallinfo2().uordblks;
+}
 
 void PlainStruct(benchmark::State& stan) {
     for (auto _ : stan) {
@@ -43,12 +45,13 @@ void PlainStruct(benchmark::State& stan) {
             dlugosc += r->UzytkWindows.size() + r->ProgramJX.size() + r->KatalogProgramu.size() +
                        r->KatalogDanych.size();
         benchmark::DoNotOptimize(dlugosc);
-        BajtyZwykle = static_cast<double>(ZajetaPamiec() - przed - IleRekordow * sizeof(void*)) / IleRekordow;
+        BajtyZwykle =
+            static_cast<double>(ZajetaPamiec() - przed - IleRekordow * sizeof(void*)) / IleRekordow;
         stan.counters["bytes_per_record"] = BajtyZwykle;
     }
-    stan.counters["ns_per_field"] = benchmark::Counter(
-        static_cast<double>(stan.iterations()) * IleRekordow * 8,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    stan.counters["ns_per_field"] =
+        benchmark::Counter(static_cast<double>(stan.iterations()) * IleRekordow * 8,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void TDaneRejJXRecords(benchmark::State& stan) {
@@ -67,12 +70,13 @@ void TDaneRejJXRecords(benchmark::State& stan) {
             for (NrPola n = 0; n < 4; ++n)
                 dlugosc += r->GetTekstPola(n).size();
         benchmark::DoNotOptimize(dlugosc);
-        BajtyObiekty = static_cast<double>(ZajetaPamiec() - przed - IleRekordow * sizeof(void*)) / IleRekordow;
+        BajtyObiekty =
+            static_cast<double>(ZajetaPamiec() - przed - IleRekordow * sizeof(void*)) / IleRekordow;
         stan.counters["bytes_per_record"] = BajtyObiekty;
     }
-    stan.counters["ns_per_field"] = benchmark::Counter(
-        static_cast<double>(stan.iterations()) * IleRekordow * 8,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    stan.counters["ns_per_field"] =
+        benchmark::Counter(static_cast<double>(stan.iterations()) * IleRekordow * 8,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // An object with many described fields and few values stays small.
@@ -87,7 +91,8 @@ void SparseRecord(benchmark::State& stan) {
             rekordy.push_back(std::move(r));
         }
         stan.counters["bytes_per_record"] =
-            static_cast<double>(ZajetaPamiec() - przed - IleRekordow / 10 * sizeof(void*)) / (IleRekordow / 10);
+            static_cast<double>(ZajetaPamiec() - przed - IleRekordow / 10 * sizeof(void*)) /
+            (IleRekordow / 10);
     }
 }
 

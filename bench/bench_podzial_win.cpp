@@ -28,7 +28,9 @@ double Sekundy() {
     return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
 }
 
-double MiB(SIZE_T bajty) { return static_cast<double>(bajty) / (1024.0 * 1024.0); }
+double MiB(SIZE_T bajty) {
+    return static_cast<double>(bajty) / (1024.0 * 1024.0);
+}
 
 String SciezkaWlasna() {
     wchar_t bufor[MAX_PATH];
@@ -53,13 +55,14 @@ int Rozdziel(const String& folder) {
     PROCESS_MEMORY_COUNTERS pmc = {};
     pmc.cb = sizeof(pmc);
     GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof(pmc));
-    std::printf("%s %.6f %.1f %.1f %.1f\n", ok ? "ok" : TekstNaUTF8(bledy).c_str(), czas, MiB(pmc.PeakWorkingSetSize),
-                MiB(pmc.PeakPagefileUsage), MiB(przed.WorkingSetSize));
+    std::printf("%s %.6f %.1f %.1f %.1f\n", ok ? "ok" : TekstNaUTF8(bledy).c_str(), czas,
+                MiB(pmc.PeakWorkingSetSize), MiB(pmc.PeakPagefileUsage), MiB(przed.WorkingSetSize));
     return ok ? 0 : 1;
 }
 
 bool ZapiszWzor(const String& plik, uint32_t wielkosc) {
-    HANDLE h = CreateFileW(W(plik), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(W(plik), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return false;
     std::string kawalek(1 << 20, '\0');
@@ -72,7 +75,8 @@ bool ZapiszWzor(const String& plik, uint32_t wielkosc) {
             x ^= x << 5;
             c = static_cast<char>(x);
         }
-        const DWORD ile = std::min<uint32_t>(static_cast<uint32_t>(kawalek.size()), wielkosc - zapisano);
+        const DWORD ile =
+            std::min<uint32_t>(static_cast<uint32_t>(kawalek.size()), wielkosc - zapisano);
         DWORD n = 0;
         ok = WriteFile(h, kawalek.data(), ile, &n, nullptr) && n == ile;
         zapisano += ile;
@@ -95,7 +99,8 @@ bool Uruchom(const String& linia, std::string& wyjscie) {
     si.hStdError = pisz;
     PROCESS_INFORMATION pi;
     String kopia = linia;
-    const BOOL ok = CreateProcessW(nullptr, W(kopia), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    const BOOL ok =
+        CreateProcessW(nullptr, W(kopia), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
     CloseHandle(pisz);
     if (ok) {
         char bufor[4096];
@@ -128,8 +133,8 @@ bool Zmierz(const String& robocze, uint32_t wielkosc, TPomiar& pomiar) {
         return false;
     const String setup = robocze + u"setup_bench.exe";
     std::string wyjscie;
-    if (!Uruchom(u"\"" + builder + u"\" --program BENCH --version 1.0 --stub \"" + bin + u"\" --out \"" + setup +
-                     u"\" \"" + robocze + u"zrodlo\"",
+    if (!Uruchom(u"\"" + builder + u"\" --program BENCH --version 1.0 --stub \"" + bin +
+                     u"\" --out \"" + setup + u"\" \"" + robocze + u"zrodlo\"",
                  wyjscie) ||
         GetFileAttributesW(W(setup)) == INVALID_FILE_ATTRIBUTES) {
         std::printf("the builder failed: %s\n", wyjscie.c_str());
@@ -147,7 +152,8 @@ bool Zmierz(const String& robocze, uint32_t wielkosc, TPomiar& pomiar) {
         const double proces = Sekundy() - start;
         char stan[512] = {};
         double podzial = 0, roboczy = 0, prywatny = 0, przed = 0;
-        if (std::sscanf(raport.c_str(), "%511s %lf %lf %lf %lf", stan, &podzial, &roboczy, &prywatny, &przed) != 5 ||
+        if (std::sscanf(raport.c_str(), "%511s %lf %lf %lf %lf", stan, &podzial, &roboczy,
+                        &prywatny, &przed) != 5 ||
             std::string(stan) != "ok") {
             std::printf("the split failed: %s\n", raport.c_str());
             return false;
@@ -194,18 +200,20 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     RemoveDirectoryW(W(robocze));
     const double mb = WielkoscDanych / 1e6;
-    std::printf("payload split of %.0f MB, best of %d runs, against CopyFileW of the same file\n", mb, Powtorzenia);
+    std::printf("payload split of %.0f MB, best of %d runs, against CopyFileW of the same file\n",
+                mb, Powtorzenia);
     std::printf("  CopyFileW                      %8.1f MB/s\n", mb / duzy.kopii);
-    std::printf("  split (RozdzielPoprawke)       %8.1f MB/s   ratio %.2f   (goal: 0.70 or more)\n", mb / duzy.podzialu,
-                duzy.kopii / duzy.podzialu);
-    std::printf("  whole installer process        %8.1f MB/s   ratio %.2f   (with a 1 MB payload it takes %.0f ms:\n"
+    std::printf("  split (RozdzielPoprawke)       %8.1f MB/s   ratio %.2f   (goal: 0.70 or more)\n",
+                mb / duzy.podzialu, duzy.kopii / duzy.podzialu);
+    std::printf("  whole installer process        %8.1f MB/s   ratio %.2f   (with a 1 MB payload "
+                "it takes %.0f ms:\n"
                 "                                 starting a process and loading its image)\n",
                 mb / duzy.procesu, duzy.kopii / duzy.procesu, maly.procesu * 1000);
-    std::printf("  working set as the split began %8.1f MiB (payload of 1 MB: %.1f MiB)\n", duzy.przedPodzialem,
-                maly.przedPodzialem);
-    std::printf("  peak working set               %8.1f MiB (payload of 1 MB: %.1f MiB)\n", duzy.szczytRoboczy,
-                maly.szczytRoboczy);
-    std::printf("  peak private bytes             %8.1f MiB (payload of 1 MB: %.1f MiB)\n", duzy.szczytPrywatny,
-                maly.szczytPrywatny);
+    std::printf("  working set as the split began %8.1f MiB (payload of 1 MB: %.1f MiB)\n",
+                duzy.przedPodzialem, maly.przedPodzialem);
+    std::printf("  peak working set               %8.1f MiB (payload of 1 MB: %.1f MiB)\n",
+                duzy.szczytRoboczy, maly.szczytRoboczy);
+    std::printf("  peak private bytes             %8.1f MiB (payload of 1 MB: %.1f MiB)\n",
+                duzy.szczytPrywatny, maly.szczytPrywatny);
     return 0;
 }

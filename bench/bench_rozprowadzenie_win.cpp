@@ -47,8 +47,9 @@ int wmain() {
             strumienie.push_back(s);
         spakowane += paki.back()->Dane().size();
     }
-    std::printf("Patch: %zu members in 3 archives, %.1f MB unpacked, %.1f MB packed (zlib level 9)\n",
-                c.dane.size(), static_cast<double>(c.razem) / MB, static_cast<double>(spakowane) / MB);
+    std::printf(
+        "Patch: %zu members in 3 archives, %.1f MB unpacked, %.1f MB packed (zlib level 9)\n",
+        c.dane.size(), static_cast<double>(c.razem) / MB, static_cast<double>(spakowane) / MB);
 
     const int powtorzenia = 5;
     const double najlepszyRaw = NajlepszyRawInflate(strumienie, rozmiary, powtorzenia);

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
-#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -34,7 +34,8 @@ struct Dane {
         rekordy.resize(IleRekordow);
         for (auto& r : rekordy)
             for (int k = 0; k < 4; ++k)
-                r[k] = Losowy(los, k == 0 ? 3 : 10); // field 0 repeats often, so the second key counts
+                r[k] =
+                    Losowy(los, k == 0 ? 3 : 10); // field 0 repeats often, so the second key counts
     }
 };
 const Dane& DaneTestowe() {
@@ -53,7 +54,8 @@ void Wypelnij(TListaDanychRej& l) {
 
 double Czas[6];
 
-void Mierz(benchmark::State& stan, int nr, const std::function<void()>& przygotuj, const std::function<void()>& praca) {
+void Mierz(benchmark::State& stan, int nr, const std::function<void()>& przygotuj,
+           const std::function<void()>& praca) {
     for (auto _ : stan) {
         stan.PauseTiming();
         przygotuj();
@@ -66,68 +68,93 @@ void Mierz(benchmark::State& stan, int nr, const std::function<void()>& przygotu
 
 void SortJedenKluczLista(benchmark::State& stan) {
     std::unique_ptr<TListaDanychRej> l;
-    Mierz(stan, 0, [&] { l = std::make_unique<TListaDanychRej>(); Wypelnij(*l); },
-          [&] { l->PosortujWgPol({1}, rlRozmLiterWazny, rsRosnaco, 0); });
+    Mierz(
+        stan, 0,
+        [&] {
+            l = std::make_unique<TListaDanychRej>();
+            Wypelnij(*l);
+        },
+        [&] { l->PosortujWgPol({1}, rlRozmLiterWazny, rsRosnaco, 0); });
 }
 
 void SortJedenKluczWektor(benchmark::State& stan) {
     std::vector<String> klucze;
-    Mierz(stan, 1, [&] {
-        klucze.clear();
-        for (const auto& r : DaneTestowe().rekordy)
-            klucze.push_back(r[1]);
-    }, [&] { std::stable_sort(klucze.begin(), klucze.end()); });
+    Mierz(
+        stan, 1,
+        [&] {
+            klucze.clear();
+            for (const auto& r : DaneTestowe().rekordy)
+                klucze.push_back(r[1]);
+        },
+        [&] { std::stable_sort(klucze.begin(), klucze.end()); });
 }
 
 void SortDwaKluczeLista(benchmark::State& stan) {
     std::unique_ptr<TListaDanychRej> l;
-    Mierz(stan, 2, [&] { l = std::make_unique<TListaDanychRej>(); Wypelnij(*l); },
-          [&] { l->PosortujWgPol({0, 1}, {rsRosnaco}, rlRozmLiterWazny, 0); });
+    Mierz(
+        stan, 2,
+        [&] {
+            l = std::make_unique<TListaDanychRej>();
+            Wypelnij(*l);
+        },
+        [&] {
+            l->PosortujWgPol({0, 1}, {rsRosnaco}, rlRozmLiterWazny, 0);
+        });
 }
 
 void SortDwaKluczeWektor(benchmark::State& stan) {
     std::vector<std::pair<String, String>> klucze;
-    Mierz(stan, 3, [&] {
-        klucze.clear();
-        for (const auto& r : DaneTestowe().rekordy)
-            klucze.emplace_back(r[0], r[1]);
-    }, [&] { std::stable_sort(klucze.begin(), klucze.end()); });
+    Mierz(
+        stan, 3,
+        [&] {
+            klucze.clear();
+            for (const auto& r : DaneTestowe().rekordy)
+                klucze.emplace_back(r[0], r[1]);
+        },
+        [&] { std::stable_sort(klucze.begin(), klucze.end()); });
 }
 
 void SzukajLista(benchmark::State& stan) {
     std::unique_ptr<TListaDanychRej> l;
     size_t znalezione = 0;
-    Mierz(stan, 4, [&] {
-        l = std::make_unique<TListaDanychRej>();
-        Wypelnij(*l);
-        l->PosortujWgPol({1}, rlRozmLiterWazny, rsRosnaco, 0);
-    }, [&] {
-        const auto& r = DaneTestowe().rekordy;
-        for (int i = 0; i < IleKluczy; ++i) {
-            int gdzie;
-            znalezione += l->WyszukajWgPol({1}, {r[static_cast<size_t>(i) * 7 % IleRekordow][1]}, gdzie,
-                                           rlRozmLiterWazny, rsRosnaco, 0);
-        }
-    });
+    Mierz(
+        stan, 4,
+        [&] {
+            l = std::make_unique<TListaDanychRej>();
+            Wypelnij(*l);
+            l->PosortujWgPol({1}, rlRozmLiterWazny, rsRosnaco, 0);
+        },
+        [&] {
+            const auto& r = DaneTestowe().rekordy;
+            for (int i = 0; i < IleKluczy; ++i) {
+                int gdzie;
+                znalezione +=
+                    l->WyszukajWgPol({1}, {r[static_cast<size_t>(i) * 7 % IleRekordow][1]}, gdzie,
+                                     rlRozmLiterWazny, rsRosnaco, 0);
+            }
+        });
     benchmark::DoNotOptimize(znalezione);
 }
 
 void SzukajWektor(benchmark::State& stan) {
     std::vector<String> klucze;
     size_t znalezione = 0;
-    Mierz(stan, 5, [&] {
-        klucze.clear();
-        for (const auto& r : DaneTestowe().rekordy)
-            klucze.push_back(r[1]);
-        std::stable_sort(klucze.begin(), klucze.end());
-    }, [&] {
-        const auto& r = DaneTestowe().rekordy;
-        for (int i = 0; i < IleKluczy; ++i) {
-            const String& k = r[static_cast<size_t>(i) * 7 % IleRekordow][1];
-            auto it = std::lower_bound(klucze.begin(), klucze.end(), k);
-            znalezione += it != klucze.end() && *it == k;
-        }
-    });
+    Mierz(
+        stan, 5,
+        [&] {
+            klucze.clear();
+            for (const auto& r : DaneTestowe().rekordy)
+                klucze.push_back(r[1]);
+            std::stable_sort(klucze.begin(), klucze.end());
+        },
+        [&] {
+            const auto& r = DaneTestowe().rekordy;
+            for (int i = 0; i < IleKluczy; ++i) {
+                const String& k = r[static_cast<size_t>(i) * 7 % IleRekordow][1];
+                auto it = std::lower_bound(klucze.begin(), klucze.end(), k);
+                znalezione += it != klucze.end() && *it == k;
+            }
+        });
     benchmark::DoNotOptimize(znalezione);
 }
 
@@ -145,7 +172,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     std::printf("sort by one text field: %.2f x std::stable_sort (goal <= 3)\n", Czas[0] / Czas[1]);
     std::printf("sort by two fields:     %.2f x std::stable_sort (goal <= 3)\n", Czas[2] / Czas[3]);
-    std::printf("100,000 halving searches: %.2f x std::lower_bound (goal <= 4)\n", Czas[4] / Czas[5]);
+    std::printf("100,000 halving searches: %.2f x std::lower_bound (goal <= 4)\n",
+                Czas[4] / Czas[5]);
     benchmark::Shutdown();
     return 0;
 }

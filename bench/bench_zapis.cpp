@@ -13,8 +13,8 @@
 #include <random>
 #include <string>
 
-#include "InstallPoprawki/DaneRejJX.h"
 #include "JXFunkcje/Strumienie.h"
+#include "RekordyPomiaru.h"
 #include "TypyPolBazowe/TZapisywaczTekstu.h"
 
 // Every allocation of the program counted, for the peaks beside the list. The replaced
@@ -47,15 +47,6 @@ void operator delete(void* p, size_t) noexcept {
 
 namespace {
 
-const int IleRekordow = 100000;
-
-String Losowy(std::mt19937& los, int dl) {
-    String s;
-    for (int i = 0; i < dl; ++i)
-        s.push_back(static_cast<Char>(i % 7 == 3 ? u'ą' : u'a' + los() % 26));
-    return s;
-}
-
 struct TPomiar {
     double sekundy = 0;
     size_t bajty = 0;
@@ -69,15 +60,7 @@ struct TDane {
     TPomiar pomiary[5];
     TDane() {
         size_t przed = Zajete;
-        std::mt19937 los(7);
-        lista.SetPojemnoscListy(IleRekordow);
-        for (int i = 0; i < IleRekordow; ++i) {
-            TDaneRejJX* r = lista.DodajWpisRejestru();
-            r->SetTekstPola(0, Losowy(los, 8));
-            r->SetTekstPola(1, Losowy(los, 10));
-            r->SetTekstPola(2, u"C:\\Program Files\\" + Losowy(los, 12) + u"\\");
-            r->SetTekstPola(3, u"C:\\Dane\\" + Losowy(los, 14) + u"\\");
-        }
+        WypelnijRekordy(lista);
         rozmiarListy = Zajete - przed;
         // The forms to read, also when a reading is run alone.
         TJXRawByteStringMaker t, b;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/Wyjatki.h"
 
@@ -68,4 +69,27 @@ void TStrumienPlikuDanych::Zamknij() {
         blad = errno;
     if (blad)
         BladSystemu(blad);
+}
+
+std::unique_ptr<TStrumienPlikuDanych> OtworzGdyBrakStrumienia(const String& p_NazwaPliku,
+                                                              const TStream* p_Strumien) {
+    if (p_Strumien)
+        return nullptr;
+    try {
+        return std::make_unique<TStrumienPlikuDanych>(p_NazwaPliku, TStrumienPlikuDanych::tpOdczyt);
+    } catch (const Exception& e) {
+        throw JXException(Format(u"Błąd otwarcia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
+    }
+}
+
+std::unique_ptr<TStrumienPlikuDanych> UtworzGdyBrakStrumienia(const String& p_NazwaPliku,
+                                                              const TStream* p_Strumien) {
+    if (p_Strumien)
+        return nullptr;
+    try {
+        return std::make_unique<TStrumienPlikuDanych>(p_NazwaPliku,
+                                                      TStrumienPlikuDanych::tpUtworzenie);
+    } catch (const Exception& e) {
+        throw JXException(Format(u"Błąd utworzenia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
+    }
 }

@@ -2,6 +2,7 @@
 // A file of stored data as a stream: opened for reading, or created (replacing a file of that
 // name) for writing. Failures carry the system's description.
 #include <cstdio>
+#include <memory>
 
 #include "JXFunkcje/Strumienie.h"
 
@@ -24,3 +25,12 @@ public:
 private:
     std::FILE* FPlik = nullptr;
 };
+
+// The named file opened for reading when no stream is given (nil then); a failure raises
+// "Błąd otwarcia pliku %s:\r%s".
+// The named file created (emptied) when no stream is given (nil then); a failure raises
+// "Błąd utworzenia pliku %s:\r%s".
+std::unique_ptr<TStrumienPlikuDanych> UtworzGdyBrakStrumienia(const String& p_NazwaPliku,
+                                                              const TStream* p_Strumien);
+std::unique_ptr<TStrumienPlikuDanych> OtworzGdyBrakStrumienia(const String& p_NazwaPliku,
+                                                              const TStream* p_Strumien);

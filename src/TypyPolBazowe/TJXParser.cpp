@@ -23,11 +23,13 @@ bool CyfraHex(int c) {
 
 } // namespace
 
-TJXParser::TJXParser(TStream& Stream) : FStream(Stream), FBuffer(RozmiarPoczatkowy) {
+TJXParser::TJXParser(TStream& Stream, bool XMLMode)
+    : FStream(Stream), FBuffer(RozmiarPoczatkowy), FXMLMode(XMLMode) {
     FPoczatekStrumienia = FStream.GetPosition();
     FOrigin = FPoczatekStrumienia;
     FLineStart = FPoczatekStrumienia;
-    NextToken();
+    if (!FXMLMode)
+        NextToken();
 }
 
 TJXParser::~TJXParser() {
@@ -45,7 +47,9 @@ void TJXParser::Reset() {
     FSourcePtr = FSourceEnd = FTokenPtr = 0;
     FKoniecStrumienia = false;
     FSourceLine = 1;
-    NextToken();
+    FToken = toEOF;
+    if (!FXMLMode)
+        NextToken();
 }
 
 bool TJXParser::Doczytaj(size_t& p) {
@@ -140,6 +144,109 @@ void TJXParser::CzytajTekst(size_t& p) {
     }
 }
 
+void TJXParser::CzytajWartoscXML(size_t& p, int cudzyslow) {
+    // Line breaks inside a value are not part of it.
+    FTekst.clear();
+    FToken = toString;
+    for (;;) {
+        size_t od = p;
+        while (p < FSourceEnd && FBuffer[p] != cudzyslow && FBuffer[p] != '\r' &&
+               FBuffer[p] != '\n')
+            ++p;
+        FTekst.append(FBuffer.data() + od, p - od);
+        int c = Znak(p);
+        if (c < 0)
+            KoniecPliku();
+        // The run stopped at the end of the buffer: the byte read in after it is the value's.
+        if (c != cudzyslow && c != '\r' && c != '\n')
+            continue;
+        Przesun(p, c);
+        if (c == cudzyslow)
+            return;
+    }
+}
+
+int TJXParser::ReadNextChar() {
+    size_t p = FSourcePtr;
+    FTokenPtr = p;
+    int c = Znak(p);
+    if (c >= 0)
+        Przesun(p, c);
+    FSourcePtr = p;
+    return c;
+}
+
+bool TJXParser::ReadTextUpTo(std::string_view Delimiter) {
+    size_t p = FSourcePtr;
+    FTokenPtr = p;
+    FTekst.clear();
+    FToken = toString;
+    const char pierwszy = Delimiter[0];
+    for (;;) {
+        size_t od = p;
+        while (p < FSourceEnd && FBuffer[p] != pierwszy && FBuffer[p] != '\n')
+            ++p;
+        FTekst.append(FBuffer.data() + od, p - od);
+        // The token's text is copied: the buffer need not keep it.
+        FTokenPtr = p;
+        int c = Znak(p);
+        if (c < 0) {
+            FSourcePtr = p;
+            return false;
+        }
+        if (c == pierwszy) {
+            size_t k = 1;
+            while (k < Delimiter.size() && Znak(p += 1) == static_cast<unsigned char>(Delimiter[k]))
+                ++k;
+            p -= k - 1;
+            if (k == Delimiter.size()) {
+                FSourcePtr = FTokenPtr = p;
+                return true;
+            }
+        }
+        FTekst.push_back(static_cast<char>(c));
+        Przesun(p, c);
+    }
+}
+
+void TJXParser::SkipTextUpTo(std::string_view Delimiter) {
+    if (!ReadTextUpTo(Delimiter))
+        KoniecPliku();
+    size_t p = FSourcePtr;
+    for (size_t i = 0; i < Delimiter.size(); ++i)
+        Przesun(p, Znak(p));
+    FSourcePtr = p;
+    FTekst.clear();
+}
+
+AnsiString TJXParser::HexToBinary() {
+    CheckToken('{');
+    AnsiString wynik;
+    size_t p = FSourcePtr;
+    for (;;) {
+        int c = Znak(p);
+        while (c >= 0 && c <= ' ') {
+            Przesun(p, c);
+            c = Znak(p);
+        }
+        FTokenPtr = p;
+        if (c < 0)
+            KoniecPliku();
+        if (c == '}')
+            break;
+        int d = Znak(p += 1);
+        --p;
+        if (!CyfraHex(c) || d < 0 || !CyfraHex(d))
+            Error(u"Nieprawidłowa wartość binarna");
+        auto wartosc = [](int z) { return Cyfra(z) ? z - '0' : (z | 0x20) - 'a' + 10; };
+        wynik.push_back(static_cast<char>(wartosc(c) * 16 + wartosc(d)));
+        p += 2;
+    }
+    FSourcePtr = p + 1;
+    NextToken();
+    return wynik;
+}
+
 int TJXParser::NextToken() {
     size_t p = FSourcePtr;
     int c;
@@ -158,6 +265,17 @@ int TJXParser::NextToken() {
     FTokenPtr = p;
     if (c < 0 || c == 0) {
         FToken = toEOF;
+    } else if (FXMLMode) {
+        ++p;
+        if (Litera(c) || c >= 0x80 || c == ':') {
+            while (Litera(c = Znak(p)) || Cyfra(c) || c >= 0x80 || c == ':' || c == '-' || c == '.')
+                ++p;
+            FToken = toSymbol;
+        } else if (c == '"' || c == '\'') {
+            CzytajWartoscXML(p, c);
+        } else {
+            FToken = c;
+        }
     } else if (Litera(c)) {
         ++p;
         // A ":" joins a namespace prefix to a name.

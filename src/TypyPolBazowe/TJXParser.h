@@ -26,7 +26,9 @@ public:
         toAnyInteger = 6, // asked for only
     };
 
-    explicit TJXParser(TStream& Stream);
+    // In XML mode names may hold "-", "." and ":", quoted texts are attribute values taken as
+    // they stand, and nothing is read before the first call.
+    explicit TJXParser(TStream& Stream, bool XMLMode = false);
     // Puts the stream right after the current token, so that a caller can go on reading.
     ~TJXParser();
     TJXParser(const TJXParser&) = delete;
@@ -52,6 +54,19 @@ public:
     int64_t SourcePos() const;
     int SourceLine() const { return FSourceLine; }
     [[noreturn]] void Error(const String& AMessage) const;
+    bool XMLMode() const { return FXMLMode; }
+
+    // XML mode: raw reading right after the current token.
+    // The next byte, consumed; -1 at the end of the input.
+    int ReadNextChar();
+    // The bytes up to Delimiter become a text token; the position stays on the delimiter.
+    // False when the input ends first (the token then holds the rest).
+    bool ReadTextUpTo(std::string_view Delimiter);
+    // Past the next Delimiter; "Nieoczekiwany koniec pliku" when there is none.
+    void SkipTextUpTo(std::string_view Delimiter);
+    // The current token is "{": hexadecimal digit pairs (blanks between them) up to "}", as
+    // bytes; the next token follows the "}".
+    AnsiString HexToBinary();
     String FormatErrStr(const String& AMessage) const;
 
 private:
@@ -63,6 +78,15 @@ private:
     }
     int ZnakPoDoczytaniu(size_t& p);
     void CzytajTekst(size_t& p);
+    void CzytajWartoscXML(size_t& p, int cudzyslow);
+    // Moves p past one byte, counting lines.
+    void Przesun(size_t& p, int c) {
+        ++p;
+        if (c == '\n') {
+            ++FSourceLine;
+            FLineStart = FOrigin + static_cast<int64_t>(p);
+        }
+    }
     [[noreturn]] void KoniecPliku() const;
     TStream& FStream;
     int64_t FPoczatekStrumienia;
@@ -73,6 +97,7 @@ private:
     size_t FTokenPtr = 0;   // start of the current token
     int64_t FLineStart = 0; // stream offset of the current line's start
     bool FKoniecStrumienia = false;
+    bool FXMLMode = false;
     int FSourceLine = 1;
     int FToken = toEOF;
     std::string FTekst; // the decoded text of a text token

@@ -8,6 +8,7 @@
 
 #include "JXFunkcje/TStringList.h"
 #include "TypyPolBazowe/TObiektBazowy.h"
+#include "TypyPolBazowe/TypyCSV.h"
 #include "TypyPolBazowe/TWartoscOznaczona.h"
 #include "TypyPolBazowe/Wyliczenia.h"
 
@@ -55,6 +56,8 @@ public:
     bool UsunObiektyWgFun(const TTestObiektu& test);
     // Whether the list frees its entries.
     virtual bool PosiadaObiekty() const { return false; }
+    // A new element of the list's element class, added at the end.
+    TObiektBazowy* NowyElement();
     // The text fields of the elements the list owns (a pointer list's are not its own).
     bool PrzytnijPolaWgRozm() override;
     bool TrymujPolaTekstowe() override;
@@ -163,6 +166,14 @@ public:
     void DajObiektyDoZapisu(TZapisywaczDanych& p_Zapisywacz) override;
     void ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const override;
     void WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) override;
+    // The elements as rows of a delimited text file (TListaBazowa_CSV.cpp): columns by field
+    // number or path (empty: all fields by number, up to each element's last field in use or,
+    // with p_WszystkiePola, the class's last), header texts from the XML aliases. Into
+    // p_Strumien from its position, or into the named file, which it creates.
+    void ZapiszWPlikuCSV(const String& p_NazwaPliku, const TListaWartosci& p_KtorePola,
+                         const TListaWartosci& p_NazwyKolumn, char p_Separator,
+                         bool p_ZapiszNaglowek, TTypKodowaniaCSV p_TypKodowania,
+                         TStream* p_Strumien = nullptr, bool p_WszystkiePola = false) const;
 
     void ZerujDane() override;
     bool MaWartoscPola(NrPola nr) const override;
@@ -184,8 +195,6 @@ public:
 protected:
     void WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapisywacz) const override;
     void WykonajOdczyt(TStream& p_Strumien, TOdczytywaczDanych& p_Odczytywacz) override;
-    // A new element of the list's element class, added at the end.
-    TObiektBazowy* NowyElement();
     int PorownajZ(const TPole& p_Pole, TPorownywaczDanych* p_Porownywacz) const override;
     bool MoznaKopiowacZ(const TPole& p_Pole, const TKopierDanych* p_Kopier) const override;
     void PrzepiszDane(const TPole& p_Pole, TKopierDanych* p_Kopier) override;

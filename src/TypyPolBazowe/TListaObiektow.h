@@ -8,6 +8,12 @@ public:
     explicit TListaObiektow(TObiektBazowy* rodzic = nullptr) : TListaZObiektami(rodzic) {}
 
     // nil makes a new element of the element class; an object must be of exactly that class.
+    // One new element per row of a delimited text file (TListaObiektow_CSV.cpp), replacing
+    // the contents: target fields by number or path, columns by index or header name.
+    void WczytajZPlikuCSV(const String& p_NazwaPliku, const TListaWartosci& p_KtorePola,
+                          const TListaWartosci& p_KtoreKolumny, char p_Separator,
+                          bool p_JestNaglowek, TTypKodowaniaCSV p_TypKodowania,
+                          TStream* p_Strumien = nullptr, bool p_ZglosBrakKol = false);
     TObiektBazowy* DodajObiekt(TObiektBazowy* nowy, int gdzie = INT_MAX) override;
     // Inserts a copy of the object.
     TObiektBazowy* DopiszObiekt(TObiektBazowy* nowy, int gdzie = INT_MAX) override;

@@ -102,6 +102,14 @@ public:
                          TTypKodowaniaXML p_TypKodowania = tkxDomyslny,
                          TStream* p_Strumien = nullptr, bool p_BezPolPomijanych = false,
                          bool p_ZChwilowymi = false) const;
+    // The XML form from p_Strumien (its current position to its end), or from the named file;
+    // errors name the file and the position reached in it.
+    void WczytajZPlikuXML(const String& p_NazwaPliku, TTypZapisuXML p_TypZapisu = tzxDomyslny,
+                          TStream* p_Strumien = nullptr,
+                          TTypKodowaniaXML p_TypKodowania = tkxDomyslny,
+                          const TBlednyUTF8Event& p_OnBlednyUTF8 = nullptr);
+    void WczytajZeStringuXML(const AnsiString& p_Zawartosc, TTypZapisuXML p_TypZapisu = tzxDomyslny,
+                             TTypKodowaniaXML p_TypKodowania = tkxDomyslny);
 
     TWariant GetJakoVariant() const override;
     void SetJakoVariant(const TWariant& wartosc) override;

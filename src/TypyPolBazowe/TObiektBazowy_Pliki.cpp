@@ -10,6 +10,7 @@
 #include "TypyPolBazowe/StrumienPlikuDanych.h"
 #include "TypyPolBazowe/TObiektBazowy.h"
 #include "TypyPolBazowe/TOdczytywaczTekstu.h"
+#include "TypyPolBazowe/TOdczytywaczXML.h"
 #include "TypyPolBazowe/TZapisywaczTekstu.h"
 #include "TypyPolBazowe/TZapisywaczXML.h"
 #include "TypyPolBazowe/ZasobSkompilowany.h"
@@ -33,13 +34,10 @@ int Forma(int p_TypZapisu) {
     return p_TypZapisu & 0xFE0F;
 }
 
-void SprawdzForme(const TObiektBazowy& obiekt, int p_TypZapisu, const Char* operacja,
-                  bool xmlGotowy) {
+void SprawdzForme(int p_TypZapisu) {
     if (p_TypZapisu & tzSzyfrowanie)
         throw JXException(u"Szyfrowanie danych nie jest obsługiwane");
     int forma = Forma(p_TypZapisu);
-    if (forma == tzXML && !xmlGotowy)
-        throw JXException(Format(u"%s: Brak implementacji %s", {obiekt.NazwaKlasy(), operacja}));
     if (forma != tzBajty && forma != tzTekst && forma != tzZasob && forma != tzXML)
         throw JXException(Format(u"Błędny typ zapisu: %d", {p_TypZapisu}));
 }
@@ -58,16 +56,7 @@ AnsiString CalyStrumien(TStream& s) {
 
 // Writes the finished file to p_Plik, or to the named file, which it creates.
 void ZapiszGotowyPlik(const String& p_NazwaPliku, const AnsiString& plik, TStream* p_Plik) {
-    std::unique_ptr<TStrumienPlikuDanych> nowy;
-    if (!p_Plik) {
-        try {
-            nowy = std::make_unique<TStrumienPlikuDanych>(p_NazwaPliku,
-                                                          TStrumienPlikuDanych::tpUtworzenie);
-        } catch (const Exception& e) {
-            throw JXException(
-                Format(u"Błąd utworzenia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
-        }
-    }
+    std::unique_ptr<TStrumienPlikuDanych> nowy = UtworzGdyBrakStrumienia(p_NazwaPliku, p_Plik);
     try {
         TStream& cel = p_Plik ? *p_Plik : *nowy;
         cel.WriteBuffer(plik.data(), static_cast<int32_t>(plik.size()));
@@ -85,7 +74,7 @@ void TObiektBazowy::ZapiszWPliku(const String& p_NazwaPliku, const AnsiString& p
                                  TStream* p_Plik) const {
     AnsiString plik;
     try {
-        SprawdzForme(*this, p_TypZapisu, u"ZapiszWPlikuXML", true);
+        SprawdzForme(p_TypZapisu);
         const int forma = Forma(p_TypZapisu);
         TJXRawByteStringMaker tresc;
         if (forma == tzBajty) {
@@ -139,18 +128,11 @@ void TObiektBazowy::ZapiszWPlikuXML(const String& p_NazwaPliku, const String& p_
 }
 
 void TObiektBazowy::WczytajZPliku(const String& p_NazwaPliku, const AnsiString& p_Identyfikator,
-                                  int p_TypZapisu, const AnsiString&, TStream* p_Plik, int) {
-    std::unique_ptr<TStrumienPlikuDanych> otwarty;
-    if (!p_Plik) {
-        try {
-            otwarty = std::make_unique<TStrumienPlikuDanych>(p_NazwaPliku,
-                                                             TStrumienPlikuDanych::tpOdczyt);
-        } catch (const Exception& e) {
-            throw JXException(Format(u"Błąd otwarcia pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
-        }
-    }
+                                  int p_TypZapisu, const AnsiString&, TStream* p_Plik,
+                                  int p_TypKodowania) {
+    std::unique_ptr<TStrumienPlikuDanych> otwarty = OtworzGdyBrakStrumienia(p_NazwaPliku, p_Plik);
     try {
-        SprawdzForme(*this, p_TypZapisu, u"WczytajZPlikuXML", false);
+        SprawdzForme(p_TypZapisu);
         const int forma = Forma(p_TypZapisu);
         AnsiString plik = CalyStrumien(p_Plik ? *p_Plik : *otwarty);
         std::string_view dane = plik;
@@ -179,6 +161,11 @@ void TObiektBazowy::WczytajZPliku(const String& p_NazwaPliku, const AnsiString& 
         TJXReadOnlyRawByteStream strumien(tresc);
         if (forma == tzBajty) {
             WczytajFormeBajtowa(strumien, osmiobitowe);
+        } else if (forma == tzXML) {
+            TOdczytywaczXML odczytywacz(strumien,
+                                        (p_TypZapisu & tzWierszowy) ? tzxWierszowy : tzxDomyslny,
+                                        static_cast<TTypKodowaniaXML>(p_TypKodowania));
+            odczytywacz.WczytajDokument(this);
         } else {
             WczytajTekstowoZeStrumienia(strumien);
         }

@@ -25,7 +25,8 @@ private:
 
 class TOdczytywaczTekstu : public TOdczytywaczDanych {
 public:
-    explicit TOdczytywaczTekstu(TStream& p_Strumien) : Parser(p_Strumien), Strumien(p_Strumien) {}
+    explicit TOdczytywaczTekstu(TStream& p_Strumien, bool p_XML = false)
+        : Parser(p_Strumien, p_XML), Strumien(p_Strumien) {}
 
     TJXParser Parser;
     TStream& Strumien;

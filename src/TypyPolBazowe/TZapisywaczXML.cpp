@@ -235,8 +235,12 @@ void TZapisywaczXML::ZapiszWartosc8(std::string_view p_Tekst) {
     case CP_ISO88592:
         ZapiszZnakiUcieczki(Win1250NaISO88592(p_Tekst));
         break;
-    default:
+    case CP_WIN1250:
         ZapiszZnakiUcieczki(p_Tekst);
+        break;
+    default:
+        // Any other code page would read the bytes as other letters.
+        ZapiszWartosc(PolskiAnsiNaTekst(p_Tekst));
     }
 }
 
@@ -276,7 +280,8 @@ void TZapisywaczXML::ZapiszZnakiUcieczki(std::string_view p_Bajty) {
             ZapiszTxt(zamiana);
             continue;
         }
-        if (specjalny && c != '\t' && c != '\n')
+        // NUL has no form in XML, not even a reference that a reader would take.
+        if (c == 0 || (specjalny && c != '\t' && c != '\n'))
             continue;
         char b[8];
         auto w = std::to_chars(b, b + sizeof b, static_cast<int>(c), Znormalizowany ? 16 : 10);

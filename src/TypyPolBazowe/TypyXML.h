@@ -1,6 +1,8 @@
 #pragma once
 // The kinds of XML and the encodings the XML writer and reader know.
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "JXFunkcje/Tekst.h"
 
@@ -29,3 +31,9 @@ TTypKodowaniaXML KodowanieXMLWgNazwy(std::string_view p_Nazwa);
 inline bool SpecjalnyTypXML(TTypZapisuXML p_Typ) {
     return p_Typ == tzxCelina || p_Typ == tzxOSOZ || p_Typ == tzxECS;
 }
+
+class TOdczytywaczXML;
+// Invalid UTF-8 in a document: the handler may give the text instead (p_Obsluzony true), else
+// the reader fails.
+using TBlednyUTF8Event = std::function<void(
+    TOdczytywaczXML& p_Odczytywacz, std::string_view p_Bajty, bool& p_Obsluzony, String& p_Tekst)>;

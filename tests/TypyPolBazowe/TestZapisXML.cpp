@@ -114,6 +114,25 @@ TEST(ZapisXML, EscapesMarkupAndControlCharactersAndOtherReadersSeeTheText) {
     }
 }
 
+TEST(ZapisXML, ANulCharacterIsLeftOutSoThatTheDocumentReadsBack) {
+    const String wartosc(u"a\0b\x01"
+                         u"c",
+                         5);
+    for (TTypZapisuXML typ : {tzxStandard, tzxWierszowy}) {
+        Wlasny<TOpisXML> o(new TOpisXML());
+        o->SetTekstPola(TOpisXML::Nazwa, wartosc);
+        o->SetTekstPola(TOpisXML::Wartosc, wartosc);
+        const std::string xml = Xml(o.get(), typ);
+        EXPECT_EQ(Tresc(xml), "<OpisXML Nazwa=\"ab&#1;c\">ab&#1;c</OpisXML>");
+        Wlasny<TOpisXML> odczytany(new TOpisXML());
+        odczytany->WczytajZeStringuXML(xml, typ);
+        EXPECT_EQ(odczytany->GetTekstPola(TOpisXML::Nazwa), u"ab\x01"
+                                                            u"c");
+        EXPECT_EQ(odczytany->GetTekstPola(TOpisXML::Wartosc), u"ab\x01"
+                                                              u"c");
+    }
+}
+
 TEST(ZapisXML, StringAndIntegerListsInEveryKind) {
     Wlasny<TPelny> o(new TPelny());
     TStringList& linie = static_cast<TPoleStrList*>(o->GetPola(TPelny::Linie))->Lista();
@@ -289,6 +308,8 @@ TEST(ZapisXML, EightBitTextIsCodePage1250RecodedForUtf8AndIso) {
         {tkxWin1250, "<Pelny Tekst8=\"\x9C?\"/>"},
         {tkxISO88592, "<Pelny Tekst8=\"\xB6\x83\"/>"},
         {tkxUTF8, "<Pelny Tekst8=\"\xC5\x9B\xC2\x83\"/>"},
+        // Other code pages get the letters they have.
+        {tkxWin1251, "<Pelny Tekst8=\"??\"/>"},
     };
     for (const Przypadek& p : przypadki) {
         std::string xml = Xml(o.get(), tzxStandard, p.kodowanie);

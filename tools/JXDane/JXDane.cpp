@@ -6,6 +6,7 @@
 #include "InstallPoprawki/CzytnikKonfig.h"
 #include "InstallPoprawki/DaneRejJX.h"
 #include "InstallPoprawki/LiniaKonfig.h"
+#include "JXDane/FormyXMLCSV.h"
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/Wyjatki.h"
@@ -28,7 +29,11 @@ struct TZadanie {
     AnsiString identyfikator, zIdentyfikatora;
     bool kompresja = false, zKompresji = false;
     bool akapity = false;
+    TOpcjeXML xml;
+    TOpcjeCSV csv;
     std::vector<String> pliki;
+    // The switches given, for the check that each fits the forms of the command.
+    std::vector<String> switche;
 };
 
 // The classes of the library's layers that no code of the tool names itself: described, so
@@ -46,13 +51,23 @@ std::string Uzycie(std::string_view koniecLinii) {
         "Usage: JXDane konwertuj --klasa KLASA --z FORMA --do FORMA [options] INPUT OUTPUT",
         "       JXDane pokaz --klasa KLASA --z FORMA [options] INPUT",
         "Converts stored data of the class KLASA between forms, or shows it as indented text.",
-        "FORMA: tekst (the text form), bajty (the byte form); as input also konfig (a konfig.cfg,",
-        "read as the installer reads it; --klasa is then not needed).",
-        "  --identyfikator TEXT    the output begins with this type identifier",
-        "  --kompresja             the output is compressed (zlib)",
+        "FORMA: tekst (the text form), bajty (the byte form), xml, csv (lists only); as input also",
+        "konfig (a konfig.cfg, read as the installer reads it; --klasa is then not needed).",
+        "  --identyfikator TEXT    the output begins with this type identifier (tekst, bajty)",
+        "  --kompresja             the output is compressed (zlib) (tekst, bajty)",
         "  --akapity               the text form written is indented",
-        "  --z-identyfikator TEXT  the input begins with this type identifier",
-        "  --z-kompresja           the input is compressed",
+        "  --z-identyfikator TEXT  the input begins with this type identifier (tekst, bajty)",
+        "  --z-kompresja           the input is compressed (tekst, bajty)",
+        "  --typ-xml TYP           wierszowy, standard (the default), celina, osoz or ecs",
+        "  --kodowanie NAME        xml: utf-8, windows-1250 (the default), iso-8859-2,",
+        "                          windows-1251, iso-8859-1 (read when the input declares none);",
+        "                          csv: win1250 (the default), utf8, iso88592",
+        "  --xsl LOCATION          the xml written names this stylesheet",
+        "  --separator CHAR        the csv field separator (default ;)",
+        "  --naglowek              the csv written has a header row / the csv read has one",
+        "  --kolumny LIST          csv columns: field numbers or paths, comma-separated",
+        "                          (default: every field by number)",
+        "The xml and csv switches serve the side (input, output or both) of that form.",
         "pokaz takes the options of either spelling for its input.",
         "Exit code: 0 done, 1 input refused, 2 wrong command line.",
     };
@@ -60,6 +75,46 @@ std::string Uzycie(std::string_view koniecLinii) {
     for (const std::string& l : linie)
         wynik += l + std::string(koniecLinii);
     return wynik;
+}
+
+template <class T> T Wymagaj(const std::optional<T>& wartosc, const char* powod) {
+    if (!wartosc)
+        throw TZleWywolanie{powod};
+    return *wartosc;
+}
+
+void UstawKodowanie(const String& nazwa, TZadanie& z) {
+    if (auto xml = KodowanieXMLWgOpcji(nazwa))
+        z.xml.Kodowanie = *xml;
+    else if (auto csv = KodowanieCSVWgOpcji(nazwa))
+        z.csv.Kodowanie = *csv;
+    else
+        throw TZleWywolanie{"--kodowanie must be utf-8, windows-1250, iso-8859-2, windows-1251 or "
+                            "iso-8859-1 (xml), or win1250, utf8 or iso88592 (csv)"};
+    z.switche.back() = u"--kodowanie " + nazwa;
+}
+
+// A switch of a form that neither side of the command has would be silently dropped.
+void SprawdzSwitcheForm(const TZadanie& z) {
+    auto jest = [&](const Char* forma) { return z.z == forma || z.do_ == forma; };
+    for (const String& s : z.switche) {
+        const bool xml = s == u"--typ-xml" || s == u"--xsl" ||
+                         (s.starts_with(u"--kodowanie ") && KodowanieXMLWgOpcji(s.substr(12)));
+        const bool csv = s == u"--separator" || s == u"--naglowek" || s == u"--kolumny" ||
+                         (s.starts_with(u"--kodowanie ") && KodowanieCSVWgOpcji(s.substr(12)));
+        // Showing has only an input: both spellings describe it.
+        const bool wyjscia = s == u"--identyfikator" || s == u"--kompresja";
+        const bool doWyjscia = wyjscia && !z.pokaz;
+        const bool zWejscia =
+            s == u"--z-identyfikator" || s == u"--z-kompresja" || (wyjscia && z.pokaz);
+        if (xml && !jest(u"xml"))
+            throw TZleWywolanie{TekstNaUTF8(s) + " is for the xml form"};
+        if (csv && !jest(u"csv"))
+            throw TZleWywolanie{TekstNaUTF8(s) + " is for the csv form"};
+        if ((doWyjscia && z.do_ != u"tekst" && z.do_ != u"bajty") ||
+            (zWejscia && z.z != u"tekst" && z.z != u"bajty"))
+            throw TZleWywolanie{TekstNaUTF8(s) + " is for the tekst and bajty forms"};
+    }
 }
 
 TZadanie Rozbierz(const std::vector<String>& argumenty) {
@@ -77,6 +132,8 @@ TZadanie Rozbierz(const std::vector<String>& argumenty) {
                 throw TZleWywolanie{TekstNaUTF8(a) + " needs a value"};
             return argumenty[++i];
         };
+        if (a.size() > 2 && a[0] == u'-')
+            z.switche.push_back(a);
         if (a == u"--klasa")
             z.klasa = wartosc();
         else if (a == u"--z")
@@ -93,6 +150,22 @@ TZadanie Rozbierz(const std::vector<String>& argumenty) {
             z.zKompresji = true;
         else if (a == u"--akapity")
             z.akapity = true;
+        else if (a == u"--typ-xml")
+            z.xml.Typ = Wymagaj(TypXMLWgNazwy(wartosc()),
+                                "--typ-xml must be wierszowy, standard, celina, osoz or ecs");
+        else if (a == u"--kodowanie")
+            UstawKodowanie(wartosc(), z);
+        else if (a == u"--xsl")
+            z.xml.SzablonXSL = wartosc();
+        else if (a == u"--separator")
+            z.csv.Separator = Wymagaj(SeparatorCSVWgOpcji(wartosc()),
+                                      "--separator must be one character of code page 1250, not "
+                                      "a quote or a line break");
+        else if (a == u"--naglowek")
+            z.csv.Naglowek = true;
+        else if (a == u"--kolumny")
+            z.csv.Kolumny = Wymagaj(KolumnyCSVWgOpcji(wartosc()),
+                                    "--kolumny must list field numbers or paths, comma-separated");
         else if (a.size() > 1 && a[0] == u'-')
             throw TZleWywolanie{"unknown option: " + TekstNaUTF8(a)};
         else
@@ -106,12 +179,14 @@ TZadanie Rozbierz(const std::vector<String>& argumenty) {
         z.zKompresji = z.zKompresji || z.kompresja;
     }
     auto forma = [](const String& f, bool wejscie) {
-        return f == u"tekst" || f == u"bajty" || (wejscie && f == u"konfig");
+        return f == u"tekst" || f == u"bajty" || f == u"xml" || f == u"csv" ||
+               (wejscie && f == u"konfig");
     };
     if (!forma(z.z, true))
-        throw TZleWywolanie{"--z must be tekst, bajty or konfig"};
+        throw TZleWywolanie{"--z must be tekst, bajty, xml, csv or konfig"};
     if (!forma(z.do_, false))
-        throw TZleWywolanie{"--do must be tekst or bajty"};
+        throw TZleWywolanie{"--do must be tekst, bajty, xml or csv"};
+    SprawdzSwitcheForm(z);
     if (z.klasa.empty() && z.z != u"konfig")
         throw TZleWywolanie{"--klasa is needed"};
     if (z.pliki.size() != (z.pokaz ? 1u : 2u))
@@ -122,7 +197,6 @@ TZadanie Rozbierz(const std::vector<String>& argumenty) {
 int TypZapisu(const String& forma, bool kompresja) {
     return (forma == u"tekst" ? 1 : 0) | (kompresja ? 0x80 : 0);
 }
-
 
 AnsiString CalyPlik(const String& nazwa) {
     TStrumienPlikuDanych plik(nazwa, TStrumienPlikuDanych::tpOdczyt);
@@ -222,14 +296,34 @@ int JXDane(const std::vector<String>& p_Argumenty, std::ostream& p_Wyjscie, std:
                 << p_KoniecLinii;
         return KodZleWywolanieDanych;
     }
+    const char* operacjaCSV = nullptr;
+    if (z.z == u"csv" && !MoznaWczytacCSV(*obiekt))
+        operacjaCSV = "WczytajZPlikuCSV";
+    else if (z.do_ == u"csv" && !MoznaZapisacCSV(*obiekt))
+        operacjaCSV = "ZapiszWPlikuCSV";
+    if (operacjaCSV) {
+        p_Bledy << "JXDane: "
+                << TekstNaUTF8(
+                       Format(u"Błędne wywołanie %s.%s", {z.klasa, AsciiNaTekst(operacjaCSV)}))
+                << p_KoniecLinii;
+        return KodZleWywolanieDanych;
+    }
     try {
         if (z.z == u"konfig")
             WczytajKonfig(z.pliki[0], static_cast<TListaWPisowKonfCFG&>(*obiekt));
+        else if (z.z == u"xml")
+            WczytajPlikXML(*obiekt, z.pliki[0], z.xml);
+        else if (z.z == u"csv")
+            WczytajPlikCSV(*obiekt, z.pliki[0], z.csv);
         else
             obiekt->WczytajZPliku(z.pliki[0], z.zIdentyfikatora, TypZapisu(z.z, z.zKompresji));
         if (z.pokaz) {
             p_Wyjscie << TekstWcieciem(obiekt.get()) << "\r\n";
             p_Wyjscie.flush();
+        } else if (z.do_ == u"xml") {
+            ZapiszPlikXML(*obiekt, z.pliki[1], z.xml);
+        } else if (z.do_ == u"csv") {
+            ZapiszPlikCSV(*obiekt, z.pliki[1], z.csv);
         } else if (z.akapity && z.do_ == u"tekst") {
             ZapiszWcieciem(obiekt.get(), z);
         } else {

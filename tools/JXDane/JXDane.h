@@ -1,9 +1,10 @@
 #pragma once
 // JXDane konwertuj --klasa KLASA --z FORMA --do FORMA [opcje] WEJSCIE WYJSCIE
 // JXDane pokaz --klasa KLASA --z FORMA [opcje] WEJSCIE
-// Stored data of a class the library describes, converted between the text form ("tekst") and
-// the byte form ("bajty"), or read from a konfig.cfg ("konfig", input only) as the installer
-// reads it; "pokaz" writes the indented text form to the output.
+// Stored data of a class the library describes, converted between the text form ("tekst"), the
+// byte form ("bajty"), XML ("xml") and, for lists, delimited text ("csv"), or read from a
+// konfig.cfg ("konfig", input only) as the installer reads it; "pokaz" writes the indented text
+// form to the output.
 #include <ostream>
 #include <string_view>
 #include <vector>

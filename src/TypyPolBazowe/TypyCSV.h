@@ -1,0 +1,16 @@
+#pragma once
+// The encodings of delimited text files and the conversion of one field's text.
+#include <cstdint>
+#include <string_view>
+
+#include "JXFunkcje/Tekst.h"
+
+// tkcDomyslny stands for tkcWin1250.
+enum TTypKodowaniaCSV : uint8_t { tkcDomyslny, tkcWin1250, tkcUTF8, tkcISO88592 };
+
+// A field's text as the file's bytes (letters the code page lacks become "?"), and back.
+AnsiString TekstNaBajtyCSV(StringView p_Tekst, TTypKodowaniaCSV p_Kodowanie);
+String BajtyCSVNaTekst(std::string_view p_Bajty, TTypKodowaniaCSV p_Kodowanie);
+// The bytes of one field as written: between double quotes (inner ones doubled, a lone
+// carriage return made a line end) when they hold a line break, a quote or the separator.
+void DopiszPoleCSV(AnsiString& p_Wiersz, std::string_view p_Bajty, char p_Separator);
