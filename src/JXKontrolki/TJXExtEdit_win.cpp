@@ -7,6 +7,7 @@
 #include "JXFunkcje/StrefaCzasowa_win.h"
 #include "JXFunkcje/WinTekst_win.h"
 #include "JXKontrolki/FiltrKlawiszy_win.h"
+#include "JXKontrolki/Kalendarz_win.h"
 #include "JXKontrolki/PrzejdzDoSasiada_win.h"
 #include "JXKontrolki/UstawKolorWalidacji_win.h"
 #include "Okna/DeviceContext_win.h"
@@ -725,6 +726,15 @@ void TJXExtEdit::PrzyciskWyboruDownClick(Control& p_Sender) {
 
 void TJXExtEdit::PrzyciskAKClick(Control&) {
     switch (OpcjeWalidacji.TypDanych()) {
+    case tdData: {
+        String tekst = Text();
+        if (WybierzDate(tekst)) {
+            SetText(tekst);
+            if (Control* n = Nastepny(); n && MozePrzyjacFokus(*n))
+                n->Focus();
+        }
+        break;
+    }
     case tdKatalog:
         OpcjeWalidacji.PobierzKatalog();
         break;
