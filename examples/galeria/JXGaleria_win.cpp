@@ -150,6 +150,11 @@ public:
         edTelefon.SetWidth(150);
         edTelefon.SetTextHint(u"np. 58 123 45 67");
         edTelefon.SetKomentarzTekst(u"w godz. 8-16");
+        // The comment wraps in the width it is given.
+        Bounds k = edTelefon.Komentarz()->GetBounds();
+        k.Width = ScaleToDpi(80);
+        edTelefon.Komentarz()->SetBounds(k);
+        edTelefon.SetBounds(edTelefon.GetBounds());
         edData.SetNastepny(&edGodzina);
         edGodzina.SetNastepny(&edKatalog);
         edKatalog.SetNastepny(&edIlosc);

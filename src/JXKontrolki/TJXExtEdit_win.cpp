@@ -228,7 +228,9 @@ void TJXExtEdit::TObserwatorPrzycisku::ControlDestroyed(Control& p_Kontrolka) {
 }
 
 bool TJXExtEdit::Widoczny(const Control* p_Satelita) const {
-    return p_Satelita && p_Satelita->Handle() && IsWindowVisible(p_Satelita->Handle()) != 0;
+    // Its own visibility: on a form not yet shown every satellite is already placed as it will
+    // be seen.
+    return p_Satelita && p_Satelita->Visible();
 }
 
 int TJXExtEdit::Odstep(int p_Odstep) const {
