@@ -8,6 +8,7 @@
 #include "JXKontrolki/StartBiblioteki_win.h"
 #include "JXKontrolki/TJXBitBtn_win.h"
 #include "JXKontrolki/TJXCheckBox_win.h"
+#include "JXKontrolki/TJXExtEdit_win.h"
 #include "JXKontrolki/TJXForm_win.h"
 #include "JXKontrolki/TJXLabel_win.h"
 #include "JXKontrolki/TJXMaskEdit_win.h"
@@ -62,7 +63,7 @@ public:
     TGaleria() {
         FormCreateArgs a;
         a.Title = u"JXGaleria";
-        a.ClientWidth = 420;
+        a.ClientWidth = 820;
         a.ClientHeight = 250 + kGora;
         a.Name = u"frmGaleria";
         a.Sizeable = false;
@@ -133,6 +134,31 @@ public:
         edDo.SetNastepny(&edNazwa);
         edNazwa.SetNastepny(&edUwagi);
         edUwagi.SetNastepny(&cbDrukuj);
+
+        // The extended edits: each type with the buttons it takes.
+        PoleExt(edData, u"Data:", 16, tdData, Opcja(opPrzyciskAkcji));
+        PoleExt(edGodzina, u"Godzina:", 46, tdGodzina,
+                Opcja(opPrzyciskWyboru) | Opcja(opPrzyciskAkcji));
+        edGodzina.SetEditMask(u"!90:00:00;1;");
+        PoleExt(edKatalog, u"Folder:", 76, tdKatalog, Opcja(opPrzyciskAkcji));
+        edKatalog.SetWidth(220);
+        PoleExt(edIlosc, u"Ilość (1-99):", 106, tdInt, Opcja(opPrzyciskWyboru));
+        edIlosc.OpcjeWalidacji.MinWartosc = 1;
+        edIlosc.OpcjeWalidacji.MaxWartosc = 99;
+        edIlosc.SetWidth(60);
+        PoleExt(edTelefon, u"Telefon:", 136, tdBrak, Opcja(opKomentarz));
+        edTelefon.SetWidth(150);
+        edTelefon.SetTextHint(u"np. 58 123 45 67");
+        edTelefon.SetKomentarzTekst(u"w godz. 8-16");
+        // The comment wraps in the width it is given.
+        Bounds k = edTelefon.Komentarz()->GetBounds();
+        k.Width = ScaleToDpi(80);
+        edTelefon.Komentarz()->SetBounds(k);
+        edTelefon.SetBounds(edTelefon.GetBounds());
+        edData.SetNastepny(&edGodzina);
+        edGodzina.SetNastepny(&edKatalog);
+        edKatalog.SetNastepny(&edIlosc);
+        edIlosc.SetNastepny(&edTelefon);
         EndLoading();
     }
 
@@ -151,6 +177,15 @@ private:
         a.EditMask = maska;
         e.Create(a);
         e.SetWymagalnosc(w);
+    }
+    void PoleExt(TJXExtEdit& e, const String& opis, int y, TTypDanych typ, TOpcjeJXExtEdit opcje) {
+        TJXMaskEditArgs a;
+        a.Parent = this;
+        a.Place = {540, kGora + y, 100, 21};
+        e.Create(a);
+        e.OpcjeWalidacji.SetTypDanych(typ);
+        e.SetOpcje(opcje | Opcja(opOpis));
+        e.SetOpisTekst(opis);
     }
     void Pole(TJXCheckBox& c, const String& tekst, int x) {
         CheckBoxCreateArgs a;
@@ -174,6 +209,7 @@ private:
     TJXBitBtn butWybierz, butZapisz, butWiecej, butAnuluj;
     TJXPopupMenu mnuWiecej;
     TJXCheckBox cbDrukuj, cbWyslij;
+    TJXExtEdit edData, edGodzina, edKatalog, edIlosc, edTelefon;
 };
 
 } // namespace

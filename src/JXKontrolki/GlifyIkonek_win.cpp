@@ -57,7 +57,9 @@ COLORREF Wylaczony(char z) {
     return z == 'k' ? RGB(128, 128, 128) : z == '.' ? kPole : RGB(192, 192, 192);
 }
 
-OwnedBitmap Rysuj(const char* const* p_Obraz, int p_Szer, int p_Wys, int p_IleObrazow) {
+} // namespace
+
+OwnedBitmap GlifZRysunku(const char* const* p_Obraz, int p_Szer, int p_Wys, int p_IleObrazow) {
     WindowDC ekran(nullptr);
     OwnedBitmap b(CreateCompatibleBitmap(ekran.Get(), p_Szer * p_IleObrazow, p_Wys));
     MemoryDC dc;
@@ -71,24 +73,22 @@ OwnedBitmap Rysuj(const char* const* p_Obraz, int p_Szer, int p_Wys, int p_IleOb
     return b;
 }
 
-} // namespace
-
 OwnedBitmap UtworzGlif(TIkonka p_Ikonka, int& p_IleObrazow) {
     p_IleObrazow = 1;
     switch (p_Ikonka) {
     case ikKalendarz:
         p_IleObrazow = 2;
-        return Rysuj(kKalendarz, 16, 16, 2);
+        return GlifZRysunku(kKalendarz, 16, 16, 2);
     case ikZegar:
-        return Rysuj(kZegar, 15, 15, 1);
+        return GlifZRysunku(kZegar, 15, 15, 1);
     case ikKatalog:
         p_IleObrazow = 2;
-        return Rysuj(kKatalog, 16, 16, 2);
+        return GlifZRysunku(kKatalog, 16, 16, 2);
     case ikKsiazka:
         p_IleObrazow = 2;
-        return Rysuj(kKsiazka, 16, 16, 2);
+        return GlifZRysunku(kKsiazka, 16, 16, 2);
     case ikLupka:
-        return Rysuj(kLupka, 16, 16, 1);
+        return GlifZRysunku(kLupka, 16, 16, 1);
     case ikBrak:
         break;
     }

@@ -96,8 +96,10 @@ bool TJXBitBtn::OnDrawItem(const DRAWITEMSTRUCT& di) {
     DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (wcisniety ? DFCS_PUSHED : 0));
     const String tekst = Caption();
     SelectedObject czcionka(dc, FontHandle());
-    SIZE t = {};
-    GetTextExtentPoint32W(dc, W(tekst), static_cast<int>(tekst.size()), &t);
+    // The caption's "&" marks its accelerator: underlined, not drawn.
+    RECT miara = {0, 0, 0, 0};
+    DrawTextW(dc, W(tekst), static_cast<int>(tekst.size()), &miara, DT_SINGLELINE | DT_CALCRECT);
+    const SIZE t = {miara.right, miara.bottom};
     BITMAP bm = {};
     int gw = 0, gh = 0;
     if (FGlyph && GetObjectW(FGlyph.Get(), sizeof(bm), &bm)) {
@@ -115,7 +117,8 @@ bool TJXBitBtn::OnDrawItem(const DRAWITEMSTRUCT& di) {
     }
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(wylaczony ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-    TextOutW(dc, x, cy - t.cy / 2, W(tekst), static_cast<int>(tekst.size()));
+    RECT napis = {x, cy - t.cy / 2, x + t.cx, cy - t.cy / 2 + t.cy};
+    DrawTextW(dc, W(tekst), static_cast<int>(tekst.size()), &napis, DT_SINGLELINE | DT_NOCLIP);
     if (di.itemState & ODS_FOCUS) {
         RECT f = r;
         InflateRect(&f, -ScaleToDpi(3), -ScaleToDpi(3));

@@ -7,6 +7,7 @@
 #include "JXFunkcje/StrefaCzasowa_win.h"
 #include "JXFunkcje/WinTekst_win.h"
 #include "JXKontrolki/FiltrKlawiszy_win.h"
+#include "JXKontrolki/Kalendarz_win.h"
 #include "JXKontrolki/PrzejdzDoSasiada_win.h"
 #include "JXKontrolki/UstawKolorWalidacji_win.h"
 #include "Okna/DeviceContext_win.h"
@@ -227,7 +228,9 @@ void TJXExtEdit::TObserwatorPrzycisku::ControlDestroyed(Control& p_Kontrolka) {
 }
 
 bool TJXExtEdit::Widoczny(const Control* p_Satelita) const {
-    return p_Satelita && p_Satelita->Handle() && IsWindowVisible(p_Satelita->Handle()) != 0;
+    // Its own visibility: on a form not yet shown every satellite is already placed as it will
+    // be seen.
+    return p_Satelita && p_Satelita->Visible();
 }
 
 int TJXExtEdit::Odstep(int p_Odstep) const {
@@ -725,6 +728,15 @@ void TJXExtEdit::PrzyciskWyboruDownClick(Control& p_Sender) {
 
 void TJXExtEdit::PrzyciskAKClick(Control&) {
     switch (OpcjeWalidacji.TypDanych()) {
+    case tdData: {
+        String tekst = Text();
+        if (WybierzDate(tekst)) {
+            SetText(tekst);
+            if (Control* n = Nastepny(); n && MozePrzyjacFokus(*n))
+                n->Focus();
+        }
+        break;
+    }
     case tdKatalog:
         OpcjeWalidacji.PobierzKatalog();
         break;

@@ -280,3 +280,19 @@ TEST_F(ExtEdit, APasswordIsNotGivenToAnotherThread) {
     SendMessageW(e.Handle(), EM_SETPASSWORDCHAR, 0, 0);
     EXPECT_EQ(SendMessageW(e.Handle(), EM_GETPASSWORDCHAR, 0, 0), L'*');
 }
+
+// A form builds its fields before it is shown: the satellites take their places as they will be
+// seen, the action button after the spin button.
+TEST(ExtEditNaUkrytejFormie, TheActionButtonStandsAfterTheSpinButtonBeforeTheFormIsShown) {
+    Form forma;
+    forma.Create(MainWindowArgs());
+    TJXExtEdit e;
+    e.Create(ArgsOn<TJXMaskEditArgs>(forma, {100, 50, 80, 21}));
+    e.OpcjeWalidacji.SetTypDanych(tdGodzina);
+    e.SetOpcje(Opcja(opPrzyciskWyboru) | Opcja(opPrzyciskAkcji));
+    ASSERT_FALSE(IsWindowVisible(forma.Handle()));
+    const Bounds pole = PlaceOf(e.Handle());
+    const Bounds spin = PlaceOf(e.PrzyciskWyboru()->Handle());
+    EXPECT_EQ(spin.Left, pole.Right() + 4);
+    EXPECT_EQ(PlaceOf(e.PrzyciskAkcji()->Handle()).Left, spin.Right() + 4);
+}

@@ -480,6 +480,14 @@ void KliknijElementListy(HWND lista, int indeks) {
     PostMessageW(lista, WM_LBUTTONUP, 0, punkt);
 }
 
+void KliknijWPunkt(HWND kontrolka, POINT punkt) {
+    SprawdzDostepnosc(kontrolka);
+    NaWierzch(kontrolka);
+    const LPARAM p = MAKELPARAM(punkt.x, punkt.y);
+    PostMessageW(kontrolka, WM_LBUTTONDOWN, MK_LBUTTON, p);
+    PostMessageW(kontrolka, WM_LBUTTONUP, 0, p);
+}
+
 void NacisnijKlawisz(HWND kontrolka, UINT vk) {
     SprawdzDostepnosc(kontrolka);
     const UINT skan = MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);

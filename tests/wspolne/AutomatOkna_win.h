@@ -126,6 +126,8 @@ bool CzyWidoczna(HWND kontrolka);
 
 // A mouse click on an item, scrolled into view first, as a user who scrolls would.
 void KliknijElementListy(HWND lista, int indeks);
+// A mouse click at a point of a control's client area.
+void KliknijWPunkt(HWND kontrolka, POINT punkt);
 // A key pressed and released in a control (VK_DOWN, VK_UP, VK_SPACE, ...).
 void NacisnijKlawisz(HWND kontrolka, UINT vk);
 // Characters typed into a control: one WM_CHAR each, as the keyboard's translation posts them

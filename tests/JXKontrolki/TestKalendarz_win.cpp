@@ -1,0 +1,206 @@
+// The calendar window: the bounds refused with a message while the window stays open, the month
+// menu lowering the day, the keys of the grid, and a date picked in it from the gallery's date
+// field by clicks from this process.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "AutomatOkna_win.h"
+#include "JXFunkcje/FormatDaty.h"
+#include "JXFunkcje/StrefaCzasowa_win.h"
+#include "JXKontrolki/JXMessageDlg_win.h"
+#include "JXKontrolki/Kalendarz_win.h"
+#include "OknoTestowe_win.h"
+#include "UruchomPomocnika_win.h"
+
+namespace {
+
+// Messages of the dialog go here for the test's span.
+class ZapisKomunikatow {
+public:
+    ZapisKomunikatow() {
+        UstawZastepstwoJXMessageDlg([this](const String& k, TMsgDlgType, TMsgDlgButtons, int) {
+            Komunikaty.push_back(k);
+            return IDOK;
+        });
+    }
+    ~ZapisKomunikatow() { UstawZastepstwoJXMessageDlg(nullptr); }
+    std::vector<String> Komunikaty;
+};
+
+void Kliknij(TJXBitBtn& b) {
+    PostMessageW(b.Handle(), BM_CLICK, 0, 0);
+    HandlePendingMessages();
+}
+
+} // namespace
+
+TEST(Kalendarz, ADateOutsideTheBoundsIsRefusedWithTheMessageAndTheWindowStaysOpen) {
+    struct Przypadek {
+        TDateTime data, min, max;
+        const char16_t* komunikat; // nullptr: accepted
+    };
+    const TDateTime d9 = EncodeDate(2024, 5, 9), d10 = EncodeDate(2024, 5, 10);
+    const Przypadek przypadki[] = {
+        {d9, d10, 0, u"Uwaga!\rData nie może być wcześniejsza niż 2024-05-10"},
+        {d10, d10, 0, nullptr},
+        {d10, 0, d9, u"Uwaga!\rData nie może być późniejsza niż 2024-05-09"},
+        {d9, 0, d9, nullptr},
+        {EncodeDate(2024, 5, 5), d10, EncodeDate(2024, 5, 1),
+         u"Uwaga!\rData nie może być wcześniejsza niż 2024-05-10 oraz późniejsza niż 2024-05-01"},
+        {EncodeDate(1999, 1, 1), 0, 0, nullptr},
+    };
+    for (const Przypadek& p : przypadki) {
+        ZapisKomunikatow zapis;
+        TOknoKalendarza okno;
+        okno.MinData = p.min;
+        okno.MaxData = p.max;
+        okno.UstawDate(p.data);
+        okno.Show();
+        Kliknij(okno.butOk);
+        if (p.komunikat) {
+            ASSERT_EQ(zapis.Komunikaty.size(), 1u) << TekstNaUTF8(DataCzasNaTekst(p.data));
+            EXPECT_EQ(zapis.Komunikaty[0], p.komunikat);
+            EXPECT_EQ(okno.ModalResult(), 0);
+            EXPECT_TRUE(IsWindowVisible(okno.Handle()));
+        } else {
+            EXPECT_TRUE(zapis.Komunikaty.empty()) << TekstNaUTF8(DataCzasNaTekst(p.data));
+            EXPECT_EQ(okno.ModalResult(), IDOK);
+        }
+    }
+}
+
+TEST(Kalendarz, FebruaryFromTheMonthMenuOnTheLastOfMarchTakesTheMonthsLastDay) {
+    const struct {
+        int rok, dzien;
+    } przypadki[] = {{2024, 29}, {2023, 28}, {2000, 29}, {1900, 28}};
+    for (const auto& p : przypadki) {
+        TOknoKalendarza okno;
+        okno.UstawDate(EncodeDate(p.rok, 3, 31));
+        EXPECT_EQ(okno.labMiesiac.Caption(), u"marzec");
+        ASSERT_EQ(okno.pmMiesiace.Items.size(), 12u);
+        EXPECT_EQ(okno.pmMiesiace.Items[1].Caption, u"luty");
+        okno.pmMiesiace.Items[1].OnClick();
+        EXPECT_EQ(okno.Data(), EncodeDate(p.rok, 2, p.dzien)) << p.rok;
+        EXPECT_EQ(okno.labMiesiac.Caption(), u"luty");
+        EXPECT_EQ(okno.labRok.Caption(), IntToStr(p.rok));
+        EXPECT_EQ(okno.Text(), u"Wybrana data: " + IntToStr(p.rok) + u"-02-" + IntToStr(p.dzien));
+    }
+}
+
+TEST(Kalendarz, TheMoveButtonsStepMonthsAndYearsAndTodaysButtonComesBack) {
+    TOknoKalendarza okno;
+    okno.UstawDate(EncodeDate(2024, 1, 31));
+    okno.Show();
+    Kliknij(okno.sbtNastepny);
+    EXPECT_EQ(okno.Data(), EncodeDate(2024, 2, 29));
+    Kliknij(okno.sbtPoprzedni);
+    Kliknij(okno.sbtPoprzedni);
+    EXPECT_EQ(okno.Data(), EncodeDate(2023, 12, 29));
+    Kliknij(okno.sbtNastRok);
+    EXPECT_EQ(okno.Data(), EncodeDate(2024, 12, 29));
+    Kliknij(okno.sbtPoprzRok);
+    Kliknij(okno.sbtPoprzRok);
+    EXPECT_EQ(okno.Data(), EncodeDate(2022, 12, 29));
+    EXPECT_EQ(okno.labMiesiac.Caption(), u"grudzień");
+    Kliknij(okno.butUstawDzisiaj);
+    EXPECT_EQ(okno.Data(), std::floor(TerazLokalnie()));
+}
+
+TEST(Kalendarz, EnterInTheGridAcceptsAndEscCancels) {
+    for (const auto& [klawisz, wynik] : {std::pair{VK_RETURN, IDOK}, std::pair{VK_ESCAPE, IDCANCEL}}) {
+        TOknoKalendarza okno;
+        okno.Show();
+        SetForegroundWindow(okno.Handle());
+        okno.calKalendarz.Focus();
+        HandlePendingMessages();
+        ASSERT_EQ(GetFocus(), okno.calKalendarz.Handle());
+        PostMessageW(okno.calKalendarz.Handle(), WM_KEYDOWN, klawisz, 1);
+        HandlePendingMessages();
+        EXPECT_EQ(okno.ModalResult(), wynik) << klawisz;
+    }
+}
+
+TEST(Kalendarz, TheHeaderLetsAClickOnTheMonthThroughAndDragsElsewhere) {
+    TOknoKalendarza okno;
+    okno.Show();
+    HandlePendingMessages();
+    auto test = [&](int x, int y) {
+        POINT p = {x, y};
+        ClientToScreen(okno.Handle(), &p);
+        return SendMessageW(okno.Handle(), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
+    };
+    const Bounds m = okno.labMiesiac.GetBounds();
+    EXPECT_EQ(test(m.Left + 2, m.Top + 2), HTCLIENT);
+    EXPECT_EQ(test(m.Right() + 2, 3), HTCAPTION);
+    EXPECT_TRUE(okno.Naglowek.DajKodNaglowka().empty());
+}
+
+// The gallery's date field: its action button opens the calendar; the next month's button and a
+// click in the grid's middle pick a date; OK writes it into the field.
+TEST(Kalendarz, ADatePickedFromAnExtendedEditsButtonByAnotherProcessReachesTheField) {
+    TProcesOkna galeria(FolderProgramowTestow() + u"JXGaleria.exe");
+    HWND okno = CzekajNaOkno(galeria, u"JXGaleria");
+    HWND pole = KontrolkaWgPolozenia(okno, 540, 80 + 16, u"Edit");
+    ASSERT_NE(pole, nullptr);
+    const RECT r = PolozenieKontrolki(pole, okno);
+    HWND akcja = KontrolkaWgPolozenia(okno, r.right + 4, r.top - 1, u"Button");
+    ASSERT_NE(akcja, nullptr);
+    KliknijPrzycisk(akcja);
+
+    HWND kalendarz = nullptr;
+    const String prefiks = u"Wybrana data: ";
+    ASSERT_TRUE(CzekajAz([&] {
+        for (HWND h : OknaProcesu(galeria.Pid()))
+            if (TekstOkna(h).rfind(prefiks, 0) == 0)
+                kalendarz = h;
+        return kalendarz != nullptr;
+    }));
+    const TDataCzasRozlozona dzis = DecodeDateTime(TerazLokalnie());
+    const int miesiac = dzis.miesiac % 12 + 1;
+    const int rok = dzis.rok + (miesiac == 1);
+    // The move buttons left to right: year back, month back, month on, year on.
+    std::vector<std::pair<LONG, HWND>> przesuwanie;
+    for (HWND h : Kontrolki(kalendarz))
+        if (const RECT r = PolozenieKontrolki(h, kalendarz); KlasaOkna(h) == u"Button" && r.top == 7)
+            przesuwanie.push_back({r.left, h});
+    std::sort(przesuwanie.begin(), przesuwanie.end());
+    ASSERT_EQ(przesuwanie.size(), 4u);
+    KliknijPrzycisk(przesuwanie[2].second);
+    String tytul;
+    const String szukany = prefiks + FormatDateTime(u"yyyy-mm-", EncodeDate(rok, miesiac, 1),
+                                                    UstawieniaSystemowe());
+    ASSERT_TRUE(CzekajAz([&] { return (tytul = TekstOkna(kalendarz)).rfind(szukany, 0) == 0; }))
+        << TekstNaUTF8(tytul);
+
+    // The fourth week's Thursday lies in the shown month.
+    HWND siatka = Kontrolka(kalendarz, u"SysMonthCal32");
+    // What the window's region leaves visible: the day names and the weeks.
+    RECT obszar = {};
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(siatka, region), ERROR);
+    GetRgnBox(region, &obszar);
+    DeleteObject(region);
+    POINT p = {(obszar.left + obszar.right) / 2, obszar.top + (obszar.bottom - obszar.top) * 9 / 14};
+    const String przed = TekstOkna(kalendarz);
+    KliknijWPunkt(siatka, p);
+    CzekajAz([&] { return TekstOkna(kalendarz) != przed; }, 2000);
+    tytul = TekstOkna(kalendarz);
+    ASSERT_EQ(tytul.rfind(szukany, 0), 0u) << TekstNaUTF8(tytul);
+    const int dzien = std::stoi(TekstNaUTF8(tytul.substr(szukany.size())));
+    EXPECT_GE(dzien, 8);
+    EXPECT_LE(dzien, 28);
+
+    ZapiszZrzutOkna(kalendarz, FolderProgramowTestow() + u"Kalendarz.png");
+    KliknijPrzycisk(KontrolkaWgTekstu(kalendarz, u"Ok", u"Button"));
+    const String oczekiwany = DateToStr(EncodeDate(rok, miesiac, dzien), UstawieniaSystemowe());
+    EXPECT_TRUE(CzekajAz([&] { return TekstOkna(pole) == oczekiwany; }))
+        << TekstNaUTF8(TekstOkna(pole)) << " / " << TekstNaUTF8(oczekiwany);
+    EXPECT_FALSE(IsWindowVisible(kalendarz));
+    ZamknijOkno(okno);
+    EXPECT_TRUE(galeria.CzekajNaKoniec());
+}
