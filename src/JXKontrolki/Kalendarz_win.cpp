@@ -5,10 +5,10 @@
 
 #include "JXFunkcje/FormatDaty.h"
 #include "JXFunkcje/StrefaCzasowa_win.h"
+#include "JXFunkcje/WinTekst_win.h"
 #include "JXKontrolki/GlifyIkonek_win.h"
 #include "JXKontrolki/JXMessageDlg_win.h"
 #include "JXKontrolki/StartBiblioteki_win.h"
-#include "JXFunkcje/WinTekst_win.h"
 #include "Okna/DeviceContext_win.h"
 #include "Okna/Dpi_win.h"
 
@@ -41,23 +41,11 @@ TDateTime PrzesunOMiesiace(TDateTime p_Data, int p_Miesiace) {
     return wynik;
 }
 
-// A label as wide as its caption.
-void DopasujEtykiete(TJXLabel& p_Etykieta, const String& p_Tekst) {
-    p_Etykieta.SetCaption(p_Tekst);
-    WindowDC ekran(nullptr);
-    SelectedObject czcionka(ekran.Get(), p_Etykieta.FontHandle());
-    SIZE t = {};
-    GetTextExtentPoint32W(ekran.Get(), W(p_Tekst), static_cast<int>(p_Tekst.size()), &t);
-    Bounds b = p_Etykieta.GetBounds();
-    b.Width = t.cx;
-    p_Etykieta.SetBounds(b);
-}
-
 } // namespace
 
 const String& NazwaMiesiaca(int p_Miesiac) {
-    static const String kNazwy[12] = {u"styczeń", u"luty",     u"marzec",      u"kwiecień",
-                                      u"maj",     u"czerwiec", u"lipiec",      u"sierpień",
+    static const String kNazwy[12] = {u"styczeń",  u"luty",        u"marzec",   u"kwiecień",
+                                      u"maj",      u"czerwiec",    u"lipiec",   u"sierpień",
                                       u"wrzesień", u"październik", u"listopad", u"grudzień"};
     return kNazwy[(p_Miesiac - 1) % 12];
 }
@@ -102,8 +90,8 @@ TOknoKalendarza::TOknoKalendarza(Window* p_Owner) : TJXForm(p_Owner) {
 
     TJXBitBtnArgs b;
     b.Parent = this;
-    auto przycisk = [&](TJXBitBtn& p, const Char* nazwa, Bounds miejsce,
-                        const char* const* glif, int szer, int zmiana) {
+    auto przycisk = [&](TJXBitBtn& p, const Char* nazwa, Bounds miejsce, const char* const* glif,
+                        int szer, int zmiana) {
         b.Place = miejsce;
         b.Name = nazwa;
         p.Create(b);
@@ -291,8 +279,7 @@ bool PokazKalendarz(TDateTime& p_Data, const String& p_Tytul, TDateTime p_MinDat
     return true;
 }
 
-bool WybierzDate(String& p_Tekst, const String& p_Tytul, TDateTime p_MinData,
-                 TDateTime p_MaxData) {
+bool WybierzDate(String& p_Tekst, const String& p_Tytul, TDateTime p_MinData, TDateTime p_MaxData) {
     TDateTime d = 0;
     if (!TryStrToDate(p_Tekst, d, UstawieniaSystemowe()))
         d = Dzisiaj();

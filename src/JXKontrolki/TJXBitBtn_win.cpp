@@ -106,12 +106,14 @@ bool TJXBitBtn::OnDrawItem(const DRAWITEMSTRUCT& di) {
         gw = ScaleToDpi(bm.bmWidth / FNumGlyphs);
         gh = ScaleToDpi(bm.bmHeight);
     }
-    // The glyph left of the caption, the two centred together.
+    // The glyph beside the caption, the two centred together.
     const int odstep = gw && !tekst.empty() ? ScaleToDpi(4) : 0;
     const int przesun = wcisniety ? 1 : 0;
     int x = (r.right - r.left - gw - odstep - t.cx) / 2 + przesun;
     const int cy = (r.bottom - r.top) / 2 + przesun;
-    if (gw) {
+    if (gw && FGlyphRight) {
+        RysujGlyph(dc, x + t.cx + odstep, cy - gh / 2, wylaczony);
+    } else if (gw) {
         RysujGlyph(dc, x, cy - gh / 2, wylaczony);
         x += gw + odstep;
     }

@@ -32,6 +32,12 @@ public:
     // transparent.
     void SetGlyph(OwnedBitmap p_Glyph, int p_NumGlyphs = 1);
     HBITMAP Glyph() const { return FGlyph.Get(); }
+    // The glyph right of the caption instead of left of it.
+    void SetGlyphRight(bool p_Right) {
+        FGlyphRight = p_Right;
+        Invalidate();
+    }
+    bool GlyphRight() const { return FGlyphRight; }
 
     void SetHint(const String& p_Hint) { FHint.Set(FHandle, p_Hint); }
     const String& Hint() const { return FHint.Text(); }
@@ -65,5 +71,6 @@ private:
 
     OwnedBitmap FGlyph;
     int FNumGlyphs = 1;
+    bool FGlyphRight = false;
     ::Hint FHint;
 };

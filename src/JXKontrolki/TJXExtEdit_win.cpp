@@ -8,6 +8,7 @@
 #include "JXFunkcje/WinTekst_win.h"
 #include "JXKontrolki/FiltrKlawiszy_win.h"
 #include "JXKontrolki/Kalendarz_win.h"
+#include "JXKontrolki/OknoEdycjiGodzMin_win.h"
 #include "JXKontrolki/PrzejdzDoSasiada_win.h"
 #include "JXKontrolki/UstawKolorWalidacji_win.h"
 #include "Okna/DeviceContext_win.h"
@@ -735,6 +736,21 @@ void TJXExtEdit::PrzyciskAKClick(Control&) {
             if (Control* n = Nastepny(); n && MozePrzyjacFokus(*n))
                 n->Focus();
         }
+        break;
+    }
+    case tdGodzina: {
+        if (CzyPusto()) {
+            WpiszCzas(TerazLokalnie());
+            break;
+        }
+        TDateTime czas = 0;
+        bool maWartosc = TryStrToTime(Text(), czas, UstawieniaSystemowe());
+        if (!EdytujGodzine(czas, maWartosc))
+            break;
+        if (maWartosc)
+            WpiszCzas(czas);
+        else
+            SetText(String());
         break;
     }
     case tdKatalog:

@@ -16,21 +16,9 @@
 #include "JXKontrolki/Kalendarz_win.h"
 #include "OknoTestowe_win.h"
 #include "UruchomPomocnika_win.h"
+#include "ZapisKomunikatow_win.h"
 
 namespace {
-
-// Messages of the dialog go here for the test's span.
-class ZapisKomunikatow {
-public:
-    ZapisKomunikatow() {
-        UstawZastepstwoJXMessageDlg([this](const String& k, TMsgDlgType, TMsgDlgButtons, int) {
-            Komunikaty.push_back(k);
-            return IDOK;
-        });
-    }
-    ~ZapisKomunikatow() { UstawZastepstwoJXMessageDlg(nullptr); }
-    std::vector<String> Komunikaty;
-};
 
 void Kliknij(TJXBitBtn& b) {
     PostMessageW(b.Handle(), BM_CLICK, 0, 0);
@@ -75,9 +63,7 @@ TEST(Kalendarz, ADateOutsideTheBoundsIsRefusedWithTheMessageAndTheWindowStaysOpe
 }
 
 TEST(Kalendarz, FebruaryFromTheMonthMenuOnTheLastOfMarchTakesTheMonthsLastDay) {
-    const struct {
-        int rok, dzien;
-    } przypadki[] = {{2024, 29}, {2023, 28}, {2000, 29}, {1900, 28}};
+    const struct { int rok, dzien; } przypadki[] = {{2024, 29}, {2023, 28}, {2000, 29}, {1900, 28}};
     for (const auto& p : przypadki) {
         TOknoKalendarza okno;
         okno.UstawDate(EncodeDate(p.rok, 3, 31));
@@ -112,7 +98,8 @@ TEST(Kalendarz, TheMoveButtonsStepMonthsAndYearsAndTodaysButtonComesBack) {
 }
 
 TEST(Kalendarz, EnterInTheGridAcceptsAndEscCancels) {
-    for (const auto& [klawisz, wynik] : {std::pair{VK_RETURN, IDOK}, std::pair{VK_ESCAPE, IDCANCEL}}) {
+    for (const auto& [klawisz, wynik] :
+         {std::pair{VK_RETURN, IDOK}, std::pair{VK_ESCAPE, IDCANCEL}}) {
         TOknoKalendarza okno;
         okno.Show();
         SetForegroundWindow(okno.Handle());
@@ -166,14 +153,15 @@ TEST(Kalendarz, ADatePickedFromAnExtendedEditsButtonByAnotherProcessReachesTheFi
     // The move buttons left to right: year back, month back, month on, year on.
     std::vector<std::pair<LONG, HWND>> przesuwanie;
     for (HWND h : Kontrolki(kalendarz))
-        if (const RECT r = PolozenieKontrolki(h, kalendarz); KlasaOkna(h) == u"Button" && r.top == 7)
+        if (const RECT r = PolozenieKontrolki(h, kalendarz);
+            KlasaOkna(h) == u"Button" && r.top == 7)
             przesuwanie.push_back({r.left, h});
     std::sort(przesuwanie.begin(), przesuwanie.end());
     ASSERT_EQ(przesuwanie.size(), 4u);
     KliknijPrzycisk(przesuwanie[2].second);
     String tytul;
-    const String szukany = prefiks + FormatDateTime(u"yyyy-mm-", EncodeDate(rok, miesiac, 1),
-                                                    UstawieniaSystemowe());
+    const String szukany =
+        prefiks + FormatDateTime(u"yyyy-mm-", EncodeDate(rok, miesiac, 1), UstawieniaSystemowe());
     ASSERT_TRUE(CzekajAz([&] { return (tytul = TekstOkna(kalendarz)).rfind(szukany, 0) == 0; }))
         << TekstNaUTF8(tytul);
 
@@ -185,7 +173,8 @@ TEST(Kalendarz, ADatePickedFromAnExtendedEditsButtonByAnotherProcessReachesTheFi
     ASSERT_NE(GetWindowRgn(siatka, region), ERROR);
     GetRgnBox(region, &obszar);
     DeleteObject(region);
-    POINT p = {(obszar.left + obszar.right) / 2, obszar.top + (obszar.bottom - obszar.top) * 9 / 14};
+    POINT p = {(obszar.left + obszar.right) / 2,
+               obszar.top + (obszar.bottom - obszar.top) * 9 / 14};
     const String przed = TekstOkna(kalendarz);
     KliknijWPunkt(siatka, p);
     CzekajAz([&] { return TekstOkna(kalendarz) != przed; }, 2000);
