@@ -141,13 +141,13 @@ public:
                 Opcja(opPrzyciskWyboru) | Opcja(opPrzyciskAkcji));
         edGodzina.SetEditMask(u"!90:00:00;1;");
         PoleExt(edKatalog, u"Folder:", 76, tdKatalog, Opcja(opPrzyciskAkcji));
-        edKatalog.SetWidth(220);
+        edKatalog.SetWidth(ScaleToDpi(220));
         PoleExt(edIlosc, u"Ilość (1-99):", 106, tdInt, Opcja(opPrzyciskWyboru));
         edIlosc.OpcjeWalidacji.MinWartosc = 1;
         edIlosc.OpcjeWalidacji.MaxWartosc = 99;
-        edIlosc.SetWidth(60);
+        edIlosc.SetWidth(ScaleToDpi(60));
         PoleExt(edTelefon, u"Telefon:", 136, tdBrak, Opcja(opKomentarz));
-        edTelefon.SetWidth(150);
+        edTelefon.SetWidth(ScaleToDpi(150));
         edTelefon.SetTextHint(u"np. 58 123 45 67");
         edTelefon.SetKomentarzTekst(u"w godz. 8-16");
         // The comment wraps in the width it is given.

@@ -3,14 +3,13 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <thread>
 
 #include "AutomatOkna_win.h"
 #include "JXKontrolki/WybierzFolder_win.h"
 #include "OknoTestowe_win.h"
 #include "PoleTestowe_win.h"
+#include "PrzegladarkaFolderow_win.h"
 
 namespace {
 
@@ -22,44 +21,6 @@ protected:
     }
     TPoleTestowe Pole;
 };
-
-// A folder of its own at the top of the system drive (of the build tree's Wine prefix), without
-// a trailing separator. Not under the temporary folder: the browser finds a folder by the stamps
-// of every folder on its way, and the user profile's folders change while the shell starts.
-class FolderDoWyboru {
-public:
-    FolderDoWyboru() {
-        wchar_t windows[MAX_PATH];
-        GetWindowsDirectoryW(windows, MAX_PATH);
-        Nadrzedny = ZW(windows).substr(0, 3) + u"JXWybor_" + IntToStr(GetCurrentProcessId());
-        Sciezka = Nadrzedny + u"\\Podfolder";
-        CreateDirectoryW(W(Nadrzedny), nullptr);
-        CreateDirectoryW(W(Sciezka), nullptr);
-    }
-    ~FolderDoWyboru() {
-        RemoveDirectoryW(W(Sciezka));
-        RemoveDirectoryW(W(Nadrzedny));
-    }
-    String Nadrzedny, Sciezka;
-};
-
-// The folder the browser's tree shows selected (the browser runs in this process).
-String ZaznaczonyFolder(HWND przegladarka) {
-    HWND drzewo = Kontrolka(przegladarka, u"SysTreeView32", 0);
-    if (!drzewo)
-        return String();
-    const auto element =
-        reinterpret_cast<HTREEITEM>(SendMessageW(drzewo, TVM_GETNEXTITEM, TVGN_CARET, 0));
-    wchar_t tekst[MAX_PATH] = {};
-    TVITEMW opis = {};
-    opis.mask = TVIF_TEXT;
-    opis.hItem = element;
-    opis.pszText = tekst;
-    opis.cchTextMax = MAX_PATH;
-    if (!element || !SendMessageW(drzewo, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&opis)))
-        return String();
-    return ZW(tekst);
-}
 
 // Answers the folder browser that this process opens, as the user does, from another thread
 // while the test's thread runs the browser's modal loop: with a folder named, only once the
