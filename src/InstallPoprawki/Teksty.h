@@ -44,6 +44,8 @@ inline constexpr TTekstDwujezyczny txtBrakProgramow = {
     u"Nie wykryto aktualizowanych programu firmy Jaxtel-Software - wypakowanie do folderu ",
     u"It didn't find updated Jaxtel-Software program - Updates will be place in "};
 inline constexpr TTekstDwujezyczny txtCzekaj = {u"Czekaj", u"Wait"};
+// Beside the progress bar during the run; followed by the file's name.
+inline constexpr TTekstDwujezyczny txtBiezacyPlik = {u"Bieżący plik: ", u"Current file: "};
 inline constexpr TTekstDwujezyczny txtAktualizacjaNiepoprawna = {u"Aktualizacja niepoprawna",
                                                                  u"Errors in update"};
 inline constexpr TTekstDwujezyczny txtAktualizacjaNieudanaPrzebieg = {

@@ -1,13 +1,18 @@
 // The installer as a user meets it: the real InstallPoprawki.exe around a patch, run under Wine
 // on the test display, worked from this process only through its windows.
 #include <algorithm>
+#include <iostream>
 #include <map>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "AutomatOkna_win.h"
+// After windows.h, which it needs.
+#include <commctrl.h>
+
 #include "Bitowosc_win.h"
+#include "BudowaPak.h"
 #include "FolderTymczasowy_win.h"
 #include "InstallPoprawki/Teksty.h"
 #include "Pomoc.h"
@@ -224,6 +229,124 @@ TEST_F(OknoAktualizatora, UpdateRunShowsTheOutcomeAndTheButtonThenCloses) {
     ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Aktualizuj"));
     EXPECT_EQ(TekstOkna(EtykietaKroniki()), u"Przebieg operacji:");
     EXPECT_EQ(KolorTekstu(ZrzutOkna(Okno), wObrazie, tlo), 0x008000u);
+    KliknijPrzycisk(Aktualizuj());
+    CzekajNaKoniecProcesu();
+    EXPECT_EQ(Proces->KodWyjscia(), 0u);
+}
+
+// Data that deflate halves, so that the archive is big and its members take time to inflate.
+std::string DaneCzlonu(size_t ile, uint32_t ziarno) {
+    std::string dane = DaneLosowe(ile, ziarno);
+    for (char& c : dane)
+        c = static_cast<char>('A' + (c & 0x0F));
+    return dane;
+}
+
+TEST_F(OknoAktualizatora, LongUpdateKeepsTheWindowAnsweringAndShowsItsProgress) {
+    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu", Folder + u"Ja");
+    const String ja = Folder + u"Ja\\";
+    // About 200 MB in eight members, between two plain files.
+    const int ileCzlonow = 8;
+    const size_t rozmiarCzlonu = 25u << 20;
+    const String czlony = Folder + u"czlony\\";
+    const String zrodla = Folder + u"zrodla\\";
+    CreateDirectoryW(W(czlony), nullptr);
+    CreateDirectoryW(W(zrodla), nullptr);
+    String argumenty = u"create " + Cudzyslow(zrodla + u"VELMORA.PAK");
+    for (int i = 1; i <= ileCzlonow; ++i) {
+        const String nazwa = u"DUZY" + IntToStr(i) + u".BIN";
+        ZapiszPlik(czlony + nazwa, DaneCzlonu(rozmiarCzlonu, static_cast<uint32_t>(i)));
+        argumenty += u" " + Cudzyslow(czlony + nazwa);
+    }
+    TWynikProcesu pak = UruchomIPrzechwyc(Bin + u"JXPak.exe", argumenty);
+    ASSERT_EQ(pak.kod, 0u) << pak.wyjscie;
+    CreateDirectoryW(W(ja), nullptr);
+    ZapiszPlik(ja + u"DUZY1.BIN", "stary");
+    const String instalator = Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\n"
+                                                      "TVELMORA.PAK=VELMORA!Katalog programu\r\n"
+                                                      "TB.TXT=VELMORA!Katalog programu\r\n"},
+                                      {u"A.TXT", "a"},
+                                      {u"B.TXT", "bb"}});
+    const int64_t calosc = static_cast<int64_t>(ileCzlonow) * static_cast<int64_t>(rozmiarCzlonu) + 3;
+    Uruchom(instalator);
+    HWND pasek = Przy(679, 298, u"msctls_progress32");
+    ASSERT_NE(pasek, nullptr);
+    EXPECT_FALSE(CzyWidoczna(pasek)); // only for the run
+    KliknijPrzycisk(Aktualizuj());
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Wait"));
+
+    // Asked again and again while it runs: the window answers within 100 ms every time.
+    int zapytan = 0, bezOdpowiedzi = 0;
+    DWORD najdluzej = 0;
+    size_t liniiWTrakcie = 0;
+    int64_t ostatnia = 0;
+    bool rosla = false, zamknieto = false, zrzut = false;
+    HWND komunikat = nullptr;
+    const DWORD start = GetTickCount();
+    while (!(komunikat = ZnajdzKomunikat(Proces->Pid())) && GetTickCount() - start < 300000) {
+        DWORD_PTR wynik = 0;
+        ++zapytan;
+        const DWORD t0 = GetTickCount();
+        if (!SendMessageTimeoutW(Okno, WM_NULL, 0, 0, SMTO_NORMAL, 100, &wynik)) {
+            ++bezOdpowiedzi;
+            std::cerr << "no answer at " << (t0 - start) << " ms\n";
+        }
+        najdluzej = std::max(najdluzej, GetTickCount() - t0);
+        if (TekstOkna(Aktualizuj()) == u"Wait") {
+            EXPECT_FALSE(CzyWlaczona(Aktualizuj()));
+            EXPECT_TRUE(CzyWidoczna(pasek));
+            // The range comes with the run's first report.
+            const int64_t zakres = static_cast<int64_t>(SendMessageW(pasek, PBM_GETRANGE, FALSE, 0));
+            if (zakres != 0) {
+                EXPECT_EQ(zakres, calosc);
+            }
+            const int64_t pozycja = static_cast<int64_t>(SendMessageW(pasek, PBM_GETPOS, 0, 0));
+            EXPECT_GE(pozycja, ostatnia);
+            rosla |= pozycja > ostatnia && pozycja < calosc && ostatnia > 0;
+            ostatnia = pozycja;
+            liniiWTrakcie = std::max(liniiWTrakcie, LinieTekstu(Kronika()).size());
+            if (pozycja > 0 && !zamknieto) {
+                // A close during the run is refused; the run goes on.
+                ZamknijOkno(Okno);
+                zamknieto = true;
+            } else if (zamknieto && !zrzut) {
+                zrzut = true;
+                try {
+                    ZapiszZrzutOkna(Okno, Bin + u"InstallPoprawki_postep.png", 2000);
+                } catch (const EAutomatOkna&) {
+                    // The bar moved on while it was read: no picture, the run is what counts.
+                }
+            }
+        }
+        Sleep(20);
+    }
+    ASSERT_NE(komunikat, nullptr);
+    std::cerr << zapytan << " questions in " << (GetTickCount() - start) << " ms, longest answer " << najdluzej << " ms\n";
+    EXPECT_EQ(bezOdpowiedzi, 0) << zapytan;
+    EXPECT_GE(zapytan, 5);
+    EXPECT_TRUE(zamknieto);
+    EXPECT_TRUE(rosla);
+    EXPECT_GE(liniiWTrakcie, 1u); // the first copy's line, long before the end
+    // At the end the bar stands full.
+    EXPECT_EQ(static_cast<int64_t>(SendMessageW(pasek, PBM_GETPOS, 0, 0)), calosc);
+    EXPECT_EQ(TekstKomunikatu(komunikat), u"Update successful.");
+    NacisnijPrzyciskKomunikatu(komunikat);
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Finish"));
+    EXPECT_TRUE(CzyWlaczona(Aktualizuj()));
+    // The final log as ever: the copy, the unpacker's lines, the second copy.
+    const std::vector<String> kronika = LinieTekstu(Kronika());
+    ASSERT_GE(kronika.size(), 4u);
+    EXPECT_EQ(kronika.front(), u"A.TXT was copied into folder " + ja);
+    EXPECT_EQ(kronika[1], u" Source " + Robocze() + u"VELMORA.PAK");
+    EXPECT_EQ(kronika.back(), u"B.TXT was copied into folder " + ja);
+    // Every file whole, the replaced one kept.
+    for (int i = 1; i <= ileCzlonow; ++i) {
+        const String nazwa = u"DUZY" + IntToStr(i) + u".BIN";
+        EXPECT_TRUE(CzytajPlik(ja + nazwa) == DaneCzlonu(rozmiarCzlonu, static_cast<uint32_t>(i)))
+            << TekstNaUTF8(nazwa);
+    }
+    EXPECT_EQ(CzytajPlik(ja + u"StareWersje\\DUZY1.BIN"), "stary");
+    EXPECT_EQ(CzytajPlik(ja + u"B.TXT"), "bb");
     KliknijPrzycisk(Aktualizuj());
     CzekajNaKoniecProcesu();
     EXPECT_EQ(Proces->KodWyjscia(), 0u);
