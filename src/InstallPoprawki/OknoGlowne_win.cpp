@@ -1,8 +1,8 @@
 #include "InstallPoprawki/OknoGlowne_win.h"
 
+#include "InstallPoprawki/PoUdanejAktualizacji_win.h"
 #include "InstallPoprawki/Teksty.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
-#include "JXFunkcje/RegDefaults_win.h"
 #include "JXFunkcje/WartosciStartowe_win.h"
 #include "JXFunkcje/WinTekst_win.h"
 #include "Okna/MessageBox_win.h"
@@ -24,12 +24,6 @@ const COLORREF clRed = 0x0000FF;
 FontDesc Czcionka(int px, bool pogrubiona = false, const Char* nazwa = u"Tahoma",
                   bool kursywa = false) {
     return FontDesc{nazwa, px, pogrubiona, kursywa};
-}
-
-String Zmienna(const Char* nazwa) {
-    wchar_t bufor[32768];
-    DWORD dl = GetEnvironmentVariableW(W(nazwa), bufor, 32768);
-    return dl > 0 && dl < 32768 ? ZW(bufor, dl) : String();
 }
 
 // A list item may hold carriage returns (the copy errors do); the memo shows each part as a line.
@@ -199,9 +193,7 @@ void TOknoAktualizatoraJX::FormCreate(std::unique_ptr<IFaktyRejestru> fakty) {
     const bool english = JezykAngielskiDlaLocale(GetThreadLocale());
     Aktualizacja->SetLogicznePola(TAktualizacjaJX::EnglishVersion, english);
     rgLanguage.SetItemIndex(english ? 1 : 0);
-    String pf32 = Zmienna(u"ProgramFiles(x86)");
-    Aktualizacja->SetTekstPola(TAktualizacjaJX::PF32,
-                               pf32.empty() ? Zmienna(u"ProgramFiles") : pf32);
+    Aktualizacja->SetTekstPola(TAktualizacjaJX::PF32, FolderPF32ZeSrodowiska());
     // An error raised by the start-up (a malformed payload, a registry value of the wrong type)
     // ends the run as a failed split does, with its message in place of the error list.
     try {
@@ -392,8 +384,7 @@ void TOknoAktualizatoraJX::ZakonczRozprowadzenie() {
             labKronika.SetCaption(txtAktualizacjaPoprawna.Daj(English()));
             labKronika.SetColor(clGreen);
             Komunikat(txtAktualizacjaUdana.Daj(English()));
-            UsunPlikiWgMaski(a.FolderSpakowanychPlikow, u"*.*", false);
-            RemoveDirectoryW(W(a.FolderSpakowanychPlikow));
+            UsunFolderRoboczy(a);
             if (ZmienionoFolder)
                 ZapiszFolderyWRejestrze();
         }
@@ -419,17 +410,7 @@ LRESULT TOknoAktualizatoraJX::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void TOknoAktualizatoraJX::ZapiszFolderyWRejestrze() {
-    TListaDanychRej* programy = Aktualizacja->GetListaDanychRej(TAktualizacjaJX::ProgramyJX);
-    int gdzie = 0;
-    if (!programy->JestObiekt({TDaneRejJX::ProgramJX}, {Aktualizacja->NazwaProgram}, gdzie,
-                              rlRozmLiterWazny, rwOdPoczatku, 0))
-        return;
-    TDaneRejJX* r = programy->GetWpisRejestru(gdzie);
-    const String klucz = u"Software\\JaxtelSoftware\\" + Aktualizacja->NazwaProgram;
-    ZapiszWartosciRejestru(u"Katalog danych=" + r->GetTekstPola(TDaneRejJX::KatalogDanych), klucz,
-                           HKEY_CURRENT_USER);
-    ZapiszWartosciRejestru(u"Katalog programu=" + r->GetTekstPola(TDaneRejJX::KatalogProgramu),
-                           klucz, HKEY_CURRENT_USER);
+    ::ZapiszFolderyWRejestrze(*Aktualizacja);
 }
 
 void TOknoAktualizatoraJX::FormClose() {

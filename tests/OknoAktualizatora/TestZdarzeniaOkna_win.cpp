@@ -52,7 +52,8 @@ TEST(ZdarzeniaOkna, AnErrorRaisedByTheUpdateButtonIsShownAndTheWindowGoesOn) {
 
     // An update object that was never split has no working folder: emptying it after the
     // (empty, successful) run raises "empty path".
-    okno.Aktualizacja = std::make_unique<TAktualizacjaJX>(std::make_unique<TFaktyRejestruWPamieci>());
+    okno.Aktualizacja =
+        std::make_unique<TAktualizacjaJX>(std::make_unique<TFaktyRejestruWPamieci>());
     okno.Aktualizacja->SetLogicznePola(TAktualizacjaJX::EnglishVersion, true);
     okno.KonczPrace = false;
     teksty.clear();
