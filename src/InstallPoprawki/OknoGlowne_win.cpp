@@ -1,35 +1,40 @@
 #include "InstallPoprawki/OknoGlowne_win.h"
 
+#include "InstallPoprawki/PoUdanejAktualizacji_win.h"
 #include "InstallPoprawki/Teksty.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
-#include "JXFunkcje/RegDefaults_win.h"
 #include "JXFunkcje/WartosciStartowe_win.h"
 #include "JXFunkcje/WinTekst_win.h"
-#include "Okna/HourglassCursor_win.h"
 #include "Okna/MessageBox_win.h"
 
 namespace {
+
+// Posted by the distribution's thread when it has returned.
+const UINT WM_KONIEC_ROZPROWADZENIA = WM_APP + 1;
+// While it runs the window looks at its progress this often: painting the bar at every report
+// would keep the window's thread from answering when the machine is busy.
+const UINT_PTR IdZegaraPostepu = 1;
+const UINT CoIleMsPostep = 100;
 
 const COLORREF clNavy = 0x800000;
 const COLORREF clWhite = 0xFFFFFF;
 const COLORREF clGreen = 0x008000;
 const COLORREF clRed = 0x0000FF;
 
-FontDesc Czcionka(int px, bool pogrubiona = false, const Char* nazwa = u"Tahoma", bool kursywa = false) {
+FontDesc Czcionka(int px, bool pogrubiona = false, const Char* nazwa = u"Tahoma",
+                  bool kursywa = false) {
     return FontDesc{nazwa, px, pogrubiona, kursywa};
 }
 
-String Zmienna(const Char* nazwa) {
-    wchar_t bufor[32768];
-    DWORD dl = GetEnvironmentVariableW(W(nazwa), bufor, 32768);
-    return dl > 0 && dl < 32768 ? ZW(bufor, dl) : String();
+// A list item may hold carriage returns (the copy errors do); the memo shows each part as a line.
+void DodajDoMemo(Memo& memo, const String& pozycja) {
+    for (const String& czesc : PodzielNaLinie(pozycja.empty() ? String(u"\r") : pozycja))
+        memo.AddLine(czesc);
 }
 
-// A list item may hold carriage returns (the copy errors do); the memo shows each part as a line.
 void DodajDoMemo(Memo& memo, const TStringList& lista) {
     for (int i = 0; i < lista.Count(); ++i)
-        for (const String& czesc : PodzielNaLinie(lista[i].empty() ? String(u"\r") : lista[i]))
-            memo.AddLine(czesc);
+        DodajDoMemo(memo, lista[i]);
 }
 
 } // namespace
@@ -47,10 +52,20 @@ TOknoAktualizatoraJX::TOknoAktualizatoraJX(std::unique_ptr<IFaktyRejestru> fakty
     Create(a);
     UtworzKontrolki();
     OnClose = [this] { FormClose(); };
+    // A close during the run is refused: the update is never left half done.
+    OnCloseQuery = [this] {
+        if (CzyTrwaRozprowadzenie())
+            MessageBeep(MB_ICONWARNING);
+        return !CzyTrwaRozprowadzenie();
+    };
     FormCreate(std::move(fakty));
 }
 
-TOknoAktualizatoraJX::~TOknoAktualizatoraJX() = default;
+TOknoAktualizatoraJX::~TOknoAktualizatoraJX() {
+    // The thread works on the update object: it ends before the object goes.
+    if (FWatek.joinable())
+        FWatek.join();
+}
 
 void TOknoAktualizatoraJX::UtworzKontrolki() {
     auto etykieta = [this](Label& l, int x, int y, int w, int h) {
@@ -134,6 +149,19 @@ void TOknoAktualizatoraJX::UtworzKontrolki() {
     butAktualizuj.Create(b);
     butAktualizuj.OnClick = ZPokazaniemBledu(&TOknoAktualizatoraJX::butAktualizujClick);
 
+    LabelCreateArgs lp;
+    lp.Parent = this;
+    lp.Place = {372, 299, 300, 16};
+    lp.Anchors = AnchorLeft | AnchorTop | AnchorRight;
+    lp.Visible = false;
+    labPlik.Create(lp);
+    ProgressBarCreateArgs pb;
+    pb.Parent = this;
+    pb.Place = {679, 298, 160, 16};
+    pb.Anchors = AnchorRight | AnchorTop;
+    pb.Visible = false;
+    pbPostep.Create(pb);
+
     etykieta(labKronika, 16, 287, 340, 14);
     MemoCreateArgs k;
     k.Parent = this;
@@ -143,9 +171,12 @@ void TOknoAktualizatoraJX::UtworzKontrolki() {
     MemKronika.Create(k);
 }
 
-void TOknoAktualizatoraJX::Komunikat(const String& tekst) { ShowMessageBox(this, tekst, NazwaProducenta, MB_OK); }
+void TOknoAktualizatoraJX::Komunikat(const String& tekst) {
+    ShowMessageBox(this, tekst, NazwaProducenta, MB_OK);
+}
 
-std::function<void()> TOknoAktualizatoraJX::ZPokazaniemBledu(void (TOknoAktualizatoraJX::*zdarzenie)()) {
+std::function<void()>
+TOknoAktualizatoraJX::ZPokazaniemBledu(void (TOknoAktualizatoraJX::*zdarzenie)()) {
     return [this, zdarzenie] {
         try {
             (this->*zdarzenie)();
@@ -162,8 +193,7 @@ void TOknoAktualizatoraJX::FormCreate(std::unique_ptr<IFaktyRejestru> fakty) {
     const bool english = JezykAngielskiDlaLocale(GetThreadLocale());
     Aktualizacja->SetLogicznePola(TAktualizacjaJX::EnglishVersion, english);
     rgLanguage.SetItemIndex(english ? 1 : 0);
-    String pf32 = Zmienna(u"ProgramFiles(x86)");
-    Aktualizacja->SetTekstPola(TAktualizacjaJX::PF32, pf32.empty() ? Zmienna(u"ProgramFiles") : pf32);
+    Aktualizacja->SetTekstPola(TAktualizacjaJX::PF32, FolderPF32ZeSrodowiska());
     // An error raised by the start-up (a malformed payload, a registry value of the wrong type)
     // ends the run as a failed split does, with its message in place of the error list.
     try {
@@ -200,7 +230,9 @@ void TOknoAktualizatoraJX::OdswiezOkno() {
         lbProgramyJX.AddItem(r->GetTekstPola(TDaneRejJX::ProgramJX));
 }
 
-void TOknoAktualizatoraJX::lbUserWindowsClick() { OdswiezOkno(); }
+void TOknoAktualizatoraJX::lbUserWindowsClick() {
+    OdswiezOkno();
+}
 
 void TOknoAktualizatoraJX::PrzeliczPlan() {
     const int i = lbUserWindows.ItemIndex();
@@ -214,7 +246,8 @@ void TOknoAktualizatoraJX::PrzeliczPlan() {
 void TOknoAktualizatoraJX::OpiszPlan() {
     memAktualizowany.Clear();
     String linia;
-    for (TLiniaKonfig* pozycja : *Aktualizacja->GetListaWPisowKonfCFG(TAktualizacjaJX::AktualPlikiCFG)) {
+    for (TLiniaKonfig* pozycja :
+         *Aktualizacja->GetListaWPisowKonfCFG(TAktualizacjaJX::AktualPlikiCFG)) {
         OpisPozycjiPlanu(pozycja, linia);
         memAktualizowany.AddLine(linia);
     }
@@ -251,7 +284,8 @@ void TOknoAktualizatoraJX::rgLanguageClick() {
     const bool english = English();
     labNaglowekOpis.SetCaption(txtNaglowekOkna.Daj(english) + Aktualizacja->NazwaProgram + u" " +
                                Aktualizacja->WersjaProg);
-    labAdm.SetCaption((Aktualizacja->TrybAdmin ? txtTrybAdministratora : txtTrybUzytkownika).Daj(english));
+    labAdm.SetCaption(
+        (Aktualizacja->TrybAdmin ? txtTrybAdministratora : txtTrybUzytkownika).Daj(english));
     labUserWin.SetCaption(txtUzytkownicyWindows.Daj(english));
     labProgramyJX.SetCaption(txtAktualizowaneProgramy.Daj(english));
     labAktualizowaneProgr.SetCaption(txtOpisOperacji.Daj(english));
@@ -268,13 +302,79 @@ void TOknoAktualizatoraJX::butAktualizujClick() {
         Close();
         return;
     }
+    if (CzyTrwaRozprowadzenie())
+        return;
+    FKlepsydra.emplace(*this);
+    butAktualizuj.SetCaption(txtCzekaj.Daj(English()));
+    UstawDostepnoscNaCzasRozprowadzenia(true);
+    pbPostep.SetMax(0);
+    pbPostep.SetVisible(true);
+    labPlik.SetCaption(String());
+    labPlik.SetVisible(true);
+    // The run goes on its own thread; the window keeps answering and shows what it is told.
+    FPostep = std::make_unique<TPostepOkna>();
+    SetTimer(Handle(), IdZegaraPostepu, CoIleMsPostep, nullptr);
+    TAktualizacjaJX* a = Aktualizacja.get();
+    IPostepRozprowadzenia* postep = FPostep.get();
+    const HWND okno = Handle();
+    FWatek = std::thread([a, postep, okno] {
+        // The window's thread comes first.
+        SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+        try {
+            a->RozprowadzPoprawki(postep);
+        } catch (...) {
+            // The distribution reports its errors in bledy; nothing else may end the thread.
+        }
+        PostMessageW(okno, WM_KONIEC_ROZPROWADZENIA, 0, 0);
+    });
+}
+
+void TOknoAktualizatoraJX::UstawDostepnoscNaCzasRozprowadzenia(bool trwa) {
+    // The language and the user would change the update object under the running thread.
+    butAktualizuj.SetEnabled(!trwa);
+    rgLanguage.SetEnabled(!trwa);
+    lbUserWindows.SetEnabled(!trwa);
+}
+
+void TOknoAktualizatoraJX::PokazPostep() {
+    if (!FPostep)
+        return;
+    TPostepOkna::TStan stan = FPostep->Odbierz();
+    if (pbPostep.Max() != stan.Calosc)
+        pbPostep.SetMax(stan.Calosc);
+    if (pbPostep.Position() != stan.Zrobione)
+        pbPostep.SetPosition(stan.Zrobione);
+    const String plik = stan.Plik.empty()
+                            ? String()
+                            : txtBiezacyPlik.Daj(English()) + NazwaPlikuZeSciezki(stan.Plik);
+    if (labPlik.Caption() != plik)
+        labPlik.SetCaption(plik);
+    for (const String& linia : stan.NoweLinie)
+        DodajDoMemo(MemKronika, linia);
+}
+
+void TOknoAktualizatoraJX::ZakonczRozprowadzenie() {
+    if (!FWatek.joinable())
+        return;
+    FWatek.join();
+    KillTimer(Handle(), IdZegaraPostepu);
+    PokazPostep();
+    FPostep.reset();
+    labPlik.SetVisible(false);
+    // The controls come back with the last step, or however the steps end.
+    struct TKoniecRozprowadzenia {
+        TOknoAktualizatoraJX& okno;
+        ~TKoniecRozprowadzenia() { okno.UstawDostepnoscNaCzasRozprowadzenia(false); }
+    } dostepnosc{*this};
     TAktualizacjaJX& a = *Aktualizacja;
+    // The lines shown while it ran give way to the log in its final order.
+    MemKronika.Clear();
     {
-        HourglassCursor klepsydra(*this);
-        butAktualizuj.SetCaption(txtCzekaj.Daj(English()));
-        butAktualizuj.Invalidate();
-        UpdateWindow(butAktualizuj.Handle());
-        a.RozprowadzPoprawki();
+        // The hourglass goes however the steps end.
+        struct TKoniecKlepsydry {
+            std::optional<HourglassCursor>& k;
+            ~TKoniecKlepsydry() { k.reset(); }
+        } koniec{FKlepsydra};
         if (a.bledy->Count() != 0) {
             labKronika.SetCaption(txtAktualizacjaNiepoprawna.Daj(English()));
             labKronika.SetColor(clRed);
@@ -284,8 +384,7 @@ void TOknoAktualizatoraJX::butAktualizujClick() {
             labKronika.SetCaption(txtAktualizacjaPoprawna.Daj(English()));
             labKronika.SetColor(clGreen);
             Komunikat(txtAktualizacjaUdana.Daj(English()));
-            UsunPlikiWgMaski(a.FolderSpakowanychPlikow, u"*.*", false);
-            RemoveDirectoryW(W(a.FolderSpakowanychPlikow));
+            UsunFolderRoboczy(a);
             if (ZmienionoFolder)
                 ZapiszFolderyWRejestrze();
         }
@@ -296,17 +395,24 @@ void TOknoAktualizatoraJX::butAktualizujClick() {
     KonczPrace = true;
 }
 
-void TOknoAktualizatoraJX::ZapiszFolderyWRejestrze() {
-    TListaDanychRej* programy = Aktualizacja->GetListaDanychRej(TAktualizacjaJX::ProgramyJX);
-    int gdzie = 0;
-    if (!programy->JestObiekt({TDaneRejJX::ProgramJX}, {Aktualizacja->NazwaProgram}, gdzie, rlRozmLiterWazny,
-                              rwOdPoczatku, 0))
-        return;
-    TDaneRejJX* r = programy->GetWpisRejestru(gdzie);
-    const String klucz = u"Software\\JaxtelSoftware\\" + Aktualizacja->NazwaProgram;
-    ZapiszWartosciRejestru(u"Katalog danych=" + r->GetTekstPola(TDaneRejJX::KatalogDanych), klucz, HKEY_CURRENT_USER);
-    ZapiszWartosciRejestru(u"Katalog programu=" + r->GetTekstPola(TDaneRejJX::KatalogProgramu), klucz,
-                           HKEY_CURRENT_USER);
+LRESULT TOknoAktualizatoraJX::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_TIMER:
+        if (wp != IdZegaraPostepu)
+            break;
+        PokazPostep();
+        return 0;
+    case WM_KONIEC_ROZPROWADZENIA:
+        ZPokazaniemBledu (&TOknoAktualizatoraJX::ZakonczRozprowadzenie)();
+        return 0;
+    }
+    return Form::WndProc(msg, wp, lp);
 }
 
-void TOknoAktualizatoraJX::FormClose() { Aktualizacja.reset(); }
+void TOknoAktualizatoraJX::ZapiszFolderyWRejestrze() {
+    ::ZapiszFolderyWRejestrze(*Aktualizacja);
+}
+
+void TOknoAktualizatoraJX::FormClose() {
+    Aktualizacja.reset();
+}

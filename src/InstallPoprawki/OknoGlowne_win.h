@@ -4,13 +4,18 @@
 // log, and writes changed folders back to the registry.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
 
+#include "InstallPoprawki/PostepOkna_win.h"
 #include "InstallPoprawki/TAktualizacjaJX.h"
 #include "Okna/Button_win.h"
 #include "Okna/Form_win.h"
+#include "Okna/HourglassCursor_win.h"
 #include "Okna/Label_win.h"
 #include "Okna/ListBox_win.h"
 #include "Okna/Memo_win.h"
+#include "Okna/ProgressBar_win.h"
 #include "Okna/RadioGroup_win.h"
 #include "Okna/Shape_win.h"
 
@@ -36,6 +41,9 @@ public:
     Memo memAktualizowany;
     Label labAdm;
     Button butAktualizuj;
+    // Under the update button during the run: the work done, and the file being written.
+    ProgressBar pbPostep;
+    Label labPlik;
     Label labKronika;
     Memo MemKronika;
 
@@ -50,8 +58,18 @@ public:
     void lbUserWindowsClick();
     void rgLanguageClick();
     void butAktualizujClick();
+    // Whether the distribution is running on its thread.
+    bool CzyTrwaRozprowadzenie() const { return FWatek.joinable(); }
+
+protected:
+    LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
+    // What the distribution's thread told since the window last looked.
+    void PokazPostep();
+    // On the window's thread once the distribution has returned: the outcome and the log.
+    void ZakonczRozprowadzenie();
+    void UstawDostepnoscNaCzasRozprowadzenia(bool trwa);
     bool English() const { return Aktualizacja->CzyEnglish(); }
     void UtworzKontrolki();
     void OpiszPlan();
@@ -61,4 +79,7 @@ private:
     std::function<void()> ZPokazaniemBledu(void (TOknoAktualizatoraJX::*zdarzenie)());
     bool BrakProgramuJX = false;
     bool ZmienionoFolder = false;
+    std::unique_ptr<TPostepOkna> FPostep;
+    std::optional<HourglassCursor> FKlepsydra;
+    std::thread FWatek;
 };

@@ -104,8 +104,29 @@ void UstawDateDos(const String& p_Plik, int32_t p_DataDos, const String& p_PlikD
         SetFileTime(plik.Uchwyt(), nullptr, nullptr, &utc);
 }
 
+int64_t PracaRozpakowania(const String& p_Archiwum) {
+    try {
+        TZrodloPliku archiwum(p_Archiwum);
+        TSpisPak spis = CzytajSpisPak(archiwum);
+        if (spis.Blad != TBladPak::bpBrak)
+            return 0;
+        int64_t praca = 0;
+        int64_t pozycja = spis.PoczatekDanych;
+        for (int k = 0; k < spis.IleCzlonow(); ++k) {
+            const TOpisPliku opis = spis.Czlon(k);
+            if (!CzyDaneWArchiwum(spis, pozycja, opis))
+                break; // as the unpack: no later member is reached
+            praca += opis.RozmiarPliku;
+            pozycja += opis.RozmiarSpak;
+        }
+        return praca;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, String& p_Log,
-                 bool p_English) {
+                 bool p_English, IPostepRozprowadzenia* p_Postep) {
     const String& folder = p_FolderDocelowy;
     p_Log +=
         txtZrodlowy.Daj(p_English) + p_Archiwum + CR + txtDoFolderu.Daj(p_English) + folder + CR;
@@ -159,11 +180,15 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         if (c.Ocena != TOcenaNazwy::onBezpieczna) {
             p_Log += OpisNiebezpiecznejNazwy(c.Nazwa, p_Archiwum, c.Ocena, p_English) + CR;
             blad = true;
+            if (p_Postep)
+                p_Postep->Postep(c.Opis.RozmiarPliku);
             continue;
         }
         const String cel = folder + c.Nazwa;
         const bool wykonywalny = CzyWykonywalny(cel);
         int64_t zostalo = c.Opis.RozmiarPliku;
+        if (p_Postep)
+            p_Postep->Plik(cel);
         if (wykonywalny) {
             p_Log += txtZaczetoTworzyc.Daj(p_English) + tmp + CR + txtDocelowo.Daj(p_English) +
                      cel + u")\r";
@@ -184,8 +209,11 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
             do {
                 const char* dane;
                 n = inflacja.Czytaj(k, dane);
-                if (n > 0)
+                if (n > 0) {
                     plikTmp->Zapisz(dane, n);
+                    if (p_Postep)
+                        p_Postep->Postep(static_cast<int64_t>(n));
+                }
                 inflacja.Zwolnij();
                 zostalo -= static_cast<int64_t>(n);
             } while (n != 0); // the empty piece that ends the member comes after its checksum
@@ -200,6 +228,9 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         }
         inflacja.Porzuc(k);
         plikTmp.reset();
+        // A member cut short still counts as done.
+        if (p_Postep && zostalo > 0)
+            p_Postep->Postep(zostalo);
 
         UstawDateDos(tmp, c.Opis.DataPliku, cel, p_Log, p_English);
 

@@ -4,6 +4,7 @@
 // differing one is moved into "StareWersje" before the new file takes its name.
 #include <cstddef>
 
+#include "InstallPoprawki/PostepRozprowadzenia.h"
 #include "InstallPoprawki/pak_list.h"
 #include "JXFunkcje/Tekst.h"
 
@@ -15,9 +16,13 @@ const size_t IlePorcjiRozpakowania = 4;
 
 // p_FolderDocelowy ends with a path separator. Appends to p_Log (never clears it); true when
 // every member was handled and none failed to decompress. Raises when the archive cannot be
-// opened.
+// opened. p_Postep, when given, hears of each member as it is written.
 bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, String& p_Log,
-                 bool p_English);
+                 bool p_English, IPostepRozprowadzenia* p_Postep = nullptr);
+
+// The bytes an unpack writes: the unpacked sizes of the members whose data lie in the archive;
+// 0 for an archive that cannot be opened or whose table is damaged.
+int64_t PracaRozpakowania(const String& p_Archiwum);
 
 // True unless both files are found and have equal size and equal last-write DOS stamp; a
 // hidden or system file is not found.

@@ -7,6 +7,7 @@
 #include "InstallPoprawki/DaneRejJX.h"
 #include "InstallPoprawki/FaktyRejestru.h"
 #include "InstallPoprawki/LiniaKonfig.h"
+#include "InstallPoprawki/PostepRozprowadzenia.h"
 #include "JXFunkcje/TStringList.h"
 #include "TypyPolBazowe/TObiekt.h"
 
@@ -47,9 +48,13 @@ public:
     void ZModProgForUser(const String& User);
     // The plan for the chosen user.
     bool ZNormalizujPlikCFG(bool& p_BrakProgramowJX);
-    // The distribution.
-    bool RozprowadzPoprawki();
-    bool DekopresujPlik(const String& P_Spakowany, const String& p_FolderDocelowy);
+    // The distribution; p_Postep, when given, follows it (on the thread that runs it).
+    bool RozprowadzPoprawki(IPostepRozprowadzenia* p_Postep = nullptr);
+    bool DekopresujPlik(const String& P_Spakowany, const String& p_FolderDocelowy,
+                        IPostepRozprowadzenia* p_Postep = nullptr);
+    // The bytes the distribution of a plan entry writes: its archive's members unpacked, or
+    // the file it copies; nothing for a registration.
+    int64_t PracaPozycji(TLiniaKonfig* p_Pozycja) const;
     void KopiujPlik(const String& zrodlo, const String& folder);
     void KopiujNowszyPlik(const String& zrodlo, const String& folder);
     void RejestrujBiblioteke(const String& plik);

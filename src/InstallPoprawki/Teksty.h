@@ -44,6 +44,8 @@ inline constexpr TTekstDwujezyczny txtBrakProgramow = {
     u"Nie wykryto aktualizowanych programu firmy Jaxtel-Software - wypakowanie do folderu ",
     u"It didn't find updated Jaxtel-Software program - Updates will be place in "};
 inline constexpr TTekstDwujezyczny txtCzekaj = {u"Czekaj", u"Wait"};
+// Beside the progress bar during the run; followed by the file's name.
+inline constexpr TTekstDwujezyczny txtBiezacyPlik = {u"Bieżący plik: ", u"Current file: "};
 inline constexpr TTekstDwujezyczny txtAktualizacjaNiepoprawna = {u"Aktualizacja niepoprawna",
                                                                  u"Errors in update"};
 inline constexpr TTekstDwujezyczny txtAktualizacjaNieudanaPrzebieg = {
@@ -177,6 +179,39 @@ inline constexpr TTekstDwujezyczny txtBledyRejestracji = {u"Błędy rejestracji 
                                                           u"Registration errors "};
 inline constexpr TTekstDwujezyczny txtRejestracjaPomyslna = {u"Rejestracja COM/DLL pomyślna: ",
                                                              u"Registration COM/DLL successful: "};
+
+// The run from the command line, without a window. "%s" is a user's name.
+inline constexpr TTekstDwujezyczny txtNieMaUzytkownika = {u"Nie ma użytkownika Windows %s",
+                                                          u"There is no Windows user %s"};
+inline constexpr TTekstDwujezyczny txtUzytkownikBezProgramow = {
+    u"Użytkownik %s nie ma żadnego z aktualizowanych programów",
+    u"User %s has none of the updated programs"};
+// The heading of a run in the log file: date, time, program, patch, then this and the user.
+inline constexpr TTekstDwujezyczny txtUzytkownik = {u"użytkownik: ", u"user: "};
+inline constexpr TTekstDwujezyczny txtBlednaLiniaPolecen = {u"Błędny parametr: %s",
+                                                            u"Wrong parameter: %s"};
+inline constexpr TTekstDwujezyczny txtUzycie = {
+    u"Użycie: %s /S [/USER=NAZWA] [/LOG=PLIK] [/LANG=PL|EN] "
+    u"[/PROGRAMFOLDER=FOLDER /DATAFOLDER=FOLDER]\r"
+    u"  /S              aktualizacja bez okna i bez pytań\r"
+    u"  /USER=NAZWA     użytkownik Windows (bez niego: ten, który uruchamia aktualizator)\r"
+    u"  /LOG=PLIK       dziennik dopisywany do pliku (UTF-8); bez niego na standardowe wyjście\r"
+    u"  /LANG=PL|EN     język dziennika\r"
+    u"  /PROGRAMFOLDER  folder programu i /DATAFOLDER folder danych, oba razem, zapisywane w "
+    u"rejestrze po udanej aktualizacji\r"
+    u"  /?              ten opis\r"
+    u"Kody wyjścia: 0 aktualizacja poprawna, 1 aktualizacja z błędami, 2 uszkodzona poprawka, "
+    u"3 brak użytkownika lub jego programów, 4 błędna linia poleceń",
+    u"Usage: %s /S [/USER=NAME] [/LOG=FILE] [/LANG=PL|EN] [/PROGRAMFOLDER=DIR /DATAFOLDER=DIR]\r"
+    u"  /S              update without a window and without questions\r"
+    u"  /USER=NAME      the Windows user (without it: the user running the updater)\r"
+    u"  /LOG=FILE       log appended to the file (UTF-8); without it to standard output\r"
+    u"  /LANG=PL|EN     language of the log\r"
+    u"  /PROGRAMFOLDER  program folder and /DATAFOLDER data folder, both together, written to "
+    u"the registry after a successful update\r"
+    u"  /?              this text\r"
+    u"Exit codes: 0 update successful, 1 update with errors, 2 damaged patch, 3 no such user or "
+    u"none of the programs, 4 wrong command line"};
 
 // The same in both languages.
 inline constexpr const Char* txtPolski = u"Polski";

@@ -287,6 +287,8 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         }
         break;
     case WM_CLOSE:
+        if (OnCloseQuery && !OnCloseQuery())
+            return 0;
         RaiseClose();
         if (FModal) {
             if (FModalResult == 0)

@@ -53,6 +53,9 @@ public:
     // Raised once each time the form closes: by Close, the close box or the system menu, or at
     // the end of a modal showing.
     std::function<void()> OnClose;
+    // Asked before every close but the end of a modal showing; false refuses the close (the
+    // window stays as it is and OnClose is not raised).
+    std::function<bool()> OnCloseQuery;
 
     // The span in which the form builds its controls: what needs all of them waits, and each
     // control is told once at its end (Control::Loaded).

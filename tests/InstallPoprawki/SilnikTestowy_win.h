@@ -31,6 +31,13 @@ struct TSilnikTestowy {
         l->SetTekstPola(TLiniaKonfig::PodfolderDocelowy, podfolder);
         return l;
     }
+    // A plan entry made directly, its target folder already resolved.
+    void WpisPlanu(const String& operacja, const String& plik, const String& folder) {
+        TLiniaKonfig* l = Plan().DodajLiniaKonfiga();
+        l->SetTekstPola(TLiniaKonfig::JakaOperacja, operacja + plik + u"=VELMORA!Katalog programu");
+        l->SetTekstPola(TLiniaKonfig::PlikZrodlowy, plik);
+        l->SetTekstPola(TLiniaKonfig::FolderDocelowy, folder);
+    }
     void Rekord(const String& uzytkownik, const String& program, const String& prg, const String& dane) {
         TDaneRejJX* r = Programy().DodajWpisRejestru();
         r->SetTekstPola(TDaneRejJX::UzytkWindows, uzytkownik);

@@ -14,14 +14,6 @@ using testing::IsEmpty;
 
 namespace {
 
-// A plan entry made directly, its target folder already resolved.
-void Wpis(TSilnikTestowy& s, const String& operacja, const String& plik, const String& folder) {
-    TLiniaKonfig* l = s.Plan().DodajLiniaKonfiga();
-    l->SetTekstPola(TLiniaKonfig::JakaOperacja, operacja + plik + u"=VELMORA!Katalog programu");
-    l->SetTekstPola(TLiniaKonfig::PlikZrodlowy, plik);
-    l->SetTekstPola(TLiniaKonfig::FolderDocelowy, folder);
-}
-
 void UstawCzas(const String& plik, const SYSTEMTIME& czas) {
     HANDLE h = CreateFileW(W(plik), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     FILETIME ft;
@@ -60,8 +52,8 @@ protected:
 
 TEST_F(Rozprowadzenie, EmptyTargetFolderEndsTheWalkBeforeAnyEntry) {
     ZapiszPlik(Zrodla + u"A.TXT", "a");
-    Wpis(S, u"T", u"A.TXT", u"");
-    Wpis(S, u"T", u"A.TXT", Cel);
+    S.WpisPlanu(u"T", u"A.TXT", u"");
+    S.WpisPlanu(u"T", u"A.TXT", Cel);
     EXPECT_FALSE(S.A->RozprowadzPoprawki());
     EXPECT_THAT(Bledy(), ElementsAre(u"Unable to create directory"));
     EXPECT_THAT(Kronika(), IsEmpty());
@@ -72,8 +64,8 @@ TEST_F(Rozprowadzenie, CopyAlwaysReplacesAndLogsInBothLanguages) {
     ZapiszPlik(Zrodla + u"A.TXT", "nowy");
     CreateDirectoryW(W(Cel), nullptr);
     ZapiszPlik(Cel + u"A.TXT", "stary");
-    Wpis(S, u"t", u"A.TXT", Cel);
-    Wpis(S, u"T", u"A.TXT", Cel + u"Pod\\Folder\\"); // made with its parents
+    S.WpisPlanu(u"t", u"A.TXT", Cel);
+    S.WpisPlanu(u"T", u"A.TXT", Cel + u"Pod\\Folder\\"); // made with its parents
     EXPECT_TRUE(S.A->RozprowadzPoprawki());
     EXPECT_EQ(CzytajPlik(Cel + u"A.TXT"), "nowy");
     EXPECT_EQ(CzytajPlik(Cel + u"Pod\\Folder\\A.TXT"), "nowy");
@@ -101,10 +93,10 @@ TEST_F(Rozprowadzenie, FailedCopiesGiveTheirErrorLineAndTheWalkGoesOn) {
     // Another process's handle without sharing.
     HANDLE zajety = CreateFileW(W(Cel + u"B.TXT"), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(zajety, INVALID_HANDLE_VALUE);
-    Wpis(S, u"T", u"A.TXT", Cel);
-    Wpis(S, u"N", u"B.TXT", Cel);
-    Wpis(S, u"T", u"B.TXT", Cel);
-    Wpis(S, u"T", u"C.TXT", Cel);
+    S.WpisPlanu(u"T", u"A.TXT", Cel);
+    S.WpisPlanu(u"N", u"B.TXT", Cel);
+    S.WpisPlanu(u"T", u"B.TXT", Cel);
+    S.WpisPlanu(u"T", u"C.TXT", Cel);
     for (bool english : {false, true}) {
         SCOPED_TRACE(english ? "EN" : "PL");
         Jezyk(english);
@@ -144,11 +136,11 @@ TEST_F(Rozprowadzenie, CopyWhenNewerComparesDosStamps) {
     ZapiszPlik(Cel + u"NOWSZY.TXT", "cel nowszy");
     ZapiszPlik(Zrodla + u"NOWSZY.TXT", "zrodlo");
     UstawCzas(Zrodla + u"NOWSZY.TXT", Starszy);
-    Wpis(S, u"N", u"ROWNY.TXT", Cel);
-    Wpis(S, u"n", u"STARSZY.TXT", Cel);
-    Wpis(S, u"N", u"NOWY.TXT", Cel);
-    Wpis(S, u"N", u"NOWSZY.TXT", Cel);
-    Wpis(S, u"N", u"BRAK.TXT", Cel); // no source: nothing, no line
+    S.WpisPlanu(u"N", u"ROWNY.TXT", Cel);
+    S.WpisPlanu(u"n", u"STARSZY.TXT", Cel);
+    S.WpisPlanu(u"N", u"NOWY.TXT", Cel);
+    S.WpisPlanu(u"N", u"NOWSZY.TXT", Cel);
+    S.WpisPlanu(u"N", u"BRAK.TXT", Cel); // no source: nothing, no line
     EXPECT_TRUE(S.A->RozprowadzPoprawki());
     EXPECT_THAT(Bledy(), IsEmpty());
     EXPECT_THAT(Kronika(), ElementsAre(u"Przekopiowano " + Zrodla + u"STARSZY.TXT do folderu " + Cel,
@@ -172,7 +164,7 @@ TEST_F(Rozprowadzenie, PackagesAreUnpackedWhateverTheirCode) {
     ZapiszPlik(Zrodla + u"VELMORA.PAK", pak.Bajty());
     CreateDirectoryW(W(Cel), nullptr);
     ZapiszPlik(Cel + u"Program.exe", "MZ stary");
-    Wpis(S, u"R", u"velmora.pak", Cel);
+    S.WpisPlanu(u"R", u"velmora.pak", Cel);
     EXPECT_TRUE(S.A->RozprowadzPoprawki());
     EXPECT_THAT(Bledy(), IsEmpty());
     ASSERT_GE(Kronika().size(), 2u);
@@ -188,10 +180,10 @@ TEST_F(Rozprowadzenie, ArchiveThatCannotBeOpenedEndsTheWalkADamagedOneDoesNot) {
     zly.Czlony[0].Strumien = std::string("\x78\x9c\xff\xff", 4);
     ZapiszPlik(Zrodla + u"ZLY.PAK", zly.Bajty());
     ZapiszPlik(Zrodla + u"B.TXT", "b");
-    Wpis(S, u"T", u"ZLY.PAK", Cel);
-    Wpis(S, u"T", u"B.TXT", Cel);
-    Wpis(S, u"T", u"BRAK.PAK", Cel);
-    Wpis(S, u"T", u"B.TXT", Cel + u"Potem\\");
+    S.WpisPlanu(u"T", u"ZLY.PAK", Cel);
+    S.WpisPlanu(u"T", u"B.TXT", Cel);
+    S.WpisPlanu(u"T", u"BRAK.PAK", Cel);
+    S.WpisPlanu(u"T", u"B.TXT", Cel + u"Potem\\");
     Jezyk(true);
     EXPECT_FALSE(S.A->RozprowadzPoprawki());
     std::vector<String> b = Bledy();
@@ -204,8 +196,8 @@ TEST_F(Rozprowadzenie, ArchiveThatCannotBeOpenedEndsTheWalkADamagedOneDoesNot) {
 }
 
 TEST_F(Rozprowadzenie, RegistrationOfAMissingFileDoesNothing) {
-    Wpis(S, u"R", u"BRAK.DLL", Cel);
-    Wpis(S, u"c", u"BRAK.EXE", Cel);
+    S.WpisPlanu(u"R", u"BRAK.DLL", Cel);
+    S.WpisPlanu(u"c", u"BRAK.EXE", Cel);
     EXPECT_TRUE(S.A->RozprowadzPoprawki());
     EXPECT_THAT(Bledy(), IsEmpty());
     EXPECT_THAT(Kronika(), IsEmpty());
@@ -213,8 +205,8 @@ TEST_F(Rozprowadzenie, RegistrationOfAMissingFileDoesNothing) {
 
 TEST_F(Rozprowadzenie, EntriesWithoutAStepDoNothing) {
     ZapiszPlik(Zrodla + u"A.TXT", "a");
-    Wpis(S, u" ", u"A.TXT", Cel);
-    Wpis(S, u"X", u"A.TXT", Cel);
+    S.WpisPlanu(u" ", u"A.TXT", Cel);
+    S.WpisPlanu(u"X", u"A.TXT", Cel);
     S.Plan().GetLiniaKonfiga(0)->SetTekstPola(TLiniaKonfig::JakaOperacja, u"");
     EXPECT_TRUE(S.A->RozprowadzPoprawki());
     EXPECT_THAT(Kronika(), IsEmpty());
@@ -230,10 +222,10 @@ TEST_F(Rozprowadzenie, RegistrationsRunTheToolOrTheServerAndReportTheResult) {
     CreateDirectoryW(W(odmowa), nullptr);
     ASSERT_TRUE(CopyFileW(W(bin + u"PomocnikComDll.dll"), W(odmowa + u"PomocnikComDll.dll"), FALSE));
     ZapiszPlik(odmowa + u"odmow.txt", "");
-    Wpis(S, u"R", u"PomocnikComDll.dll", Cel);
-    Wpis(S, u"r", u"PomocnikComDll.dll", odmowa);
-    Wpis(S, u"C", u"PomocnikSerwerCom.exe", Cel);
-    Wpis(S, u"C", u"PomocnikSerwerComWolny.exe", Cel);
+    S.WpisPlanu(u"R", u"PomocnikComDll.dll", Cel);
+    S.WpisPlanu(u"r", u"PomocnikComDll.dll", odmowa);
+    S.WpisPlanu(u"C", u"PomocnikSerwerCom.exe", Cel);
+    S.WpisPlanu(u"C", u"PomocnikSerwerComWolny.exe", Cel);
     Jezyk(true);
     EXPECT_TRUE(S.A->RozprowadzPoprawki());
     EXPECT_THAT(Kronika(), ElementsAre(u"Registration COM/DLL successful: " + Cel + u"PomocnikComDll.dll",
@@ -262,8 +254,8 @@ TEST_F(Rozprowadzenie, RegistrationsRunTheToolOrTheServerAndReportTheResult) {
     S.A->kronika->Clear();
     S.A->bledy->Clear();
     S.Plan().ZerujDane();
-    Wpis(S, u"R", u"PomocnikComDll.dll", odmowa);
-    Wpis(S, u"C", u"PomocnikSerwerCom.exe", Cel);
+    S.WpisPlanu(u"R", u"PomocnikComDll.dll", odmowa);
+    S.WpisPlanu(u"C", u"PomocnikSerwerCom.exe", Cel);
     Jezyk(false);
     EXPECT_TRUE(S.A->RozprowadzPoprawki());
     EXPECT_THAT(Kronika(), ElementsAre(u"Rejestracja COM/DLL pomyślna: " + Cel + u"PomocnikSerwerCom.exe"));

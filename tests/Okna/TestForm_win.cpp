@@ -193,6 +193,21 @@ TEST_F(FormTest, MessageLoopRunsUntilTheMainFormCloses) {
     HandlePendingMessages();
 }
 
+TEST_F(FormTest, ACloseRefusedByTheQueryLeavesTheFormAsItIs) {
+    int closes = 0;
+    bool wolno = false;
+    Okno.OnClose = [&] { ++closes; };
+    Okno.OnCloseQuery = [&] { return wolno; };
+    Okno.Close();
+    SendMessageW(Okno.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_NE(Okno.Handle(), nullptr);
+    EXPECT_EQ(closes, 0);
+    wolno = true;
+    Okno.Close();
+    EXPECT_EQ(Okno.Handle(), nullptr);
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(FormTest, MessageLoopEndsOnQuitWithItsCode) {
     PostQuitMessage(3);
     EXPECT_EQ(RunMessageLoop(Okno), 3);

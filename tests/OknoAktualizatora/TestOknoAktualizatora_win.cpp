@@ -1,13 +1,19 @@
 // The installer as a user meets it: the real InstallPoprawki.exe around a patch, run under Wine
 // on the test display, worked from this process only through its windows.
 #include <algorithm>
+#include <iostream>
 #include <map>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "AutomatOkna_win.h"
+#include "InstalatorTestowy_win.h"
+// After windows.h, which it needs.
+#include <commctrl.h>
+
 #include "Bitowosc_win.h"
+#include "BudowaPak.h"
 #include "FolderTymczasowy_win.h"
 #include "InstallPoprawki/Teksty.h"
 #include "Pomoc.h"
@@ -19,28 +25,19 @@ using testing::ElementsAreArray;
 
 namespace {
 
-const Char* const Hive1 = u"S-1-5-21-JXOKNO-1";
-const Char* const Hive2 = u"S-1-5-21-JXOKNO-2";
-const String Firma = u"\\Software\\JaxtelSoftware\\";
-
-String NazwaUzytkownika() {
-    wchar_t n[256];
-    DWORD dl = 256;
-    GetUserNameW(n, &dl);
-    return ZW(n, dl - 1);
-}
-
 bool CzyAdministrator() {
     HANDLE token = nullptr;
     OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
     TOKEN_ELEVATION e = {};
     DWORD n = 0;
-    const bool wynik = GetTokenInformation(token, TokenElevation, &e, sizeof e, &n) && e.TokenIsElevated;
+    const bool wynik =
+        GetTokenInformation(token, TokenElevation, &e, sizeof e, &n) && e.TokenIsElevated;
     CloseHandle(token);
     return wynik;
 }
 
-// The colour (0xRRGGBB) that occurs most often in a rectangle of a screenshot, the background left out.
+// The colour (0xRRGGBB) that occurs most often in a rectangle of a screenshot, the background left
+// out.
 uint32_t KolorTekstu(const TObrazRGB& obraz, const RECT& r, uint32_t tlo) {
     std::map<uint32_t, int> ile;
     for (int y = r.top; y < r.bottom; ++y)
@@ -61,116 +58,53 @@ uint32_t KolorTekstu(const TObrazRGB& obraz, const RECT& r, uint32_t tlo) {
 
 } // namespace
 
-class OknoAktualizatora : public FolderTymczasowy {
-protected:
-    void SetUp() override {
-        FolderTymczasowy::SetUp();
-        Bin = FolderProgramowTestow();
-        Sprzatnij();
-    }
-    void TearDown() override {
-        Proces.reset();
-        Sprzatnij();
-        FolderTymczasowy::TearDown();
-    }
-    static void Sprzatnij() {
-        UsunKlucz(HKEY_USERS, Hive1);
-        UsunKlucz(HKEY_USERS, Hive2);
-        UsunKlucz(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA");
-        UsunKlucz(HKEY_CURRENT_USER, u"Software\\JXTesty");
-    }
-    // A logged-on user's hive with the VELMORA program.
-    void Uzytkownik(const String& hive, const String& nazwa, const String& folder) {
-        WpiszRejestr(HKEY_USERS, hive + u"\\Volatile Environment", u"USERNAME", nazwa);
-        WpiszRejestr(HKEY_USERS, hive + Firma + u"VELMORA", u"Katalog programu", folder);
-    }
-    // The installer around a patch of these files (konfig.cfg among them).
-    String Zbuduj(const std::vector<std::pair<String, std::string>>& pliki) {
-        const String zrodla = Folder + u"zrodla\\";
-        CreateDirectoryW(W(zrodla), nullptr);
-        for (const auto& [nazwa, dane] : pliki)
-            ZapiszPlik(zrodla + nazwa, dane);
-        CreateDirectoryW(W(Folder + u"inst"), nullptr);
-        const String instalator = Folder + u"inst\\VELMORA_4.40.exe";
-        TWynikProcesu b = UruchomIPrzechwyc(Bin + u"JXBudujPoprawke.exe", u"--program VELMORA --version 4.40 --out " +
-                                                                            Cudzyslow(instalator) + u" " + Cudzyslow(zrodla));
-        EXPECT_EQ(b.kod, 0u) << b.wyjscie;
-        return instalator;
-    }
-    String Robocze() const { return Folder + u"inst\\JXPoprawkiNew\\"; }
-    // Starts the installer and waits for its window.
-    HWND Uruchom(const String& instalator) {
-        Proces = std::make_unique<TProcesOkna>(instalator);
-        Okno = CzekajNaOkno(*Proces, NazwaProducenta);
-        return Okno;
-    }
-    HWND Przy(int x, int y, const String& klasa = String()) {
-        HWND h = KontrolkaWgPolozenia(Okno, x, y, klasa);
-        EXPECT_NE(h, nullptr) << x << "," << y;
-        return h;
-    }
-    HWND Uzytkownicy() { return Przy(16, 96, u"ListBox"); }
-    HWND Programy() { return Przy(196, 96, u"ListBox"); }
-    HWND Plan() { return Przy(392, 96, u"Edit"); }
-    HWND Aktualizuj() { return Przy(679, 244, u"Button"); }
-    HWND EtykietaKroniki() { return Przy(16, 287); }
-    HWND Kronika() { return Przy(16, 320, u"Edit"); }
-    HWND Jezyk() { return Przy(18, 40); }
-    void WybierzJezyk(int i) { KliknijPrzycisk(PrzyciskiRadio(Jezyk())[static_cast<size_t>(i)]); }
-    // Answers the message box that the window shows next, giving its text.
-    String Odpowiedz() {
-        HWND k = CzekajNaKomunikat(*Proces);
-        String tekst = TekstKomunikatu(k);
-        NacisnijPrzyciskKomunikatu(k);
-        return tekst;
-    }
-    bool CzekajNaTekst(HWND h, const String& tekst) {
-        return CzekajAz([&] { return TekstOkna(h) == tekst; }, 10000);
-    }
-    void CzekajNaKoniecProcesu() { ASSERT_TRUE(Proces->CzekajNaKoniec(20000)); }
-
-    String Bin;
-    std::unique_ptr<TProcesOkna> Proces;
-    HWND Okno = nullptr;
-};
-
 TEST_F(OknoAktualizatora, SeveralUsersShowTheFirstOtherUserAndItsPlan) {
     Uzytkownik(Hive1, u"Anna", Folder + u"Anna");
     Uzytkownik(Hive2, u"Bartek", Folder + u"Bartek");
-    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu", Folder + u"Ja");
-    const String instalator = Zbuduj({{u"konfig.cfg",
-                                       "TVELMORA.PAK=VELMORA!Katalog programu\r\n"
-                                       "RJX.DLL=VELMORA!Katalog programu|Com\r\n"
-                                       "NPOMOC.TXT=VELMORA!Katalog danych|Pomoc\r\n"
-                                       "TPF.TXT=PF32!Katalog programu|JXOkno\r\n"},
-                                      {u"VELMORA.PAK", ""}, {u"JX.DLL", "x"}, {u"POMOC.TXT", "p"}, {u"PF.TXT", "f"}});
+    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu",
+                 Folder + u"Ja");
+    const String instalator = Zbuduj({{u"konfig.cfg", "TVELMORA.PAK=VELMORA!Katalog programu\r\n"
+                                                      "RJX.DLL=VELMORA!Katalog programu|Com\r\n"
+                                                      "NPOMOC.TXT=VELMORA!Katalog danych|Pomoc\r\n"
+                                                      "TPF.TXT=PF32!Katalog programu|JXOkno\r\n"},
+                                      {u"VELMORA.PAK", ""},
+                                      {u"JX.DLL", "x"},
+                                      {u"POMOC.TXT", "p"},
+                                      {u"PF.TXT", "f"}});
     Uruchom(instalator);
     std::vector<String> uzytkownicy = {u"Anna", u"Bartek", NazwaUzytkownika()};
-    std::sort(uzytkownicy.begin(), uzytkownicy.end(), [](const String& a, const String& b) { return CompareTextNoCase(a, b) < 0; });
+    std::sort(uzytkownicy.begin(), uzytkownicy.end(),
+              [](const String& a, const String& b) { return CompareTextNoCase(a, b) < 0; });
     EXPECT_EQ(ElementyListy(Uzytkownicy()), uzytkownicy);
-    EXPECT_EQ(ZaznaczonyElementListy(Uzytkownicy()), 0); // Anna: the first that is not the running user
+    EXPECT_EQ(ZaznaczonyElementListy(Uzytkownicy()),
+              0); // Anna: the first that is not the running user
     EXPECT_THAT(ElementyListy(Programy()), ElementsAre(u"PF32", u"VELMORA"));
     EXPECT_FALSE(CzyWlaczona(Programy()));
     const String pf32 = FolderProgramow32(); // "Program Files (x86)", for the 32-bit installer too
     const String anna = Folder + u"Anna\\";
     EXPECT_THAT(LinieTekstu(Plan()),
-                ElementsAre(u"VELMORA.PAK will be unpacked in " + anna, u"Register  COM: " + anna + u"Com\\JX.DLL",
+                ElementsAre(u"VELMORA.PAK will be unpacked in " + anna,
+                            u"Register  COM: " + anna + u"Com\\JX.DLL",
                             u"POMOC.TXT will be copied into " + anna + u"Pomoc\\",
                             u"PF.TXT will be copied into " + pf32 + u"\\JXOkno\\"));
     EXPECT_EQ(TekstOkna(Przy(8, 0)), u" Updater of program (module): VELMORA 4.40");
-    EXPECT_EQ(TekstOkna(Przy(16, 244)),
-              CzyAdministrator() ? u"Updater works in administrator mode" : u"Updater works in user mode");
+    EXPECT_EQ(TekstOkna(Przy(16, 244)), CzyAdministrator() ? u"Updater works in administrator mode"
+                                                           : u"Updater works in user mode");
     EXPECT_EQ(TekstOkna(Aktualizuj()), u"Update");
     EXPECT_EQ(ZaznaczonyPrzyciskRadio(Jezyk()), 1);
     // The folder change button waits for its dialog: not shown.
-    EXPECT_EQ(KontrolkaWgPolozenia(Okno, 664, 40, u"Button") ? CzyWidoczna(KontrolkaWgPolozenia(Okno, 664, 40, u"Button"))
-                                                             : false,
+    EXPECT_EQ(KontrolkaWgPolozenia(Okno, 664, 40, u"Button")
+                  ? CzyWidoczna(KontrolkaWgPolozenia(Okno, 664, 40, u"Button"))
+                  : false,
               false);
 
     // Another user, with the mouse: that user's folders.
     KliknijElementListy(Uzytkownicy(), 1);
     const String bartek = Folder + u"Bartek\\";
-    ASSERT_TRUE(CzekajAz([&] { return LinieTekstu(Plan()).size() == 4 && LinieTekstu(Plan())[0].find(bartek) != String::npos; }));
+    ASSERT_TRUE(CzekajAz([&] {
+        return LinieTekstu(Plan()).size() == 4 &&
+               LinieTekstu(Plan())[0].find(bartek) != String::npos;
+    }));
     // Polish: every caption and the plan in Polish.
     WybierzJezyk(0);
     ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Aktualizuj"));
@@ -180,7 +114,8 @@ TEST_F(OknoAktualizatora, SeveralUsersShowTheFirstOtherUserAndItsPlan) {
     EXPECT_EQ(TekstOkna(Przy(392, 77)), u"Opis operacji:");
     EXPECT_EQ(TekstOkna(EtykietaKroniki()), u"Przebieg operacji:");
     EXPECT_THAT(LinieTekstu(Plan()),
-                ElementsAre(u"VELMORA.PAK będzie rozpakowany w " + bartek, u"Rejestruj  COM: " + bartek + u"Com\\JX.DLL",
+                ElementsAre(u"VELMORA.PAK będzie rozpakowany w " + bartek,
+                            u"Rejestruj  COM: " + bartek + u"Com\\JX.DLL",
                             u"POMOC.TXT będzie przekopiowany do " + bartek + u"Pomoc\\",
                             u"PF.TXT będzie przekopiowany do " + pf32 + u"\\JXOkno\\"));
     ZamknijOkno(Okno);
@@ -191,19 +126,25 @@ TEST_F(OknoAktualizatora, SeveralUsersShowTheFirstOtherUserAndItsPlan) {
 }
 
 TEST_F(OknoAktualizatora, UpdateRunShowsTheOutcomeAndTheButtonThenCloses) {
-    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu", Folder + u"Ja");
-    const String instalator = Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\nTB.TXT=VELMORA!Katalog danych|Dane\r\n"},
-                                      {u"A.TXT", "a"}, {u"B.TXT", "b"}});
+    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu",
+                 Folder + u"Ja");
+    const String instalator =
+        Zbuduj({{u"konfig.cfg",
+                 "TA.TXT=VELMORA!Katalog programu\r\nTB.TXT=VELMORA!Katalog danych|Dane\r\n"},
+                {u"A.TXT", "a"},
+                {u"B.TXT", "b"}});
     Uruchom(instalator);
-    EXPECT_THAT(ElementyListy(Uzytkownicy()), ElementsAre(NazwaUzytkownika())); // the only one, though it runs
+    EXPECT_THAT(ElementyListy(Uzytkownicy()),
+                ElementsAre(NazwaUzytkownika())); // the only one, though it runs
     EXPECT_EQ(ZaznaczonyElementListy(Uzytkownicy()), 0);
     KliknijPrzycisk(Aktualizuj());
     EXPECT_EQ(Odpowiedz(), u"Update successful.");
     ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Finish"));
     EXPECT_EQ(TekstOkna(EtykietaKroniki()), u"Success!");
     const String ja = Folder + u"Ja\\";
-    EXPECT_THAT(LinieTekstu(Kronika()), ElementsAre(u"A.TXT was copied into folder " + ja,
-                                                    u"B.TXT was copied into folder " + ja + u"Dane\\"));
+    EXPECT_THAT(LinieTekstu(Kronika()),
+                ElementsAre(u"A.TXT was copied into folder " + ja,
+                            u"B.TXT was copied into folder " + ja + u"Dane\\"));
     EXPECT_EQ(CzytajPlik(ja + u"Dane\\B.TXT"), "b");
     EXPECT_FALSE(Istnieje(Robocze())); // emptied and removed after a good run
     const TObrazRGB przed = ZrzutOkna(Okno);
@@ -214,7 +155,8 @@ TEST_F(OknoAktualizatora, UpdateRunShowsTheOutcomeAndTheButtonThenCloses) {
     POINT klient = rog;
     ClientToScreen(Okno, &klient);
     RECT wObrazie = {etykieta.left + klient.x - ramka.left, etykieta.top + klient.y - ramka.top,
-                     etykieta.right + klient.x - ramka.left, etykieta.bottom + klient.y - ramka.top};
+                     etykieta.right + klient.x - ramka.left,
+                     etykieta.bottom + klient.y - ramka.top};
     const uint32_t tlo = przed.Piksel(wObrazie.right - 1, wObrazie.bottom - 1);
     EXPECT_EQ(KolorTekstu(przed, wObrazie, tlo), 0x008000u);
 
@@ -229,12 +171,137 @@ TEST_F(OknoAktualizatora, UpdateRunShowsTheOutcomeAndTheButtonThenCloses) {
     EXPECT_EQ(Proces->KodWyjscia(), 0u);
 }
 
+// Data that deflate halves, so that the archive is big and its members take time to inflate.
+std::string DaneCzlonu(size_t ile, uint32_t ziarno) {
+    std::string dane = DaneLosowe(ile, ziarno);
+    for (char& c : dane)
+        c = static_cast<char>('A' + (c & 0x0F));
+    return dane;
+}
+
+TEST_F(OknoAktualizatora, LongUpdateKeepsTheWindowAnsweringAndShowsItsProgress) {
+    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu",
+                 Folder + u"Ja");
+    const String ja = Folder + u"Ja\\";
+    // About 200 MB in eight members, between two plain files.
+    const int ileCzlonow = 8;
+    const size_t rozmiarCzlonu = 25u << 20;
+    const String czlony = Folder + u"czlony\\";
+    const String zrodla = Folder + u"zrodla\\";
+    CreateDirectoryW(W(czlony), nullptr);
+    CreateDirectoryW(W(zrodla), nullptr);
+    String argumenty = u"create " + Cudzyslow(zrodla + u"VELMORA.PAK");
+    for (int i = 1; i <= ileCzlonow; ++i) {
+        const String nazwa = u"DUZY" + IntToStr(i) + u".BIN";
+        ZapiszPlik(czlony + nazwa, DaneCzlonu(rozmiarCzlonu, static_cast<uint32_t>(i)));
+        argumenty += u" " + Cudzyslow(czlony + nazwa);
+    }
+    TWynikProcesu pak = UruchomIPrzechwyc(Bin + u"JXPak.exe", argumenty);
+    ASSERT_EQ(pak.kod, 0u) << pak.wyjscie;
+    CreateDirectoryW(W(ja), nullptr);
+    ZapiszPlik(ja + u"DUZY1.BIN", "stary");
+    const String instalator = Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\n"
+                                                      "TVELMORA.PAK=VELMORA!Katalog programu\r\n"
+                                                      "TB.TXT=VELMORA!Katalog programu\r\n"},
+                                      {u"A.TXT", "a"},
+                                      {u"B.TXT", "bb"}});
+    const int64_t calosc =
+        static_cast<int64_t>(ileCzlonow) * static_cast<int64_t>(rozmiarCzlonu) + 3;
+    Uruchom(instalator);
+    HWND pasek = Przy(679, 298, u"msctls_progress32");
+    ASSERT_NE(pasek, nullptr);
+    EXPECT_FALSE(CzyWidoczna(pasek)); // only for the run
+    KliknijPrzycisk(Aktualizuj());
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Wait"));
+
+    // Asked again and again while it runs: the window answers within 100 ms every time.
+    int zapytan = 0, bezOdpowiedzi = 0;
+    DWORD najdluzej = 0;
+    size_t liniiWTrakcie = 0;
+    int64_t ostatnia = 0;
+    bool rosla = false, zamknieto = false, zrzut = false;
+    HWND komunikat = nullptr;
+    const DWORD start = GetTickCount();
+    while (!(komunikat = ZnajdzKomunikat(Proces->Pid())) && GetTickCount() - start < 300000) {
+        DWORD_PTR wynik = 0;
+        ++zapytan;
+        const DWORD t0 = GetTickCount();
+        if (!SendMessageTimeoutW(Okno, WM_NULL, 0, 0, SMTO_NORMAL, 100, &wynik)) {
+            ++bezOdpowiedzi;
+            std::cerr << "no answer at " << (t0 - start) << " ms\n";
+        }
+        najdluzej = std::max(najdluzej, GetTickCount() - t0);
+        if (TekstOkna(Aktualizuj()) == u"Wait") {
+            EXPECT_FALSE(CzyWlaczona(Aktualizuj()));
+            EXPECT_TRUE(CzyWidoczna(pasek));
+            // The range comes with the run's first report.
+            const int64_t zakres =
+                static_cast<int64_t>(SendMessageW(pasek, PBM_GETRANGE, FALSE, 0));
+            if (zakres != 0) {
+                EXPECT_EQ(zakres, calosc);
+            }
+            const int64_t pozycja = static_cast<int64_t>(SendMessageW(pasek, PBM_GETPOS, 0, 0));
+            EXPECT_GE(pozycja, ostatnia);
+            rosla |= pozycja > ostatnia && pozycja < calosc && ostatnia > 0;
+            ostatnia = pozycja;
+            liniiWTrakcie = std::max(liniiWTrakcie, LinieTekstu(Kronika()).size());
+            if (pozycja > 0 && !zamknieto) {
+                // A close during the run is refused; the run goes on.
+                ZamknijOkno(Okno);
+                zamknieto = true;
+            } else if (zamknieto && !zrzut) {
+                zrzut = true;
+                try {
+                    ZapiszZrzutOkna(Okno, Bin + u"InstallPoprawki_postep.png", 2000);
+                } catch (const EAutomatOkna&) {
+                    // The bar moved on while it was read: no picture, the run is what counts.
+                }
+            }
+        }
+        Sleep(20);
+    }
+    ASSERT_NE(komunikat, nullptr);
+    std::cerr << zapytan << " questions in " << (GetTickCount() - start) << " ms, longest answer "
+              << najdluzej << " ms\n";
+    EXPECT_EQ(bezOdpowiedzi, 0) << zapytan;
+    EXPECT_GE(zapytan, 5);
+    EXPECT_TRUE(zamknieto);
+    EXPECT_TRUE(rosla);
+    EXPECT_GE(liniiWTrakcie, 1u); // the first copy's line, long before the end
+    // At the end the bar stands full.
+    EXPECT_EQ(static_cast<int64_t>(SendMessageW(pasek, PBM_GETPOS, 0, 0)), calosc);
+    EXPECT_EQ(TekstKomunikatu(komunikat), u"Update successful.");
+    NacisnijPrzyciskKomunikatu(komunikat);
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Finish"));
+    EXPECT_TRUE(CzyWlaczona(Aktualizuj()));
+    // The final log as ever: the copy, the unpacker's lines, the second copy.
+    const std::vector<String> kronika = LinieTekstu(Kronika());
+    ASSERT_GE(kronika.size(), 4u);
+    EXPECT_EQ(kronika.front(), u"A.TXT was copied into folder " + ja);
+    EXPECT_EQ(kronika[1], u" Source " + Robocze() + u"VELMORA.PAK");
+    EXPECT_EQ(kronika.back(), u"B.TXT was copied into folder " + ja);
+    // Every file whole, the replaced one kept.
+    for (int i = 1; i <= ileCzlonow; ++i) {
+        const String nazwa = u"DUZY" + IntToStr(i) + u".BIN";
+        EXPECT_TRUE(CzytajPlik(ja + nazwa) == DaneCzlonu(rozmiarCzlonu, static_cast<uint32_t>(i)))
+            << TekstNaUTF8(nazwa);
+    }
+    EXPECT_EQ(CzytajPlik(ja + u"StareWersje\\DUZY1.BIN"), "stary");
+    EXPECT_EQ(CzytajPlik(ja + u"B.TXT"), "bb");
+    KliknijPrzycisk(Aktualizuj());
+    CzekajNaKoniecProcesu();
+    EXPECT_EQ(Proces->KodWyjscia(), 0u);
+}
+
 TEST_F(OknoAktualizatora, FailedRunKeepsTheWorkingFolderAndLogsErrorsFirst) {
-    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu", Folder + u"Ja");
+    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu",
+                 Folder + u"Ja");
     CreateDirectoryW(W(Folder + u"Ja"), nullptr);
     CreateDirectoryW(W(Folder + u"Ja\\A.TXT"), nullptr); // a folder where the file should go
-    const String instalator = Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\nTB.TXT=VELMORA!Katalog programu\r\n"},
-                                      {u"A.TXT", "a"}, {u"B.TXT", "b"}});
+    const String instalator = Zbuduj(
+        {{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\nTB.TXT=VELMORA!Katalog programu\r\n"},
+         {u"A.TXT", "a"},
+         {u"B.TXT", "b"}});
     Uruchom(instalator);
     WybierzJezyk(0);
     ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Aktualizuj"));
@@ -244,8 +311,10 @@ TEST_F(OknoAktualizatora, FailedRunKeepsTheWorkingFolderAndLogsErrorsFirst) {
     EXPECT_EQ(TekstOkna(EtykietaKroniki()), u"Aktualizacja niepoprawna");
     const String ja = Folder + u"Ja\\";
     EXPECT_THAT(LinieTekstu(Kronika()),
-                ElementsAre(u"Aktualizacja nieudana - poniżej jej przebieg", u"Błąd kopiowania pliku A.TXT do " + ja,
-                            u"Błąd " + OpisBleduSystemu(ERROR_ACCESS_DENIED), u"Przekopiowano B.TXT do folderu " + ja));
+                ElementsAre(u"Aktualizacja nieudana - poniżej jej przebieg",
+                            u"Błąd kopiowania pliku A.TXT do " + ja,
+                            u"Błąd " + OpisBleduSystemu(ERROR_ACCESS_DENIED),
+                            u"Przekopiowano B.TXT do folderu " + ja));
     EXPECT_TRUE(Istnieje(Robocze() + u"A.TXT"));
     KliknijPrzycisk(Aktualizuj());
     CzekajNaKoniecProcesu();
@@ -254,7 +323,8 @@ TEST_F(OknoAktualizatora, FailedRunKeepsTheWorkingFolderAndLogsErrorsFirst) {
 TEST_F(OknoAktualizatora, EmptyPlanStillSucceedsAndEmptiesTheWorkingFolder) {
     // Nobody has KASA, the patch's only program: the plan falls back to the emergency record of
     // the patch's own program, VELMORA, which no entry names.
-    const String instalator = Zbuduj({{u"konfig.cfg", "TK.TXT=KASA!Katalog programu\r\n"}, {u"K.TXT", "k"}});
+    const String instalator =
+        Zbuduj({{u"konfig.cfg", "TK.TXT=KASA!Katalog programu\r\n"}, {u"K.TXT", "k"}});
     Proces = std::make_unique<TProcesOkna>(instalator);
     NacisnijPrzyciskKomunikatu(CzekajNaKomunikat(*Proces)); // no programs: where the patch goes
     Okno = CzekajNaOkno(*Proces, NazwaProducenta);
@@ -274,10 +344,12 @@ TEST_F(OknoAktualizatora, EmptyPlanStillSucceedsAndEmptiesTheWorkingFolder) {
 }
 
 TEST_F(OknoAktualizatora, UserWithoutProgramsIsToldWhereThePatchGoes) {
-    const String instalator = Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\n"}, {u"A.TXT", "a"}});
+    const String instalator =
+        Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\n"}, {u"A.TXT", "a"}});
     Proces = std::make_unique<TProcesOkna>(instalator);
-    const String komunikat = u"It didn't find updated Jaxtel-Software program - Updates will be place in " + Folder +
-                             u"inst\\JXPoprawkiNew\\";
+    const String komunikat =
+        u"It didn't find updated Jaxtel-Software program - Updates will be place in " + Folder +
+        u"inst\\JXPoprawkiNew\\";
     // At start-up, before the window shows.
     HWND k = CzekajNaKomunikat(*Proces);
     EXPECT_EQ(TekstKomunikatu(k), komunikat);
@@ -303,17 +375,9 @@ TEST_F(OknoAktualizatora, StartUpFailuresEndWithTheMessageAndNoWindow) {
     const String bezPoprawki = Folder + u"bez\\InstallPoprawki.exe";
     CreateDirectoryW(W(Folder + u"bez"), nullptr);
     ASSERT_TRUE(CopyFileW(W(Bin + u"InstallPoprawki.exe"), W(bezPoprawki), FALSE));
-    // A version record one byte short.
-    const String uszkodzony = Folder + u"uszk\\InstallPoprawki.exe";
-    CreateDirectoryW(W(Folder + u"uszk"), nullptr);
-    ASSERT_TRUE(CopyFileW(W(Bin + u"InstallPoprawki.exe"), W(uszkodzony), FALSE));
-    HANDLE zasoby = BeginUpdateResourceW(W(uszkodzony), FALSE);
-    ASSERT_NE(zasoby, nullptr);
-    char rekord[39] = "VELMORA";
-    ASSERT_TRUE(UpdateResourceW(zasoby, RT_RCDATA, L"JXVER", MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), rekord,
-                                sizeof rekord));
-    ASSERT_TRUE(EndUpdateResourceW(zasoby, FALSE));
-    const String blad = u"Error -  file of updater is destroyed or you don't have access to this operation, end of work";
+    const String uszkodzony = ZKrotkimRekordemWersji();
+    const String blad = u"Error -  file of updater is destroyed or you don't have access to this "
+                        u"operation, end of work";
     for (const String& instalator : {zly, bezPoprawki, uszkodzony}) {
         SCOPED_TRACE(TekstNaUTF8(instalator));
         Proces = std::make_unique<TProcesOkna>(instalator);
@@ -326,8 +390,10 @@ TEST_F(OknoAktualizatora, StartUpFailuresEndWithTheMessageAndNoWindow) {
         EXPECT_EQ(Proces->KodWyjscia(), 1u);
     }
     // Nothing was written outside the working folders.
-    EXPECT_THAT(Zawartosc(Folder + u"bez\\"), ElementsAre(u"InstallPoprawki.exe", u"JXPoprawkiNew\\"));
-    EXPECT_THAT(Zawartosc(Folder + u"uszk\\"), ElementsAre(u"InstallPoprawki.exe", u"JXPoprawkiNew\\"));
+    EXPECT_THAT(Zawartosc(Folder + u"bez\\"),
+                ElementsAre(u"InstallPoprawki.exe", u"JXPoprawkiNew\\"));
+    EXPECT_THAT(Zawartosc(Folder + u"uszk\\"),
+                ElementsAre(u"InstallPoprawki.exe", u"JXPoprawkiNew\\"));
 }
 
 TEST(JezykOkna, PolishLocaleGivesPolishAnyOtherEnglish) {
@@ -338,17 +404,18 @@ TEST(JezykOkna, PolishLocaleGivesPolishAnyOtherEnglish) {
     EXPECT_TRUE(JezykAngielskiDlaLocale(0));
 }
 
-
 // Run by its own ctest entry under LC_ALL=pl_PL.UTF-8, which the installer started from here
 // inherits (Wine takes a process's locale from its Unix locale).
 TEST_F(OknoAktualizatora, PolskiLocaleStartsInPolish) {
     if ((GetThreadLocale() & 0x3FF) != 0x15)
         GTEST_SKIP() << "this test program does not run under a Polish locale";
-    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu", Folder + u"Ja");
+    WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu",
+                 Folder + u"Ja");
     Uruchom(Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\n"}, {u"A.TXT", "a"}}));
     EXPECT_EQ(ZaznaczonyPrzyciskRadio(Jezyk()), 0);
     EXPECT_EQ(TekstOkna(Aktualizuj()), u"Aktualizuj");
-    EXPECT_THAT(LinieTekstu(Plan()), ElementsAre(u"A.TXT będzie przekopiowany do " + Folder + u"Ja\\"));
+    EXPECT_THAT(LinieTekstu(Plan()),
+                ElementsAre(u"A.TXT będzie przekopiowany do " + Folder + u"Ja\\"));
     ZamknijOkno(Okno);
     CzekajNaKoniecProcesu();
 }

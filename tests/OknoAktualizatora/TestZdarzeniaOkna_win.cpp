@@ -2,6 +2,7 @@
 // error box and the window goes on.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -13,9 +14,18 @@
 
 namespace {
 
-// Answers the next `ile` message boxes that `watek` shows, one after another, keeping their texts.
-std::thread Odpowiadaj(DWORD watek, size_t ile, std::vector<String>& teksty) {
+// Answers the next `ile` message boxes that `watek` shows, one after another, keeping their texts;
+// sets `koniec` when it is done.
+std::thread Odpowiadaj(DWORD watek, size_t ile, std::vector<String>& teksty,
+                       std::atomic<bool>* koniec = nullptr) {
     return std::thread([=, &teksty] {
+        struct TKoniec {
+            std::atomic<bool>* k;
+            ~TKoniec() {
+                if (k)
+                    *k = true;
+            }
+        } sygnal{koniec};
         for (size_t i = 0; i < ile; ++i) {
             HWND okno = WaitForMessageBox(watek);
             if (!okno)
@@ -42,12 +52,23 @@ TEST(ZdarzeniaOkna, AnErrorRaisedByTheUpdateButtonIsShownAndTheWindowGoesOn) {
 
     // An update object that was never split has no working folder: emptying it after the
     // (empty, successful) run raises "empty path".
-    okno.Aktualizacja = std::make_unique<TAktualizacjaJX>(std::make_unique<TFaktyRejestruWPamieci>());
+    okno.Aktualizacja =
+        std::make_unique<TAktualizacjaJX>(std::make_unique<TFaktyRejestruWPamieci>());
     okno.Aktualizacja->SetLogicznePola(TAktualizacjaJX::EnglishVersion, true);
     okno.KonczPrace = false;
     teksty.clear();
-    odpowiedz = Odpowiadaj(GetCurrentThreadId(), 2, teksty);
+    std::atomic<bool> odpowiedziane = false;
+    odpowiedz = Odpowiadaj(GetCurrentThreadId(), 2, teksty, &odpowiedziane);
     SendMessageW(okno.butAktualizuj.Handle(), BM_CLICK, 0, 0);
+    // The run goes on its own thread; its end comes to this thread as a message.
+    for (int i = 0; i < 3000 && !odpowiedziane; ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(10);
+    }
     odpowiedz.join();
     ASSERT_EQ(teksty.size(), 2u);
     EXPECT_EQ(teksty[0], u"Update successful.");
