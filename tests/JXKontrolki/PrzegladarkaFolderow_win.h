@@ -45,6 +45,17 @@ inline String ZaznaczonyFolder(HWND przegladarka) {
         return String();
     DWORD pid = 0;
     GetWindowThreadProcessId(drzewo, &pid);
+    if (pid == GetCurrentProcessId()) {
+        wchar_t tekst[MAX_PATH] = {};
+        TVITEMW opis = {};
+        opis.mask = TVIF_TEXT;
+        opis.hItem = element;
+        opis.pszText = tekst;
+        opis.cchTextMax = MAX_PATH;
+        if (!SendMessageW(drzewo, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&opis)))
+            return String();
+        return ZW(tekst);
+    }
     HANDLE proces =
         OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
     if (!proces)

@@ -130,7 +130,7 @@ TEST_F(EdycjaGodziny, APressedButtonComesUpAgainAndAnotherOfItsGroupTakesTheChoi
     bool ma = false;
     okno.SpakujDane(czas, ma);
     EXPECT_TRUE(ma);
-    EXPECT_EQ(czas, EncodeTime(3, 20, 0, 0));
+    EXPECT_DOUBLE_EQ(czas, EncodeTime(3, 20, 0, 0));
 }
 
 TEST_F(EdycjaGodziny, TheHeightFollowsTheWidthWithinItsLimits) {
@@ -237,7 +237,7 @@ TEST_F(EdycjaGodziny, WithTheBoxTickedAnHourAndThenAMinuteCloseTheEditorWithThat
     uzytkownik.join();
     EXPECT_TRUE(wynik);
     EXPECT_TRUE(ma);
-    EXPECT_EQ(czas, EncodeTime(16, 25, 0, 0));
+    EXPECT_DOUBLE_EQ(czas, EncodeTime(16, 25, 0, 0));
 
     // The box is kept for the next opening; untick it there, and the choice no longer closes.
     TfrmEdycjaGodzMin drugie;

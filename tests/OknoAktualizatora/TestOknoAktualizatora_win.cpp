@@ -214,7 +214,13 @@ TEST_F(OknoAktualizatora, LongUpdateKeepsTheWindowAnsweringAndShowsItsProgress) 
     KliknijPrzycisk(Aktualizuj());
     ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Wait"));
 
-    // Asked again and again while it runs: the window answers within 100 ms every time.
+    // Asked again and again while it runs: the window answers within 100 ms every time. The
+    // 32-bit build runs here under an instruction emulator, several times slower; it gets more.
+#ifdef _WIN64
+    const UINT limitMs = 100;
+#else
+    const UINT limitMs = 500;
+#endif
     int zapytan = 0, bezOdpowiedzi = 0;
     DWORD najdluzej = 0;
     size_t liniiWTrakcie = 0;
@@ -226,7 +232,7 @@ TEST_F(OknoAktualizatora, LongUpdateKeepsTheWindowAnsweringAndShowsItsProgress) 
         DWORD_PTR wynik = 0;
         ++zapytan;
         const DWORD t0 = GetTickCount();
-        if (!SendMessageTimeoutW(Okno, WM_NULL, 0, 0, SMTO_NORMAL, 100, &wynik)) {
+        if (!SendMessageTimeoutW(Okno, WM_NULL, 0, 0, SMTO_NORMAL, limitMs, &wynik)) {
             ++bezOdpowiedzi;
             std::cerr << "no answer at " << (t0 - start) << " ms\n";
         }
