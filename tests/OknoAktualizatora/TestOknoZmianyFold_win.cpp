@@ -53,12 +53,6 @@ protected:
         }
         return u"(none)";
     }
-    // The field's text replaced as a user does it: to the end, erase, type.
-    void Zastap(HWND pole, const String& tekst) {
-        NacisnijKlawisz(pole, VK_END);
-        Wpisz(pole, String(TekstOkna(pole).size(), u'\b') + tekst);
-        ASSERT_TRUE(CzekajAz([&] { return TekstOkna(pole) == tekst; }));
-    }
     // What the dialog gave back, once its process has ended.
     std::string Wynik() {
         EXPECT_TRUE(Proces->CzekajNaKoniec());
@@ -118,8 +112,8 @@ TEST_F(OknoZmianyFold, WithoutA32BitFolderItsFieldIsHiddenAndOkGivesBackWhatWasT
     EXPECT_FALSE(CzyWidoczna(Przycisk(pf32)));
     EXPECT_EQ(Opis(pf32), u"(none)");
     // Typed as they stand: no trailing separator is added, an empty folder is accepted.
-    Zastap(Pole(64), u"D:\\Nowy program");
-    Zastap(Pole(103), u"");
+    ZastapTekst(Pole(64), u"D:\\Nowy program");
+    ZastapTekst(Pole(103), u"");
     KliknijPrzycisk(Przy(627, 205, u"Button"));
     EXPECT_EQ(Wynik(), "WYNIK: true\nPROGRAM: D:\\Nowy program\nDANE: \nPF32: \n");
 }
@@ -135,8 +129,8 @@ TEST_F(OknoZmianyFold, ACancelGivesBackNothingWhateverWasTyped) {
           TAnulowanie{"Esc", [](HWND pole) { NacisnijKlawisz(pole, VK_ESCAPE); }}}) {
         SCOPED_TRACE(a.Jak);
         Pokaz(false, {u"C:\\Prg", u"C:\\Dane", u"C:\\PF"});
-        Zastap(Pole(64), u"X:\\Inny");
-        Zastap(Pole(142), u"X:\\PF");
+        ZastapTekst(Pole(64), u"X:\\Inny");
+        ZastapTekst(Pole(142), u"X:\\PF");
         a.Zrob(std::string(a.Jak) == "Esc" ? Pole(64) : Okno);
         EXPECT_EQ(Wynik(), "WYNIK: false\nPROGRAM: C:\\Prg\nDANE: C:\\Dane\nPF32: C:\\PF\n");
     }
