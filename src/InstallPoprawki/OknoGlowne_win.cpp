@@ -1,7 +1,10 @@
 #include "InstallPoprawki/OknoGlowne_win.h"
 
+#include "InstallPoprawki/OknoZmianyFold_win.h"
+#include "InstallPoprawki/PasekNaglowka_win.h"
 #include "InstallPoprawki/PoUdanejAktualizacji_win.h"
 #include "InstallPoprawki/Teksty.h"
+#include "InstallPoprawki/ZmianaFolderow_win.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
 #include "JXFunkcje/WartosciStartowe_win.h"
 #include "JXFunkcje/WinTekst_win.h"
@@ -17,7 +20,6 @@ const UINT_PTR IdZegaraPostepu = 1;
 const UINT CoIleMsPostep = 100;
 
 const COLORREF clNavy = 0x800000;
-const COLORREF clWhite = 0xFFFFFF;
 const COLORREF clGreen = 0x008000;
 const COLORREF clRed = 0x0000FF;
 
@@ -77,21 +79,8 @@ void TOknoAktualizatoraJX::UtworzKontrolki() {
         a.Transparent = true;
         l.Create(a);
     };
-    ShapeCreateArgs s;
-    s.Parent = this;
-    s.Place = {0, 0, 854, 38};
-    s.Anchors = AnchorLeft | AnchorTop | AnchorRight;
-    s.BrushColor = clNavy;
-    shpNaglowek.Create(s);
-
-    LabelCreateArgs n;
-    n.Parent = this;
-    n.Place = {8, 0, 838, 34};
-    n.Anchors = AnchorLeft | AnchorTop | AnchorRight;
-    n.Font = Czcionka(27, false, u"Impact", true);
-    n.Color = clWhite;
-    n.Transparent = true;
-    labNaglowekOpis.Create(n);
+    UtworzPasekNaglowka(this, 854, shpNaglowek, labNaglowekOpis, {8, 0, 838, 34},
+                        AnchorLeft | AnchorTop | AnchorRight);
 
     RadioGroupCreateArgs r;
     r.Parent = this;
@@ -102,14 +91,13 @@ void TOknoAktualizatoraJX::UtworzKontrolki() {
     rgLanguage.Create(r);
     rgLanguage.OnClick = ZPokazaniemBledu(&TOknoAktualizatoraJX::rgLanguageClick);
 
-    // The folder change comes with its dialog; until then the button is not shown.
     ButtonCreateArgs z;
     z.Parent = this;
     z.Place = {664, 40, 182, 33};
     z.Anchors = AnchorRight | AnchorTop;
     z.Font = Czcionka(14);
-    z.Visible = false;
     butZmianaFold.Create(z);
+    butZmianaFold.OnClick = ZPokazaniemBledu(&TOknoAktualizatoraJX::butZmianaFoldClick);
 
     etykieta(labUserWin, 16, 77, 170, 16);
     ListBoxCreateArgs u;
@@ -294,6 +282,31 @@ void TOknoAktualizatoraJX::rgLanguageClick() {
     butAktualizuj.SetCaption(txtAktualizuj.Daj(english));
     OpiszPlan();
     KomunikatBrakProgramow();
+}
+
+void TOknoAktualizatoraJX::butZmianaFoldClick() {
+    TAktualizacjaJX& a = *Aktualizacja;
+    Komunikat(txtWskazFoldery.Daj(English()) + a.NazwaProgram);
+    // Emptied even when the dialog is cancelled: the plan may send the patch there again.
+    a.TworzFolderyStandardowe();
+    String program, dane;
+    TListaDanychRej* programy = a.GetListaDanychRej(TAktualizacjaJX::ProgramyJX);
+    if (BrakProgramuJX) {
+        program = a.AwaryjnyFolderProgramu;
+        dane = a.AwaryjnyFolderDanych;
+    } else if (!programy->ListaPusta()) {
+        program = programy->GetWpisRejestru(0)->GetTekstPola(TDaneRejJX::KatalogProgramu);
+        dane = programy->GetWpisRejestru(0)->GetTekstPola(TDaneRejJX::KatalogDanych);
+    }
+    const bool jestPF32 = CzyJestRekordPF32(a);
+    String pf32 = jestPF32 ? a.GetTekstPola(TAktualizacjaJX::PF32) : String();
+    if (PokazZmianeFolderow(a.NazwaProgram, program, dane, English(), pf32)) {
+        ZmienionoFolder = true;
+        ZmienFolderyProgramow(a, program, dane);
+        if (jestPF32)
+            a.SetTekstPola(TAktualizacjaJX::PF32, pf32);
+    }
+    PrzeliczPlan();
 }
 
 void TOknoAktualizatoraJX::butAktualizujClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // The installer's window: it runs the whole start-up while it is created, shows the Windows
 // users, their programs and the plan, runs the update from its button, shows the outcome and the
-// log, and writes changed folders back to the registry.
+// log, and writes the folders changed in its dialog back to the registry.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +58,8 @@ public:
     void lbUserWindowsClick();
     void rgLanguageClick();
     void butAktualizujClick();
+    // The folders named by hand, then the plan again, confirmed or not.
+    void butZmianaFoldClick();
     // Whether the distribution is running on its thread.
     bool CzyTrwaRozprowadzenie() const { return FWatek.joinable(); }
 

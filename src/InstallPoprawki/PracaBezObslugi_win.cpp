@@ -7,6 +7,7 @@
 #include "InstallPoprawki/PoUdanejAktualizacji_win.h"
 #include "InstallPoprawki/TAktualizacjaJX.h"
 #include "InstallPoprawki/Teksty.h"
+#include "InstallPoprawki/ZmianaFolderow_win.h"
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/TStringList.h"
@@ -117,14 +118,6 @@ std::optional<String> ZnajdzUzytkownika(const TStringList& lista, const String& 
     return std::nullopt;
 }
 
-// As the folder change dialog: every record of every user gets the two folders.
-void ZmienFoldery(TAktualizacjaJX& a, const String& program, const String& dane) {
-    for (TDaneRejJX* r : *a.GetListaDanychRej(TAktualizacjaJX::ProgramyJX)) {
-        r->SetTekstPola(TDaneRejJX::KatalogProgramu, program);
-        r->SetTekstPola(TDaneRejJX::KatalogDanych, dane);
-    }
-}
-
 int Aktualizuj(TAktualizacjaJX& a, const TOpcjeBezObslugi& opcje, String& uzytkownik,
                TDziennik& dziennik) {
     const bool english = a.CzyEnglish();
@@ -159,7 +152,7 @@ int Aktualizuj(TAktualizacjaJX& a, const TOpcjeBezObslugi& opcje, String& uzytko
     a.ZNormalizujPlikCFG(brak);
     const bool zmianaFolderow = opcje.FolderProgramu.has_value();
     if (zmianaFolderow) {
-        ZmienFoldery(a, *opcje.FolderProgramu, *opcje.FolderDanych);
+        ZmienFolderyProgramow(a, *opcje.FolderProgramu, *opcje.FolderDanych);
         a.ZModProgForUser(uzytkownik);
         a.ZNormalizujPlikCFG(brak);
     }

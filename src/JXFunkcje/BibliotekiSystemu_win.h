@@ -13,3 +13,11 @@ void OgraniczWyszukiwanieBibliotek();
 
 // A DLL of the system folder, by its full path; null when it cannot be loaded. It stays loaded.
 HMODULE ZaladujBibliotekeSystemu(const wchar_t* p_Nazwa);
+
+// A function of a DLL of the system folder, by its name; null when the DLL or the function is
+// missing. T is the function's pointer type, decltype(&Function) of its declaration.
+template <class T> T FunkcjaBibliotekiSystemu(const wchar_t* p_Biblioteka, const char* p_Nazwa) {
+    HMODULE modul = ZaladujBibliotekeSystemu(p_Biblioteka);
+    FARPROC adres = modul ? GetProcAddress(modul, p_Nazwa) : nullptr;
+    return reinterpret_cast<T>(reinterpret_cast<void (*)()>(adres));
+}

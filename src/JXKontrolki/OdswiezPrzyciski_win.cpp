@@ -2,6 +2,7 @@
 
 #include <uxtheme.h>
 
+#include "JXFunkcje/BibliotekiSystemu_win.h"
 #include "JXFunkcje/WersjaSystemu_win.h"
 
 namespace {
@@ -17,7 +18,12 @@ BOOL CALLBACK OdswiezJeden(HWND hwnd, LPARAM) {
 bool CzyMotywyWlaczone() {
     static const bool wlaczone = [] {
         const auto w = DajWersjeSystemu();
-        return w.winNt && (w.major > 5 || (w.major == 5 && w.minor >= 1)) && IsAppThemed();
+        if (!w.winNt || (w.major < 5 || (w.major == 5 && w.minor < 1)))
+            return false;
+        // uxtheme is no known DLL: taken from the system folder, never imported.
+        const auto czyMotyw =
+            FunkcjaBibliotekiSystemu<decltype(&IsAppThemed)>(L"uxtheme.dll", "IsAppThemed");
+        return czyMotyw && czyMotyw();
     }();
     return wlaczone;
 }

@@ -928,6 +928,17 @@ LRESULT TJXExtEdit::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         if (FPrzyciskWyboru)
             FPrzyciskWyboru->SetEnabled(wp != 0 && !ReadOnly());
         break;
+    case WM_SHOWWINDOW: {
+        const LRESULT r = TJXMaskEdit::WndProc(msg, wp, lp);
+        // Shown or hidden itself (not with its parent): inside a hidden parent only the style
+        // changes, with no position message after it, so the satellites follow from here.
+        if (lp == 0)
+            for (Control* s :
+                 std::initializer_list<Control*>{FPrzyciskWyboru, FPrzyciskAK, FOpis, FKomentarz})
+                if (s)
+                    s->SetVisible(wp != 0);
+        return r;
+    }
     case WM_WINDOWPOSCHANGED: {
         const auto* wpos = reinterpret_cast<const WINDOWPOS*>(lp);
         const LRESULT r = TJXMaskEdit::WndProc(msg, wp, lp);

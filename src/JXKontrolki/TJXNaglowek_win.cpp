@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "JXFunkcje/BibliotekiSystemu_win.h"
 #include "JXFunkcje/WinTekst_win.h"
 #include "JXKontrolki/JXInputQuery_win.h"
 #include "JXKontrolki/KomunikatyJX_win.h"
@@ -213,8 +214,12 @@ void TJXNaglowek::RysujNaglowek(HDC p_DC, int p_Szer, int p_Wys) const {
             r -= szerLogo + ScaleToDpi(6);
             MemoryDC logo(p_DC);
             SelectedObject wybrany(logo.Get(), ObrazLogoFirmy(BialeLogo));
-            TransparentBlt(p_DC, r, ScaleToDpi(2), szerLogo, wysLogo, logo.Get(), 0, 0,
-                           kSzerokoscLogo, kWysokoscLogo, kTloLogo);
+            // msimg32 is no known DLL: taken from the system folder, never imported.
+            static const auto transparentBlt = FunkcjaBibliotekiSystemu<decltype(&TransparentBlt)>(
+                L"msimg32.dll", "TransparentBlt");
+            if (transparentBlt)
+                transparentBlt(p_DC, r, ScaleToDpi(2), szerLogo, wysLogo, logo.Get(), 0, 0,
+                               kSzerokoscLogo, kWysokoscLogo, kTloLogo);
         }
     }
     if ((FOpcje & Prostokaty) && koniec < r - ScaleToDpi(54)) {

@@ -296,3 +296,24 @@ TEST(ExtEditNaUkrytejFormie, TheActionButtonStandsAfterTheSpinButtonBeforeTheFor
     EXPECT_EQ(spin.Left, pole.Right() + 4);
     EXPECT_EQ(PlaceOf(e.PrzyciskAkcji()->Handle()).Left, spin.Right() + 4);
 }
+
+// A field hidden or shown again before its form is shown takes its satellites along.
+TEST(ExtEditNaUkrytejFormie, HiddenBeforeTheFormIsShownItsSatellitesAreHiddenToo) {
+    Form forma;
+    forma.Create(MainWindowArgs());
+    TJXExtEdit e;
+    e.Create(ArgsOn<TJXMaskEditArgs>(forma, {100, 50, 80, 21}));
+    e.OpcjeWalidacji.SetTypDanych(tdKatalog);
+    e.SetOpcje(Opcja(opPrzyciskAkcji) | Opcja(opOpis));
+    e.SetOpisTekst(u"Folder:");
+    e.SetVisible(false);
+    forma.Show();
+    EXPECT_FALSE(IsWindowVisible(e.Handle()));
+    EXPECT_FALSE(IsWindowVisible(e.PrzyciskAkcji()->Handle()));
+    EXPECT_FALSE(IsWindowVisible(e.Opis()->Handle()));
+    forma.Hide();
+    e.SetVisible(true);
+    forma.Show();
+    EXPECT_TRUE(IsWindowVisible(e.PrzyciskAkcji()->Handle()));
+    EXPECT_TRUE(IsWindowVisible(e.Opis()->Handle()));
+}

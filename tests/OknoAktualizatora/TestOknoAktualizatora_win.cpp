@@ -92,11 +92,9 @@ TEST_F(OknoAktualizatora, SeveralUsersShowTheFirstOtherUserAndItsPlan) {
                                                            : u"Updater works in user mode");
     EXPECT_EQ(TekstOkna(Aktualizuj()), u"Update");
     EXPECT_EQ(ZaznaczonyPrzyciskRadio(Jezyk()), 1);
-    // The folder change button waits for its dialog: not shown.
-    EXPECT_EQ(KontrolkaWgPolozenia(Okno, 664, 40, u"Button")
-                  ? CzyWidoczna(KontrolkaWgPolozenia(Okno, 664, 40, u"Button"))
-                  : false,
-              false);
+    // The folder change is offered until the update button is clicked.
+    EXPECT_TRUE(CzyWidoczna(Przy(664, 40, u"Button")));
+    EXPECT_EQ(TekstOkna(Przy(664, 40, u"Button")), u"Change update folders");
 
     // Another user, with the mouse: that user's folders.
     KliknijElementListy(Uzytkownicy(), 1);
@@ -112,6 +110,7 @@ TEST_F(OknoAktualizatora, SeveralUsersShowTheFirstOtherUserAndItsPlan) {
     EXPECT_EQ(TekstOkna(Przy(16, 77)), u"Użytkownicy Windows:");
     EXPECT_EQ(TekstOkna(Przy(196, 77)), u"Aktualizowane programy:");
     EXPECT_EQ(TekstOkna(Przy(392, 77)), u"Opis operacji:");
+    EXPECT_EQ(TekstOkna(Przy(664, 40, u"Button")), u"Zmień foldery aktualizacji");
     EXPECT_EQ(TekstOkna(EtykietaKroniki()), u"Przebieg operacji:");
     EXPECT_THAT(LinieTekstu(Plan()),
                 ElementsAre(u"VELMORA.PAK będzie rozpakowany w " + bartek,
@@ -141,6 +140,7 @@ TEST_F(OknoAktualizatora, UpdateRunShowsTheOutcomeAndTheButtonThenCloses) {
     EXPECT_EQ(Odpowiedz(), u"Update successful.");
     ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Finish"));
     EXPECT_EQ(TekstOkna(EtykietaKroniki()), u"Success!");
+    EXPECT_FALSE(CzyWidoczna(Przy(664, 40, u"Button"))); // hidden for good
     const String ja = Folder + u"Ja\\";
     EXPECT_THAT(LinieTekstu(Kronika()),
                 ElementsAre(u"A.TXT was copied into folder " + ja,

@@ -1,9 +1,12 @@
 // Runs the installer's window as a user would, for the demo:
-//   DemoOkna INSTALLER.exe OUTFOLDER [INSTALLER ARGUMENTS...]
-// Waits for the main window "Jaxtel-Software", saves OUTFOLDER\przed.png, presses the update
-// button, answers every message box with OK (printing "KOMUNIKAT: <its text>"), waits for the
-// button to read "Koniec pracy" or "Finish", saves OUTFOLDER\po.png, prints the log memo after
-// a line "== log", presses the button again and waits for the installer to end.
+//   DemoOkna INSTALLER.exe OUTFOLDER [--program=FOLDER] [--dane=FOLDER] [INSTALLER ARGUMENTS...]
+// Waits for the main window "Jaxtel-Software", saves OUTFOLDER\przed.png. With --program or
+// --dane it then opens the folder change, answers its message, types the folders given into the
+// dialog's program and data fields, saves OUTFOLDER\foldery.png, confirms, and prints the plan
+// after a line "== plan". Then it presses the update button, answers every message box with OK
+// (printing "KOMUNIKAT: <its text>"), waits for the button to read "Koniec pracy" or "Finish",
+// saves OUTFOLDER\po.png, prints the log memo after a line "== log", presses the button again
+// and waits for the installer to end.
 // Exit codes: 0 all went so; 1 bad arguments or an unusable window; 2 a wait ran out;
 // 3 the installer showed only a start-up message box and ended; 4 it ended unexpectedly.
 #include <windows.h>
@@ -23,6 +26,18 @@ const DWORD kPrzebiegMs = 300000; // the whole distribution
 // Places of the main window's controls in its client area.
 const POINT kPrzyciskAktualizuj = {679, 244};
 const POINT kKronika = {16, 320};
+const POINT kPrzyciskZmianyFolderow = {664, 40};
+const POINT kPlan = {392, 96};
+// And of the folder change dialog's.
+const POINT kFolderProgramu = {160, 64};
+const POINT kFolderDanych = {160, 103};
+const POINT kPrzyciskOK = {627, 205};
+
+// The folders to type into the folder change dialog; none: the dialog is not opened.
+struct TFoldery {
+    String Program, Dane;
+    bool Zmien() const { return !Program.empty() || !Dane.empty(); }
+};
 
 // Raised where the demo cannot go on; the code is the program's exit code.
 struct Przerwij {
@@ -71,14 +86,51 @@ HWND CzekajNaOknoGlowne(TProcesOkna& instalator) {
                           u" without a window"};
 }
 
+HWND Kontrolka(HWND okno, POINT p, const String& klasa) {
+    HWND h = KontrolkaWgPolozenia(okno, p.x, p.y, klasa);
+    if (!h)
+        throw Przerwij{1, u"no " + klasa + u" at " + IntToStr(p.x) + u"," + IntToStr(p.y)};
+    return h;
+}
+
+// The folder change: its message answered, the folders typed, the dialog's screenshot, OK.
+void ZmienFoldery(TProcesOkna& instalator, HWND okno, const TFoldery& foldery,
+                  const String& folder) {
+    KliknijPrzycisk(Kontrolka(okno, kPrzyciskZmianyFolderow, u"Button"));
+    OdpowiedzNaKomunikat(CzekajNaKomunikat(instalator, kStartMs));
+    HWND dialog = nullptr;
+    if (!CzekajAz(
+            [&] {
+                dialog = ZnajdzOkno(instalator.Pid(), u"Change update folders");
+                if (!dialog)
+                    dialog = ZnajdzOkno(instalator.Pid(), u"Zmień foldery aktualizacji");
+                return dialog != nullptr;
+            },
+            kStartMs))
+        throw Przerwij{2, u"the folder change dialog did not appear"};
+    if (!foldery.Program.empty())
+        ZastapTekst(Kontrolka(dialog, kFolderProgramu, u"Edit"), foldery.Program);
+    if (!foldery.Dane.empty())
+        ZastapTekst(Kontrolka(dialog, kFolderDanych, u"Edit"), foldery.Dane);
+    ZapiszZrzutOkna(dialog, folder + u"foldery.png");
+    KliknijPrzycisk(Kontrolka(dialog, kPrzyciskOK, u"Button"));
+    if (!CzekajAz([&] { return !IsWindow(dialog) && OknoOdpowiada(okno); }, kStartMs))
+        throw Przerwij{2, u"the folder change dialog did not close"};
+    Wypisz(u"== plan");
+    Wypisz(TekstOkna(Kontrolka(okno, kPlan, u"Edit")));
+}
+
 bool CzyKoniecPracy(const String& napis) {
     return napis == u"Koniec pracy" || napis == u"Finish";
 }
 
-int Demo(const String& program, const String& folder, const std::vector<String>& argumenty) {
+int Demo(const String& program, const String& folder, const TFoldery& foldery,
+         const std::vector<String>& argumenty) {
     TProcesOkna instalator(program, argumenty);
     HWND okno = CzekajNaOknoGlowne(instalator);
     ZapiszZrzutOkna(okno, folder + u"przed.png");
+    if (foldery.Zmien())
+        ZmienFoldery(instalator, okno, foldery, folder);
 
     HWND przycisk =
         KontrolkaWgPolozenia(okno, kPrzyciskAktualizuj.x, kPrzyciskAktualizuj.y, u"Button");
@@ -119,18 +171,30 @@ int Demo(const String& program, const String& folder, const std::vector<String>&
 int wmain(int argc, wchar_t** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     if (argc < 3) {
-        WypiszNaKonsole(u"usage: DemoOkna INSTALLER.exe OUTFOLDER [INSTALLER ARGUMENTS...]\n",
+        WypiszNaKonsole(u"usage: DemoOkna INSTALLER.exe OUTFOLDER [--program=FOLDER] "
+                        u"[--dane=FOLDER] [INSTALLER ARGUMENTS...]\n",
                         true);
         return 1;
     }
+    TFoldery foldery;
+    int i = 3;
+    for (; i < argc; ++i) {
+        const String a = ZW(argv[i]);
+        if (a.starts_with(u"--program="))
+            foldery.Program = a.substr(10);
+        else if (a.starts_with(u"--dane="))
+            foldery.Dane = a.substr(7);
+        else
+            break;
+    }
     std::vector<String> argumenty;
-    for (int i = 3; i < argc; ++i)
+    for (; i < argc; ++i)
         argumenty.push_back(ZW(argv[i]));
     String folder = ZW(argv[2]);
     if (!folder.empty() && folder.back() != u'\\' && folder.back() != u'/')
         folder += u'\\';
     try {
-        return Demo(ZW(argv[1]), folder, argumenty);
+        return Demo(ZW(argv[1]), folder, foldery, argumenty);
     } catch (const Przerwij& p) {
         WypiszNaKonsole(u"DemoOkna: " + p.powod + u"\n", true);
         return p.kod;

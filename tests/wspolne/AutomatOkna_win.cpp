@@ -522,6 +522,13 @@ void Wpisz(HWND kontrolka, const String& tekst) {
         PostMessageW(kontrolka, WM_CHAR, c, 1);
 }
 
+void ZastapTekst(HWND edycja, const String& tekst) {
+    NacisnijKlawisz(edycja, VK_END);
+    Wpisz(edycja, String(TekstOkna(edycja).size(), u'\b') + tekst);
+    if (!CzekajAz([&] { return TekstOkna(edycja) == tekst; }))
+        throw EAutomatOkna(u"the edit did not take the text " + tekst);
+}
+
 void KliknijPrzycisk(HWND przycisk) {
     SprawdzDostepnosc(przycisk);
     NaWierzch(przycisk);

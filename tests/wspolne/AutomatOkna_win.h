@@ -133,6 +133,9 @@ void NacisnijKlawisz(HWND kontrolka, UINT vk);
 // Characters typed into a control: one WM_CHAR each, as the keyboard's translation posts them
 // (control characters too: 8 backspace, 3 copy, 22 paste, 24 cut).
 void Wpisz(HWND kontrolka, const String& tekst);
+// A single-line edit's whole text replaced as a user does it: End, a backspace for every
+// character, the new text; returns once the edit holds it.
+void ZastapTekst(HWND edycja, const String& tekst);
 // A button, check box or radio button clicked.
 void KliknijPrzycisk(HWND przycisk);
 // The close box of a window.
