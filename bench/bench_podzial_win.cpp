@@ -85,6 +85,18 @@ bool ZapiszWzor(const String& plik, uint32_t wielkosc) {
     return ok;
 }
 
+bool ZapiszTekst(const String& plik, const std::string& tekst) {
+    HANDLE h = CreateFileW(W(plik), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD n = 0;
+    const bool ok = WriteFile(h, tekst.data(), static_cast<DWORD>(tekst.size()), &n, nullptr) &&
+                    n == tekst.size();
+    CloseHandle(h);
+    return ok;
+}
+
 // Runs a program to its end; its first output line comes back in wyjscie.
 bool Uruchom(const String& linia, std::string& wyjscie) {
     SECURITY_ATTRIBUTES sa = {sizeof(sa), nullptr, TRUE};
@@ -128,8 +140,10 @@ bool Zmierz(const String& robocze, uint32_t wielkosc, TPomiar& pomiar) {
     const String zrodlo = robocze + u"zrodlo\\";
     UtworzFolderZRodzicami(zrodlo);
     UsunPlikiWgMaski(zrodlo, u"*.*", false);
-    const String plik = zrodlo + u"VELMORA.PAK";
-    if (!ZapiszWzor(zrodlo + u"konfig.cfg", 100) || !ZapiszWzor(plik, wielkosc))
+    // A plain file the size of a big package: the builder's check tests whatever is a package.
+    const String plik = zrodlo + u"VELMORA.BIN";
+    if (!ZapiszTekst(zrodlo + u"konfig.cfg", "TVELMORA.BIN=BENCH!Katalog programu\r\n") ||
+        !ZapiszWzor(plik, wielkosc))
         return false;
     const String setup = robocze + u"setup_bench.exe";
     std::string wyjscie;

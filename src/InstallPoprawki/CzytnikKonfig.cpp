@@ -1,5 +1,6 @@
 #include "InstallPoprawki/CzytnikKonfig.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 
@@ -7,8 +8,6 @@
 #include "JXFunkcje/TStringList.h"
 
 namespace {
-
-const size_t MaksPodfolder = 100;
 
 String UTF16NaTekst(std::string_view b, bool starszyPierwszy) {
     String out;
@@ -71,20 +70,28 @@ String DekodujPlikKonfig(std::string_view p_Bajty, unsigned p_StronaAnsi) {
     return AnsiKonfigNaTekst(p_Bajty, p_StronaAnsi);
 }
 
-bool CzytajTekstKonfig(StringView p_Tekst, TListaWPisowKonfCFG& p_Lista, String& p_Bledy) {
+bool CzytajTekstKonfig(StringView p_Tekst, TListaWPisowKonfCFG& p_Lista, String& p_Bledy,
+                       TPochodzenieWpisow* p_Pochodzenie) {
     const std::vector<String> linie = PodzielNaLinie(p_Tekst);
     if (linie.empty()) {
         p_Bledy = u"pusty plik konfig.cfg";
         return false;
     }
-    for (const String& calaLinia : linie) {
-        const StringView l = BezKoncowychOdstepow(calaLinia);
+    for (size_t nr = 0; nr < linie.size(); ++nr) {
+        const StringView l = BezKoncowychOdstepow(linie[nr]);
         if (l.empty())
             continue;
         const ptrdiff_t E = Pozycja(l, u'=');
         const ptrdiff_t B = Pozycja(l, u'!');
-        if (E < 2 || B < E)
+        if (E < 2 || B < E) {
+            if (p_Pochodzenie) {
+                p_Pochodzenie->Zatrzymana = static_cast<int>(nr) + 1;
+                p_Pochodzenie->Powod = E < 2    ? TPowodZatrzymania::pzBrakRownosci
+                                       : B == 0 ? TPowodZatrzymania::pzBrakWykrzyknika
+                                                : TPowodZatrzymania::pzWykrzyknikPrzed;
+            }
             return false;
+        }
         // A "|" in the operation's place is no separator.
         ptrdiff_t P = Pozycja(l, u'|');
         if (P < 2)
@@ -95,9 +102,16 @@ bool CzytajTekstKonfig(StringView p_Tekst, TListaWPisowKonfCFG& p_Lista, String&
         wpis->SetTekstPola(TLiniaKonfig::PlikZrodlowy, Wycinek(l, 2, E - 2));
         wpis->SetTekstPola(TLiniaKonfig::NazwaProgramRejestru, Wycinek(l, E + 1, B - E - 1));
         wpis->SetTekstPola(TLiniaKonfig::KluczDoFolderuDocel, Wycinek(l, B + 1, P - B - 1));
-        if (P > B)
+        size_t dlugoscPodfolderu = 0;
+        if (P > B) {
+            dlugoscPodfolderu =
+                l.size() -
+                static_cast<size_t>(std::min<ptrdiff_t>(P, static_cast<ptrdiff_t>(l.size())));
             wpis->SetTekstPola(TLiniaKonfig::PodfolderDocelowy,
-                               Wycinek(l, P + 1, static_cast<ptrdiff_t>(MaksPodfolder)));
+                               Wycinek(l, P + 1, static_cast<ptrdiff_t>(MaksDlugoscPodfolderu)));
+        }
+        if (p_Pochodzenie)
+            p_Pochodzenie->Wpisy.push_back({static_cast<int>(nr) + 1, dlugoscPodfolderu});
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // The patch configuration file konfig.cfg from its bytes: the text they hold and the entries of
 // its lines.
 #include <string_view>
+#include <vector>
 
 #include "InstallPoprawki/LiniaKonfig.h"
 #include "JXFunkcje/Tekst.h"
@@ -18,7 +19,31 @@ String AnsiKonfigNaTekst(std::string_view p_Bajty, unsigned p_StronaAnsi);
 // The file's text: by its byte-order mark, else in the ANSI code page.
 String DekodujPlikKonfig(std::string_view p_Bajty, unsigned p_StronaAnsi);
 
+// The reader keeps at most this many characters of a subfolder.
+const size_t MaksDlugoscPodfolderu = 100;
+
+// Why a line stops the reading.
+enum class TPowodZatrzymania {
+    pzBrak,
+    pzBrakRownosci,    // no "=" after the operation code
+    pzBrakWykrzyknika, // no "!" at all
+    pzWykrzyknikPrzed  // the first "!" stands before the first "="
+};
+
+// Where the entries came from, for the builder's check, which points at lines the installer
+// itself does not name.
+struct TPochodzenieWpisow {
+    struct TWpis {
+        int Linia = 0;            // 1-based line of the file
+        size_t DlugoscPodfolderu; // before the cut to 100 characters
+    };
+    std::vector<TWpis> Wpisy; // one per entry appended, in order
+    int Zatrzymana = 0;       // the line that stopped the reading, 0 when none did
+    TPowodZatrzymania Powod = TPowodZatrzymania::pzBrak;
+};
+
 // Appends an entry per line that is not blank. False with "pusty plik konfig.cfg" in p_Bledy
 // when the text has no lines at all; false with p_Bledy as it was at the first malformed line,
 // whose predecessors' entries stay in the list.
-bool CzytajTekstKonfig(StringView p_Tekst, TListaWPisowKonfCFG& p_Lista, String& p_Bledy);
+bool CzytajTekstKonfig(StringView p_Tekst, TListaWPisowKonfCFG& p_Lista, String& p_Bledy,
+                       TPochodzenieWpisow* p_Pochodzenie = nullptr);

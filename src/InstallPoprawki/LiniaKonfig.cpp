@@ -17,3 +17,7 @@ JX_OPIS_KLASY(TLiniaKonfig, TMetaTObiektu, u"TLiniaKonfig", &TObiekt::Klasa(),
 JX_OPIS_KLASY(TListaWPisowKonfCFG, TMetaListy, u"TListaWPisowKonfCFG", &TListaObiektow::Klasa(),
               FabrykaKlasy<TListaWPisowKonfCFG>,
               []() -> const TMetaObiektu& { return TLiniaKonfig::Klasa(); });
+
+bool CzyPakiet(StringView p_PlikZrodlowy) {
+    return UpperCase(p_PlikZrodlowy).find(u".PAK") != String::npos;
+}

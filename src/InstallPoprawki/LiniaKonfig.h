@@ -33,3 +33,7 @@ public:
     // opened or read or has no lines; false with p_Bledy as it was at a malformed line. Win32.
     bool WczytajPlikCg(const String& p_NazwaFolderu, String& p_Bledy);
 };
+
+// A source whose name, in capitals, holds ".PAK" anywhere is a package: it is unpacked whatever
+// the entry's operation code.
+bool CzyPakiet(StringView p_PlikZrodlowy);

@@ -2,6 +2,8 @@
 
 #include "InstallPoprawki/NazwaCzlonu.h"
 #include "InstallPoprawki/OperacjePakRozpak.h"
+#include "InstallPoprawki/Teksty.h"
+#include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 
 String BladDlugosciUTF8(const String& co, const String& tekst, size_t najwyzejBajtow) {
@@ -12,26 +14,34 @@ String BladDlugosciUTF8(const String& co, const String& tekst, size_t najwyzejBa
            UIntToStr(najwyzejBajtow) + u" fit";
 }
 
-String BladNazwPlikowPoprawki(const std::vector<String>& nazwy) {
+std::vector<String> BledyNazwPlikowPoprawki(const std::vector<String>& nazwy, bool english) {
+    std::vector<String> bledy;
     bool maKonfig = false;
     for (size_t i = 0; i < nazwy.size(); ++i) {
-        String blad = BladDlugosciUTF8(u"The file name", nazwy[i], MaksDlugoscNazwy);
-        if (!blad.empty())
-            return blad;
-        const TOcenaNazwy ocena = OcenNazweCzlonu(nazwy[i]);
-        if (ocena != TOcenaNazwy::onBezpieczna)
-            return u"The file name \"" + nazwy[i] + u"\" cannot be split out: " +
-                   PowodNiebezpiecznejNazwy(ocena, true);
-        if (CzyNazwaZasobuPoprawki(nazwy[i]))
-            return u"The file name \"" + nazwy[i] + u"\" cannot be stored: " +
-                   PowodNazwyZasobuPoprawki(true);
+        const String& nazwa = nazwy[i];
+        const size_t bajty = TekstNaUTF8(nazwa).size();
+        const TOcenaNazwy ocena = OcenNazweCzlonu(nazwa);
+        if (bajty > MaksDlugoscNazwy)
+            bledy.push_back(Format(txtNazwaZaDluga.Daj(english), {nazwa, bajty, MaksDlugoscNazwy}));
+        else if (ocena != TOcenaNazwy::onBezpieczna)
+            bledy.push_back(Format(txtNazwaNieDoWypakowania.Daj(english),
+                                   {nazwa, PowodNiebezpiecznejNazwy(ocena, english)}));
+        else if (CzyNazwaZasobuPoprawki(nazwa))
+            bledy.push_back(Format(txtNazwaNieDoZapisania.Daj(english),
+                                   {nazwa, PowodNazwyZasobuPoprawki(english)}));
         for (size_t j = 0; j < i; ++j)
-            if (SameText(nazwy[i], nazwy[j]))
-                return u"The file names \"" + nazwy[j] + u"\" and \"" + nazwy[i] +
-                       u"\" differ only in letter case";
-        maKonfig = maKonfig || SameText(nazwy[i], u"konfig.cfg");
+            if (SameText(nazwa, nazwy[j])) {
+                bledy.push_back(Format(txtNazwyTylkoWielkoscLiter.Daj(english), {nazwy[j], nazwa}));
+                break;
+            }
+        maKonfig = maKonfig || SameText(nazwa, u"konfig.cfg");
     }
     if (!maKonfig)
-        return u"There is no konfig.cfg among the files";
-    return String();
+        bledy.push_back(txtBrakKonfigu.Daj(english));
+    return bledy;
+}
+
+String BladNazwPlikowPoprawki(const std::vector<String>& nazwy) {
+    const std::vector<String> bledy = BledyNazwPlikowPoprawki(nazwy, true);
+    return bledy.empty() ? String() : bledy.front();
 }

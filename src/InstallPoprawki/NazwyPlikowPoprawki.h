@@ -10,5 +10,7 @@ String BladDlugosciUTF8(const String& co, const String& tekst, size_t najwyzejBa
 
 // Every name must fit the table, be a plain file name the installer will write, differ from the
 // others and from the payload's own resources in more than letter case (resource names ignore
-// it), and one must be konfig.cfg.
+// it), and one must be konfig.cfg. Every fault found, in the order of the names.
+std::vector<String> BledyNazwPlikowPoprawki(const std::vector<String>& nazwy, bool english);
+// The first of them in English, or empty text.
 String BladNazwPlikowPoprawki(const std::vector<String>& nazwy);

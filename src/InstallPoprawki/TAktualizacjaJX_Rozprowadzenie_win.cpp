@@ -27,10 +27,6 @@ int32_t WiekPliku(const String& plik) {
     return static_cast<int32_t>(stempel);
 }
 
-bool CzyPakiet(const String& plik) {
-    return UpperCase(plik).find(u".PAK") != String::npos;
-}
-
 int64_t RozmiarPliku(const String& plik) {
     TPrzegladFolderu przeglad(plik);
     auto w = przeglad.begin();

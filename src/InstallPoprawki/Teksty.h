@@ -134,6 +134,18 @@ inline constexpr TTekstDwujezyczny txtNazwaRobocza = {
     u"jest nazwą roboczą rozpakowania (Rozpak.tmp, StareWersje)",
     u"it is the unpacker's own name (Rozpak.tmp, StareWersje)"};
 
+// The test of an archive member; "%d" are numbers of bytes.
+inline constexpr TTekstDwujezyczny txtCzlonPozaArchiwum = {
+    u"jego dane sięgają poza koniec archiwum", u"its data reach beyond the end of the archive"};
+inline constexpr TTekstDwujezyczny txtCzlonNiebezpiecznaNazwa = {u"niebezpieczna nazwa: ",
+                                                                 u"unsafe name: "};
+inline constexpr TTekstDwujezyczny txtCzlonKrotszy = {u"rozpakowuje się do %d bajtów, a nie %d",
+                                                      u"inflates to %d bytes, not %d"};
+inline constexpr TTekstDwujezyczny txtCzlonDluzszy = {u"rozpakowuje się do ponad %d bajtów",
+                                                      u"inflates to more than %d bytes"};
+inline constexpr TTekstDwujezyczny txtCzlonUrwany = {u"jego strumień się nie kończy",
+                                                     u"its stream does not end"};
+
 // The unpacker's log.
 inline constexpr TTekstDwujezyczny txtZrodlowy = {u" Źródłowy ", u" Source "};
 inline constexpr TTekstDwujezyczny txtDoFolderu = {u" do folderu ", u" into folder "};
@@ -213,6 +225,85 @@ inline constexpr TTekstDwujezyczny txtUzycie = {
     u"Exit codes: 0 update successful, 1 update with errors, 2 damaged patch, 3 no such user or "
     u"none of the programs, 4 wrong command line"};
 
+// The file names of a patch folder, as the builder checks them; "%s" is a name.
+inline constexpr TTekstDwujezyczny txtNazwaZaDluga = {
+    u"Nazwa pliku \"%s\" ma %d bajtów UTF-8; mieści się najwyżej %d",
+    u"The file name \"%s\" has %d UTF-8 bytes; at most %d fit"};
+inline constexpr TTekstDwujezyczny txtNazwaNieDoWypakowania = {
+    u"Pliku o nazwie \"%s\" nie da się wypakować: %s",
+    u"The file name \"%s\" cannot be split out: %s"};
+inline constexpr TTekstDwujezyczny txtNazwaNieDoZapisania = {
+    u"Pliku o nazwie \"%s\" nie da się zapisać w poprawce: %s",
+    u"The file name \"%s\" cannot be stored: %s"};
+inline constexpr TTekstDwujezyczny txtNazwyTylkoWielkoscLiter = {
+    u"Nazwy plików \"%s\" i \"%s\" różnią się tylko wielkością liter",
+    u"The file names \"%s\" and \"%s\" differ only in letter case"};
+inline constexpr TTekstDwujezyczny txtBrakKonfigu = {u"Wśród plików nie ma konfig.cfg",
+                                                     u"There is no konfig.cfg among the files"};
+
+// The builder's check of a patch folder: a finding is its kind, its line of konfig.cfg (when it
+// has one), a colon and its text.
+inline constexpr TTekstDwujezyczny txtUwagaBlad = {u"Błąd", u"Error"};
+inline constexpr TTekstDwujezyczny txtUwagaOstrzezenie = {u"Ostrzeżenie", u"Warning"};
+inline constexpr TTekstDwujezyczny txtUwagaLinia = {u", linia %d", u", line %d"};
+// Errors: what would fail on the user's machine.
+inline constexpr TTekstDwujezyczny txtFolderNieczytelny = {u"Nie można odczytać folderu: %s",
+                                                           u"Cannot read the folder: %s"};
+inline constexpr TTekstDwujezyczny txtKonfigOdrzucony = {u"Instalator odrzuci konfig.cfg: %s",
+                                                         u"The installer refuses konfig.cfg: %s"};
+inline constexpr TTekstDwujezyczny txtLiniaBezRownosci = {
+    u"Instalator przerwie czytanie konfig.cfg na tej linii: brak \"=\" po kodzie operacji",
+    u"The installer stops reading konfig.cfg at this line: no \"=\" after the operation code"};
+inline constexpr TTekstDwujezyczny txtLiniaBezWykrzyknika = {
+    u"Instalator przerwie czytanie konfig.cfg na tej linii: brak \"!\" po \"=\"",
+    u"The installer stops reading konfig.cfg at this line: no \"!\" after the \"=\""};
+inline constexpr TTekstDwujezyczny txtLiniaWykrzyknikPrzed = {
+    u"Instalator przerwie czytanie konfig.cfg na tej linii: \"!\" przed pierwszym \"=\"",
+    u"The installer stops reading konfig.cfg at this line: \"!\" before the first \"=\""};
+inline constexpr TTekstDwujezyczny txtBrakPlikuZrodlowego = {
+    u"Pliku \"%s\" nie ma w folderze poprawki", u"The file \"%s\" is not in the patch folder"};
+// The package, then what the test found: the table's damage, or a member and its fault.
+inline constexpr TTekstDwujezyczny txtPakietUszkodzony = {u"Pakiet \"%s\" nie przejdzie testu: %s",
+                                                          u"The package \"%s\" fails the test: %s"};
+inline constexpr TTekstDwujezyczny txtCzlonPakietuUszkodzony = {
+    u"Pakiet \"%s\", plik \"%s\": %s", u"The package \"%s\", file \"%s\": %s"};
+inline constexpr TTekstDwujezyczny txtPakietNieczytelny = {u"Nie można odczytać pakietu \"%s\": %s",
+                                                           u"Cannot read the package \"%s\": %s"};
+// Warnings: what would not do what the author meant.
+inline constexpr TTekstDwujezyczny txtKodBezOperacji = {
+    u"Kod operacji \"%s\" nic nie zrobi z plikiem \"%s\", który nie jest pakietem (działają T, "
+    u"N, R, C)",
+    u"The operation code \"%s\" does nothing with the file \"%s\", which is not a package (T, "
+    u"N, R, C act)"};
+inline constexpr TTekstDwujezyczny txtNieznanyKluczFolderu = {
+    u"Klucz folderu \"%s\" nie prowadzi do żadnego folderu (są \"Katalog programu\" i "
+    u"\"Katalog danych\")",
+    u"The folder key \"%s\" leads to no folder (there are \"Katalog programu\" and \"Katalog "
+    u"danych\")"};
+inline constexpr TTekstDwujezyczny txtPlikBezLinii = {
+    u"Pliku \"%s\" nie wymienia żadna linia konfig.cfg: pojedzie na darmo",
+    u"No line of konfig.cfg names the file \"%s\": it would travel for nothing"};
+inline constexpr TTekstDwujezyczny txtRejestracjaBezPliku = {
+    u"Rejestracja pliku \"%s\", którego żadna wcześniejsza linia nie umieszcza w tym folderze",
+    u"Registration of the file \"%s\", which no earlier line places in that folder"};
+inline constexpr TTekstDwujezyczny txtPodfolderZaDlugi = {
+    u"Podfolder ma %d znaków; instalator weźmie tylko pierwsze %d",
+    u"The subfolder has %d characters; the installer takes only the first %d"};
+inline constexpr TTekstDwujezyczny txtTenSamCel = {
+    u"Plik \"%s\" do tego samego folderu co w linii %d: instalator wykona tylko tamtą linię",
+    u"The file \"%s\" into the same folder as on line %d: the installer carries out only that "
+    u"line"};
+inline constexpr TTekstDwujezyczny txtCzlonWDwochPakietach = {
+    u"Plik \"%s\" jest też w pakiecie \"%s\" (linia %d) rozpakowywanym do tego samego folderu",
+    u"The file \"%s\" is also in the package \"%s\" (line %d) unpacked into the same folder"};
+// The summary: programs, then the counts and the size in bytes.
+inline constexpr TTekstDwujezyczny txtPodsumowanie = {
+    u"Programy: %s; linii: %d, plików: %d, pakietów: %d, rozmiar po rozpakowaniu: %d bajtów; "
+    u"błędów: %d, ostrzeżeń: %d",
+    u"Programs: %s; lines: %d, files: %d, packages: %d, unpacked size: %d bytes; errors: %d, "
+    u"warnings: %d"};
+inline constexpr TTekstDwujezyczny txtBrakProgramowPoprawki = {u"(brak)", u"(none)"};
+
 // The same in both languages.
 inline constexpr const Char* txtPolski = u"Polski";
 inline constexpr const Char* txtEnglish = u"English";
@@ -221,4 +312,6 @@ inline constexpr const Char* NazwaProducenta = u"Jaxtel-Software";
 
 // English unless the primary language of the locale (its low 10 bits) is Polish (21); no
 // locale (0) counts as English.
-inline bool JezykAngielskiDlaLocale(unsigned idLocale) { return (idLocale & 0x3FF) != 0x15; }
+inline bool JezykAngielskiDlaLocale(unsigned idLocale) {
+    return (idLocale & 0x3FF) != 0x15;
+}

@@ -87,6 +87,9 @@ std::string Tabela(const std::vector<TOpisPliku>& opisy) {
     return Zamaskowane(t);
 }
 
+// A line the builder's check lets through that needs no file of the folder: a registration.
+const std::string KonfigBezPlikow = "RX.DLL=VELMORA!Katalog programu\r\n";
+
 struct TWynikPodzialu {
     DWORD kod;
     String wynik, program, wersja, tekst;
@@ -151,7 +154,7 @@ TEST_F(PodzialPoprawki, BuiltInstallerSplitsEveryFileByteForByteWithItsDate) {
         std::string dane;
         FILETIME czas;
     } pliki[] = {
-        {u"Konfig.Cfg", "VELMORA.PAK;P;VELMORA;\r\n", CzasUTC(2026, 7, 15, 10)},
+        {u"Konfig.Cfg", KonfigBezPlikow, CzasUTC(2026, 7, 15, 10)},
         {u"VELMORA.PAK", Wzor(2 * WielkoscKawalkaPodzialu + 1003, 1), CzasUTC(2026, 1, 15, 11)}, // three pieces, a tail
         {u"zażółć.dll", Wzor(7, 2), CzasUTC(2019, 3, 31, 1, 30, 2)},
         {u"pusty.txt", "", CzasUTC(2001, 9, 9, 1, 46, 40)},
@@ -194,7 +197,7 @@ TEST_F(PodzialPoprawki, BuiltInstallerSplitsEveryFileByteForByteWithItsDate) {
 TEST_F(PodzialPoprawki, FilesAlreadyInTheFolderGoAndSubfoldersStay) {
     const String zrodlo = Folder + u"zrodlo\\";
     ASSERT_TRUE(CreateDirectoryW(W(zrodlo), nullptr));
-    ZapiszPlik(zrodlo + u"konfig.cfg", "nowy");
+    ZapiszPlik(zrodlo + u"konfig.cfg", KonfigBezPlikow);
     const String cel = Folder + u"cel\\";
     ASSERT_TRUE(CreateDirectoryW(W(cel), nullptr));
     ASSERT_TRUE(CreateDirectoryW(W(cel + u"Awaryjny"), nullptr));
@@ -207,7 +210,7 @@ TEST_F(PodzialPoprawki, FilesAlreadyInTheFolderGoAndSubfoldersStay) {
     const TWynikPodzialu w = Rozdziel(Folder + u"setup.exe", cel, true);
     EXPECT_EQ(w.wynik, u"true") << TekstNaUTF8(w.tekst);
     EXPECT_EQ(Zawartosc(cel), (std::vector<String>{u"Awaryjny\\", u"Awaryjny\\plik.txt", u"konfig.cfg"}));
-    EXPECT_EQ(CzytajPlik(cel + u"konfig.cfg"), "nowy");
+    EXPECT_EQ(CzytajPlik(cel + u"konfig.cfg"), KonfigBezPlikow);
     EXPECT_EQ(CzytajPlik(cel + u"Awaryjny\\plik.txt"), "zostaje");
 }
 
@@ -254,7 +257,7 @@ TEST_F(PodzialPoprawki, DatesSurviveTheRoundTripInStrefaCET) {
 
     const String zrodlo = Folder + u"zrodlo\\";
     ASSERT_TRUE(CreateDirectoryW(W(zrodlo), nullptr));
-    ZapiszPlik(zrodlo + u"konfig.cfg", "lato");
+    ZapiszPlik(zrodlo + u"konfig.cfg", KonfigBezPlikow);
     ZapiszPlik(zrodlo + u"zima.pak", "zima");
     ASSERT_TRUE(UstawCzasZapisu(zrodlo + u"konfig.cfg", CzasUTC(2026, 7, 15, 10)));
     ASSERT_TRUE(UstawCzasZapisu(zrodlo + u"zima.pak", CzasUTC(2026, 1, 15, 11)));
@@ -356,7 +359,7 @@ TEST_F(PodzialPoprawki, DamagedTableIsFoundBeforeTheFolderIsTouched) {
 TEST_F(PodzialPoprawki, FolderOrFileThatCannotBeMade) {
     const String zrodlo = Folder + u"zrodlo\\";
     ASSERT_TRUE(CreateDirectoryW(W(zrodlo), nullptr));
-    ZapiszPlik(zrodlo + u"konfig.cfg", "k");
+    ZapiszPlik(zrodlo + u"konfig.cfg", KonfigBezPlikow);
     const String setup = Folder + u"setup.exe";
     ASSERT_EQ(Buduj(zrodlo, setup).kod, 0u);
 
@@ -381,23 +384,23 @@ TEST_F(PodzialPoprawki, FolderOrFileThatCannotBeMade) {
 TEST_F(PodzialPoprawki, BuilderRefusesBadInputAndLeavesNoOutput) {
     const String zrodlo = Folder + u"zrodlo\\";
     ASSERT_TRUE(CreateDirectoryW(W(zrodlo), nullptr));
-    ZapiszPlik(zrodlo + u"KONFIG.cfg", "k");
+    ZapiszPlik(zrodlo + u"KONFIG.cfg", KonfigBezPlikow);
     const String bezKonfigu = Folder + u"bezkonfigu\\";
     ASSERT_TRUE(CreateDirectoryW(W(bezKonfigu), nullptr));
     ZapiszPlik(bezKonfigu + u"konfig.txt", "k");
     const String dlugaNazwa = Folder + u"dluganazwa\\";
     ASSERT_TRUE(CreateDirectoryW(W(dlugaNazwa), nullptr));
-    ZapiszPlik(dlugaNazwa + u"konfig.cfg", "k");
+    ZapiszPlik(dlugaNazwa + u"konfig.cfg", KonfigBezPlikow);
     ZapiszPlik(dlugaNazwa + u"ą" + String(59, u'a') + u".pak", "p"); // 65 UTF-8 bytes
     ZapiszPlik(Folder + u"nie_exe.exe", "MZ? not really");
     // Files named like the payload's own resources or the unpacker's own file.
     const String zasob = Folder + u"zasob\\";
     ASSERT_TRUE(CreateDirectoryW(W(zasob), nullptr));
-    ZapiszPlik(zasob + u"konfig.cfg", "k");
+    ZapiszPlik(zasob + u"konfig.cfg", KonfigBezPlikow);
     ZapiszPlik(zasob + u"jxVer", std::string(40, 'v'));
     const String roboczy = Folder + u"roboczy\\";
     ASSERT_TRUE(CreateDirectoryW(W(roboczy), nullptr));
-    ZapiszPlik(roboczy + u"konfig.cfg", "k");
+    ZapiszPlik(roboczy + u"konfig.cfg", KonfigBezPlikow);
     ZapiszPlik(roboczy + u"Rozpak.tmp", "t");
     const String wyjscie = Folder + u"setup.exe";
 
@@ -411,12 +414,12 @@ TEST_F(PodzialPoprawki, BuilderRefusesBadInputAndLeavesNoOutput) {
         {"program code of 33 UTF-8 bytes", zrodlo, String(16, u'ą') + u"A", u"4.40", u"", "has 33 UTF-8 bytes; at most 32 fit"},
         {"version of 9 bytes", zrodlo, u"VELMORA", u"4.40.1234", u"",
          "The version \"4.40.1234\" has 9 UTF-8 bytes; at most 8 fit"},
-        {"file name of 65 bytes", dlugaNazwa, u"VELMORA", u"4.40", u"", "has 65 UTF-8 bytes; at most 64 fit"},
-        {"no konfig.cfg", bezKonfigu, u"VELMORA", u"4.40", u"", "There is no konfig.cfg among the files"},
+        {"file name of 65 bytes", dlugaNazwa, u"VELMORA", u"4.40", u"", "ma 65 bajtów UTF-8; mieści się najwyżej 64"},
+        {"no konfig.cfg", bezKonfigu, u"VELMORA", u"4.40", u"", "Błąd: Wśród plików nie ma konfig.cfg"},
         {"a file named like a resource", zasob, u"VELMORA", u"4.40", u"",
-         "The file name \"jxVer\" cannot be stored: it is the name of a resource of the payload itself"},
+         "Błąd: Pliku o nazwie \"jxVer\" nie da się zapisać w poprawce: jest nazwą zasobu samej poprawki"},
         {"a file named like the temporary file", roboczy, u"VELMORA", u"4.40", u"",
-         "The file name \"Rozpak.tmp\" cannot be split out: it is the unpacker's own name"},
+         "Błąd: Pliku o nazwie \"Rozpak.tmp\" nie da się wypakować: jest nazwą roboczą rozpakowania"},
         {"unreadable stub", zrodlo, u"VELMORA", u"4.40", Folder + u"brak.exe", "Cannot read " + TekstNaUTF8(Folder) + "brak.exe"},
         {"stub that is no program", zrodlo, u"VELMORA", u"4.40", Folder + u"nie_exe.exe", "is not a Windows program"},
     };
@@ -438,10 +441,92 @@ TEST_F(PodzialPoprawki, WithoutAStubTheBuilderTakesTheInstallerBesideIt) {
     const String zrodlo = Folder + u"zrodlo\\";
     CreateDirectoryW(W(zrodlo), nullptr);
     ZapiszPlik(zrodlo + u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\n");
+    ZapiszPlik(zrodlo + u"A.TXT", "a");
     const String wyjscie = Folder + u"Poprawka.exe";
     const TWynikProcesu w = UruchomIPrzechwyc(Bin() + u"JXBudujPoprawke.exe", u"--program VELMORA --version 4.40 --out " +
                                                                                 Cudzyslow(wyjscie) + u" " + Cudzyslow(zrodlo));
     ASSERT_EQ(w.kod, 0u) << w.wyjscie;
     EXPECT_EQ(DajInfoWersji(u"\\StringFileInfo\\%LANGID%\\ProductName", wyjscie), u"Jaxtel-Software");
     EXPECT_EQ(DajInfoWersji(u"\\StringFileInfo\\%LANGID%\\ProductName", Bin() + u"InstallPoprawki.exe"), u"Jaxtel-Software");
+}
+
+TEST_F(PodzialPoprawki, TheCheckAloneAndBeforeEveryBuild) {
+    const String zrodlo = Folder + u"zrodlo\\";
+    ASSERT_TRUE(CreateDirectoryW(W(zrodlo), nullptr));
+    ZapiszPlik(zrodlo + u"A.TXT", "a");
+    const std::string dobry = "TA.TXT=VELMORA!Katalog programu\r\n";
+    const std::string zKodemX = "XA.TXT=VELMORA!Katalog programu\r\n";
+    const std::string bezPliku = "TB.TXT=VELMORA!Katalog programu\r\n";
+    const std::string ostrzezenie =
+        "Ostrzeżenie, linia 1: Kod operacji \"X\" nic nie zrobi z plikiem \"A.TXT\", który nie jest "
+        "pakietem (działają T, N, R, C)\r\n";
+    const std::string podsumowanie = "Programy: VELMORA; linii: 1, plików: 2, pakietów: 0, rozmiar po "
+                                     "rozpakowaniu: 34 bajtów; błędów: %d, ostrzeżeń: %d\r\n";
+    auto suma = [&](int bledy, int ostrzezenia) {
+        std::string s = podsumowanie;
+        s.replace(s.find("%d"), 2, std::to_string(bledy));
+        s.replace(s.find("%d"), 2, std::to_string(ostrzezenia));
+        return s;
+    };
+    struct {
+        const char* co;
+        std::string konfig;
+        String argumenty;
+        DWORD kod;
+        std::string wyjscie;
+    } przypadki[] = {
+        {"a sound folder", dobry, u"", 0, suma(0, 0)},
+        {"a warning", zKodemX, u"", 0, ostrzezenie + suma(0, 1)},
+        {"a warning, strictly", zKodemX, u" --scisle", 2, ostrzezenie + suma(0, 1)},
+        {"an error", bezPliku, u"", 2,
+         "Ostrzeżenie: Pliku \"A.TXT\" nie wymienia żadna linia konfig.cfg: pojedzie na darmo\r\n"
+         "Błąd, linia 1: Pliku \"B.TXT\" nie ma w folderze poprawki\r\n" +
+             suma(1, 1)},
+        {"an error in English", bezPliku, u" --en", 2,
+         "Warning: No line of konfig.cfg names the file \"A.TXT\": it would travel for nothing\r\n"
+         "Error, line 1: The file \"B.TXT\" is not in the patch folder\r\nPrograms: VELMORA; lines: "
+         "1, files: 2, packages: 0, unpacked size: 34 bytes; errors: 1, warnings: 1\r\n"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.co);
+        ZapiszPlik(zrodlo + u"konfig.cfg", p.konfig);
+        const TWynikProcesu w = UruchomIPrzechwyc(Bin() + u"JXBudujPoprawke.exe",
+                                                  u"--sprawdz " + Cudzyslow(zrodlo) + p.argumenty);
+        EXPECT_EQ(w.kod, p.kod);
+        EXPECT_EQ(w.wyjscie, p.wyjscie);
+    }
+    const TWynikProcesu brak = UruchomIPrzechwyc(Bin() + u"JXBudujPoprawke.exe",
+                                                 u"--sprawdz " + Cudzyslow(Folder + u"brak"));
+    EXPECT_EQ(brak.kod, 2u);
+    EXPECT_NE(brak.wyjscie.find("Błąd: Nie można odczytać folderu: "), std::string::npos) << brak.wyjscie;
+    const TWynikProcesu zWyjsciem = UruchomIPrzechwyc(
+        Bin() + u"JXBudujPoprawke.exe", u"--sprawdz --out x.exe " + Cudzyslow(zrodlo));
+    EXPECT_EQ(zWyjsciem.kod, 2u);
+    EXPECT_NE(zWyjsciem.wyjscie.find("Usage: "), std::string::npos) << zWyjsciem.wyjscie;
+
+    // A build checks first: an error, or a warning with --scisle, leaves no output at all.
+    const String wyjscie = Folder + u"setup.exe";
+    struct {
+        const char* co;
+        std::string konfig;
+        String argumenty;
+        DWORD kod;
+        std::string komunikat;
+    } budowy[] = {
+        {"an error", bezPliku, u"", 2, "Błąd, linia 1: Pliku \"B.TXT\" nie ma w folderze poprawki"},
+        {"a warning, strictly", zKodemX, u"--scisle ", 2, ostrzezenie},
+        {"a warning", zKodemX, u"", 0, ostrzezenie},
+    };
+    for (const auto& p : budowy) {
+        SCOPED_TRACE(p.co);
+        ZapiszPlik(zrodlo + u"konfig.cfg", p.konfig);
+        const TWynikProcesu w = UruchomIPrzechwyc(
+            Bin() + u"JXBudujPoprawke.exe",
+            u"--program VELMORA --version 4.40 --stub " + Cudzyslow(Bin() + u"StubPoprawki.exe") +
+                u" --out " + Cudzyslow(wyjscie) + u" " + p.argumenty + Cudzyslow(zrodlo));
+        EXPECT_EQ(w.kod, p.kod) << w.wyjscie;
+        EXPECT_NE(w.wyjscie.find(p.komunikat), std::string::npos) << w.wyjscie;
+        EXPECT_EQ(Istnieje(wyjscie), p.kod == 0);
+        EXPECT_FALSE(Istnieje(wyjscie + u".tmp"));
+    }
 }

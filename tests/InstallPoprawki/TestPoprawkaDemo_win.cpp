@@ -11,6 +11,7 @@
 
 #include "Bitowosc_win.h"
 #include "FolderTymczasowy_win.h"
+#include "PodmianaKonfigu_win.h"
 #include "Pomoc.h"
 #include "RejestrTestowy_win.h"
 #include "UruchomPomocnika_win.h"
@@ -280,7 +281,8 @@ protected:
         const String bin = FolderProgramowTestow();
         const String zrodla = Folder + u"zrodla\\";
         CreateDirectoryW(W(zrodla), nullptr);
-        ZapiszPlik(zrodla + u"KONFIG.CFG", konfig);
+        // The builder refuses a konfig.cfg the installer would refuse: it goes in afterwards.
+        ZapiszPlik(zrodla + u"KONFIG.CFG", "TA.TXT=VELMORA!Katalog programu\r\n");
         ZapiszPlik(zrodla + u"A.TXT", "a");
         const String instalator = Folder + u"inst\\Poprawka.exe";
         CreateDirectoryW(W(Folder + u"inst"), nullptr);
@@ -288,6 +290,7 @@ protected:
                                             u"--program VELMORA --version 4.40 --stub " + Cudzyslow(bin + u"SilnikPoprawki.exe") +
                                                 u" --out " + Cudzyslow(instalator) + u" " + Cudzyslow(zrodla));
         EXPECT_EQ(b.kod, 0u) << b.wyjscie;
+        EXPECT_TRUE(PodmienKonfig(instalator, konfig));
         return UruchomIPrzechwyc(instalator, jezyk, 120000, token);
     }
     String Robocze() const { return Folder + u"inst\\JXPoprawkiNew\\"; }

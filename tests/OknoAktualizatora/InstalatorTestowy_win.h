@@ -8,6 +8,7 @@
 #include "AutomatOkna_win.h"
 #include "FolderTymczasowy_win.h"
 #include "InstallPoprawki/Teksty.h"
+#include "PodmianaKonfigu_win.h"
 #include "Pomoc.h"
 #include "RejestrTestowy_win.h"
 #include "UruchomPomocnika_win.h"
@@ -58,6 +59,13 @@ protected:
                                             u"--program VELMORA --version 4.40 --out " +
                                                 Cudzyslow(instalator) + u" " + Cudzyslow(zrodla));
         EXPECT_EQ(b.kod, 0u) << b.wyjscie;
+        return instalator;
+    }
+    // The installer around a konfig.cfg the builder refuses, and the file A.TXT.
+    String ZbudujZeZlymKonfigiem(const std::string& konfig) {
+        const String instalator =
+            Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\n"}, {u"A.TXT", "a"}});
+        EXPECT_TRUE(PodmienKonfig(instalator, konfig));
         return instalator;
     }
     // The installer without a patch, its version record one byte short.

@@ -140,7 +140,7 @@ TEST_F(BezObslugi, RunWithErrorsEndsWithOneAndItsErrorInTheLog) {
 
 TEST_F(BezObslugi, DamagedPayloadEndsWithTwo) {
     const String uszkodzony = ZKrotkimRekordemWersji();
-    const String zlyKonfig = Zbuduj({{u"konfig.cfg", "TA.TXT VELMORA\r\n"}, {u"A.TXT", "a"}});
+    const String zlyKonfig = ZbudujZeZlymKonfigiem("TA.TXT VELMORA\r\n");
     for (const String& instalator : {uszkodzony, zlyKonfig}) {
         EXPECT_EQ(Uruchom(instalator, {u"/S", u"/LANG=PL"}), 2u) << Wyjscie;
         EXPECT_THAT(

@@ -58,6 +58,9 @@ uint32_t KolorTekstu(const TObrazRGB& obraz, const RECT& r, uint32_t tlo) {
 
 } // namespace
 
+// A package archive's header with no files in it.
+const std::string PakietBezPlikow("\x10\x67\xFD\x32\x35\x09\x63\x18\0\0\0\0", 12);
+
 TEST_F(OknoAktualizatora, SeveralUsersShowTheFirstOtherUserAndItsPlan) {
     Uzytkownik(Hive1, u"Anna", Folder + u"Anna");
     Uzytkownik(Hive2, u"Bartek", Folder + u"Bartek");
@@ -67,7 +70,7 @@ TEST_F(OknoAktualizatora, SeveralUsersShowTheFirstOtherUserAndItsPlan) {
                                                       "RJX.DLL=VELMORA!Katalog programu|Com\r\n"
                                                       "NPOMOC.TXT=VELMORA!Katalog danych|Pomoc\r\n"
                                                       "TPF.TXT=PF32!Katalog programu|JXOkno\r\n"},
-                                      {u"VELMORA.PAK", ""},
+                                      {u"VELMORA.PAK", PakietBezPlikow},
                                       {u"JX.DLL", "x"},
                                       {u"POMOC.TXT", "p"},
                                       {u"PF.TXT", "f"}});
@@ -377,7 +380,7 @@ TEST_F(OknoAktualizatora, UserWithoutProgramsIsToldWhereThePatchGoes) {
 }
 
 TEST_F(OknoAktualizatora, StartUpFailuresEndWithTheMessageAndNoWindow) {
-    const String zly = Zbuduj({{u"konfig.cfg", "TA.TXT VELMORA\r\n"}, {u"A.TXT", "a"}});
+    const String zly = ZbudujZeZlymKonfigiem("TA.TXT VELMORA\r\n");
     const String bezPoprawki = Folder + u"bez\\InstallPoprawki.exe";
     CreateDirectoryW(W(Folder + u"bez"), nullptr);
     ASSERT_TRUE(CopyFileW(W(Bin + u"InstallPoprawki.exe"), W(bezPoprawki), FALSE));

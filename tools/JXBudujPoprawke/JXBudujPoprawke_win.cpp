@@ -1,8 +1,12 @@
 // The patch builder: a copy of the installer with the patch's files as its payload.
-//   JXBudujPoprawke --program CODE --version VERSION [--stub INSTALLER.exe] --out SETUP.exe FOLDER
-// Without --stub the installer is InstallPoprawki.exe beside the builder.
-// Exit 0 when the output was made, 2 when the input is refused (nothing is written), 1 when
-// making it failed (nothing is left behind).
+//   JXBudujPoprawke --program CODE --version VERSION [--stub INSTALLER.exe] --out SETUP.exe
+//                   [--en] [--scisle] FOLDER
+//   JXBudujPoprawke --sprawdz FOLDER [--en] [--scisle]
+// Without --stub the installer is InstallPoprawki.exe beside the builder. Every build checks the
+// folder first, as --sprawdz does alone: what would fail on the user's machine refuses the build,
+// and with --scisle so does a warning. The check speaks Polish, or English with --en.
+// Exit 0 when the output was made (or the check passed), 2 when the input is refused (nothing is
+// written), 1 when making it failed (nothing is left behind).
 #include <windows.h>
 
 #include <algorithm>
@@ -11,9 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "InstallPoprawki/FolderPoprawkiNaDysku_win.h"
 #include "InstallPoprawki/KluczPoprawki.h"
 #include "InstallPoprawki/NazwyPlikowPoprawki.h"
 #include "InstallPoprawki/OperacjePakRozpak.h"
+#include "InstallPoprawki/SprawdzeniePoprawki.h"
 #include "JXFunkcje/BibliotekiSystemu_win.h"
 #include "JXFunkcje/Konsola_win.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
@@ -42,10 +48,21 @@ struct TBlad {
 
 const Char* const Uzycie =
     u"Usage: JXBudujPoprawke --program CODE --version VERSION [--stub INSTALLER.exe] "
-    u"--out SETUP.exe FOLDER\r\n";
+    u"--out SETUP.exe [--en] [--scisle] FOLDER\r\n"
+    u"       JXBudujPoprawke --sprawdz FOLDER [--en] [--scisle]\r\n"
+    u"  --sprawdz  only check the folder: konfig.cfg as the installer reads it, files it names\r\n"
+    u"             that are missing, packages that fail the archive test, file names the\r\n"
+    u"             payload refuses (errors); codes and folder keys that do nothing, files no\r\n"
+    u"             line names, registrations of files no earlier line places, subfolders over\r\n"
+    u"             100 characters, repeated targets and members (warnings); then a summary\r\n"
+    u"  --en       the check in English\r\n"
+    u"  --scisle   a warning refuses as an error does\r\n"
+    u"Every build makes the check first. Exit 0 when done, 2 when refused, 1 when making "
+    u"failed.\r\n";
 
 struct TArgumenty {
     String program, wersja, stub, wyjscie, folder;
+    bool sprawdz = false, english = false, scisle = false;
 };
 
 TArgumenty CzytajArgumenty(int argc, wchar_t** argv) {
@@ -54,6 +71,14 @@ TArgumenty CzytajArgumenty(int argc, wchar_t** argv) {
     for (int i = 1; i < argc; ++i) {
         const String arg = ZW(argv[i]);
         String* cel = nullptr;
+        if (arg == u"--sprawdz") {
+            a.sprawdz = true;
+            continue;
+        }
+        if (arg == u"--en" || arg == u"--scisle") {
+            (arg == u"--en" ? a.english : a.scisle) = true;
+            continue;
+        }
         if (arg == u"--program") {
             cel = &a.program;
             maProgram = true;
@@ -74,6 +99,13 @@ TArgumenty CzytajArgumenty(int argc, wchar_t** argv) {
         } else {
             a.folder = arg;
         }
+    }
+    if (a.sprawdz) {
+        if (maProgram || maWersje || !a.stub.empty() || !a.wyjscie.empty())
+            throw TOdmowa{u"--sprawdz takes only the folder, --en and --scisle", true};
+        if (a.folder.empty())
+            throw TOdmowa{u"Missing arguments", true};
+        return a;
     }
     if (!maProgram || !maWersje || a.wyjscie.empty() || a.folder.empty())
         throw TOdmowa{u"Missing arguments", true};
@@ -155,6 +187,17 @@ std::vector<TPlikWejsciowy> CzytajFolder(const String& folder, const TStrefaCzas
         pliki.push_back(std::move(p));
     }
     return pliki;
+}
+
+// The check of the folder, each finding on its own line. True when it lets the folder through.
+bool Sprawdz(const TArgumenty& a, bool naBledy) {
+    TFolderPoprawkiNaDysku folder(a.folder);
+    const TSprawdzeniePoprawki wynik = SprawdzPoprawke(folder, a.english);
+    for (const TUwagaPoprawki& u : wynik.Uwagi)
+        WypiszNaKonsole(OpisUwagi(u, a.english) + u"\r\n", naBledy);
+    if (a.sprawdz)
+        WypiszNaKonsole(OpisPodsumowania(wynik, a.english) + u"\r\n");
+    return wynik.IleBledow() == 0 && (!a.scisle || wynik.IleOstrzezen() == 0);
 }
 
 // Resources being added to a program file: written by Zatwierdz, thrown away when the owner
@@ -245,6 +288,13 @@ int wmain(int argc, wchar_t** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     try {
         const TArgumenty a = CzytajArgumenty(argc, argv);
+        if (a.sprawdz)
+            return Sprawdz(a, false) ? 0 : KodOdmowy;
+        if (!Sprawdz(a, true))
+            throw TOdmowa{a.scisle
+                              ? u"The check of " + a.folder +
+                                    u" found errors or warnings (--scisle); nothing was built"
+                              : u"The check of " + a.folder + u" found errors; nothing was built"};
         SprawdzDlugosc(u"The program code", a.program, SzerokoscProgramu);
         SprawdzDlugosc(u"The version", a.wersja, SzerokoscWersji);
         const std::vector<uint8_t> stub = CzytajPlik(a.stub, nullptr);
@@ -258,8 +308,8 @@ int wmain(int argc, wchar_t** argv) {
                         a.program + u", version " + a.wersja + u"\r\n");
         return 0;
     } catch (const TOdmowa& o) {
-        WypiszNaKonsole(u"JXBudujPoprawke: " + o.komunikat + u"\r\n" + (o.pokazUzycie ? Uzycie : u""),
-                        true);
+        WypiszNaKonsole(
+            u"JXBudujPoprawke: " + o.komunikat + u"\r\n" + (o.pokazUzycie ? Uzycie : u""), true);
         return KodOdmowy;
     } catch (const TBlad& b) {
         WypiszNaKonsole(u"JXBudujPoprawke: " + b.komunikat + u"\r\n", true);

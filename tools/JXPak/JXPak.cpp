@@ -6,12 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include <zlib.h>
+
 #include "InstallPoprawki/CzytnikPak.h"
-#include "InstallPoprawki/InflacjaCzlonu.h"
-#include "InstallPoprawki/NazwaCzlonu.h"
 #include "InstallPoprawki/PisarzPak.h"
 #include "InstallPoprawki/Rozpakowanie_win.h"
 #include "InstallPoprawki/StrumienPliku_win.h"
+#include "InstallPoprawki/TestCzlonuPak.h"
 #include "JXFunkcje/BibliotekiSystemu_win.h"
 #include "JXFunkcje/DataCzas.h"
 #include "JXFunkcje/Format.h"
@@ -126,30 +127,6 @@ int Listuj(const std::vector<String>& arg) {
     return KodPrawda;
 }
 
-String OcenaCzlonu(IZrodloBajtow& zrodlo, const TSpisPak& spis, int64_t poczatek,
-                   const TOpisPliku& opis, const String& nazwa) {
-    if (!CzyDaneWArchiwum(spis, poczatek, opis))
-        return u"its data reach beyond the end of the archive";
-    TOcenaNazwy ocena = OcenNazweCzlonu(nazwa);
-    if (ocena != TOcenaNazwy::onBezpieczna)
-        return u"unsafe name: " + PowodNiebezpiecznejNazwy(ocena, true);
-    TWynikSprawdzenia w = SprawdzCzlon(zrodlo, poczatek, opis);
-    switch (w.Stan) {
-    case TStanCzlonu::scZdrowy:
-        return String();
-    case TStanCzlonu::scKrotszy:
-        return Format(u"inflates to %d bytes, not %d",
-                      {static_cast<long long>(w.Rozpakowano), opis.RozmiarPliku});
-    case TStanCzlonu::scDluzszy:
-        return Format(u"inflates to more than %d bytes", {opis.RozmiarPliku});
-    case TStanCzlonu::scUrwany:
-        return u"its stream does not end";
-    case TStanCzlonu::scBlad:
-        return w.Komunikat;
-    }
-    return String();
-}
-
 int Testuj(const std::vector<String>& arg) {
     if (arg.size() != 1)
         throw TZleWywolanie{};
@@ -164,7 +141,7 @@ int Testuj(const std::vector<String>& arg) {
     for (int k = 0; k < spis.IleCzlonow(); ++k) {
         TOpisPliku opis = spis.Czlon(k);
         String nazwa = NazwaCzlonu(spis.Format, opis.NazwaPliku);
-        String blad = OcenaCzlonu(zrodlo, spis, poczatek, opis, nazwa);
+        String blad = WadaCzlonuPak(zrodlo, spis, poczatek, opis, nazwa, true);
         WypiszNaKonsole(nazwa + u": " + (blad.empty() ? u"OK" : blad) + u"\r\n");
         if (!blad.empty())
             ++uszkodzone;
