@@ -167,10 +167,39 @@ int Pomiar() {
     return dobrze ? 0 : 1;
 }
 
+// The raw inflate of a given archive's members in memory, on one core: the floor that the
+// side-by-side comparison with other unpackers quotes. Prints the mean of the runs in ms.
+int InflacjaArchiwum(const String& archiwum) {
+    const std::string pak = CzytajCaly(archiwum);
+    TZrodloPamieci zrodlo(pak);
+    const TSpisPak spis = CzytajSpisPak(zrodlo);
+    if (spis.Blad != TBladPak::bpBrak) {
+        std::printf("damaged archive\n");
+        return 1;
+    }
+    std::vector<size_t> rozmiary;
+    for (int k = 0; k < spis.IleCzlonow(); ++k)
+        rozmiary.push_back(static_cast<size_t>(spis.Czlon(k).RozmiarPliku));
+    const std::vector<std::string_view> strumienie = StrumienieCzlonow(pak);
+    const int powtorzenia = 10;
+    NajlepszyRawInflate(strumienie, rozmiary, 2); // warm-up
+    double razem = 0;
+    for (int r = 0; r < powtorzenia; ++r) {
+        const double czas = NajlepszyRawInflate(strumienie, rozmiary, 1);
+        if (czas < 0)
+            return 1;
+        razem += czas;
+    }
+    std::printf("%.1f\n", razem / powtorzenia * 1000);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     if (argc == 4 && ZW(argv[1]) == u"--duzy")
         return RozpakujDuzy(ZW(argv[2]), ZW(argv[3]));
+    if (argc == 3 && ZW(argv[1]) == u"--inflacja")
+        return InflacjaArchiwum(ZW(argv[2]));
     return Pomiar();
 }
