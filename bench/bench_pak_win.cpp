@@ -14,6 +14,7 @@
 #include <zlib.h>
 
 #include "InstallPoprawki/CzytnikPak.h"
+#include "InstallPoprawki/InflacjaCala.h"
 #include "InstallPoprawki/PisarzPak.h"
 #include "InstallPoprawki/Rozpakowanie_win.h"
 #include "InstallPoprawki/StrumienPliku_win.h"
@@ -190,7 +191,20 @@ int InflacjaArchiwum(const String& archiwum) {
             return 1;
         razem += czas;
     }
-    std::printf("%.1f\n", razem / powtorzenia * 1000);
+    // The same members through the whole-member inflate, one core.
+    TInflacjaCala cala;
+    std::vector<unsigned char> wy(*std::max_element(rozmiary.begin(), rozmiary.end()) + 1);
+    double razemCala = 0;
+    for (int r = 0; r < powtorzenia; ++r) {
+        const double t0 = Teraz();
+        for (size_t k = 0; k < strumienie.size(); ++k)
+            if (!cala.Inflatuj(strumienie[k].data(), strumienie[k].size(), wy.data(), rozmiary[k])) {
+                std::printf("whole inflate failed at member %zu\n", k);
+                return 1;
+            }
+        razemCala += Teraz() - t0;
+    }
+    std::printf("%.1f %.1f\n", razem / powtorzenia * 1000, razemCala / powtorzenia * 1000);
     return 0;
 }
 

@@ -5,11 +5,14 @@
 #include <optional>
 
 #include "InstallPoprawki/CzytnikPak.h"
+#include "InstallPoprawki/InflacjaCala.h"
 #include "InstallPoprawki/InflacjaCzlonu.h"
+#include "InstallPoprawki/InflacjaNaprzod.h"
 #include "InstallPoprawki/InflacjaWTle_win.h"
 #include "InstallPoprawki/NazwaCzlonu.h"
 #include "InstallPoprawki/StrumienPliku_win.h"
 #include "InstallPoprawki/Teksty.h"
+#include "InstallPoprawki/ZrodloWspolne.h"
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
@@ -56,6 +59,28 @@ void Utrwal(const String& plik) {
 String OpisProblemu(int k, const String& archiwum, const std::exception& e, bool english) {
     return txtProblemZRozpakowaniem.Daj(english) + IntToStr(k) + CR + archiwum + u": " +
            KomunikatWyjatku(e) + CR;
+}
+
+// The member through zlib's streaming inflate, running ahead on a second thread through the
+// work buffer's slots; p_Zostalo counts down what is still missing. Raises the member's
+// decompression error where it occurred, or the write's.
+void StrumieniujCzlon(TZrodloWspolne& p_Archiwum, char* p_Bufor, const TZadanieInflacji& p_Zadanie,
+                      TUjsciePliku& p_Plik, IPostepRozprowadzenia* p_Postep, int64_t& p_Zostalo) {
+    TCzytelnikWspolny czytelnik(p_Archiwum);
+    TInflacjaWTle inflacja(czytelnik, p_Bufor, IlePorcjiRozpakowania * RozmiarPorcjiRozpakowania,
+                           RozmiarPorcjiRozpakowania, {p_Zadanie});
+    size_t n;
+    do {
+        const char* dane;
+        n = inflacja.Czytaj(p_Zadanie.Nr, dane);
+        if (n > 0) {
+            p_Plik.Zapisz(dane, n);
+            if (p_Postep)
+                p_Postep->Postep(static_cast<int64_t>(n));
+        }
+        inflacja.Zwolnij();
+        p_Zostalo -= static_cast<int64_t>(n);
+    } while (n != 0); // the empty piece that ends the member comes after its checksum
 }
 
 bool CzyWykonywalny(const String& cel) {
@@ -145,33 +170,34 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         return false;
     }
 
-    // Which members are unpacked, and where each one's data start: the decompressor runs ahead
-    // through exactly these.
+    // Which members are unpacked, and where each one's data start. Members that fit the work
+    // buffer are inflated whole, ahead, on worker threads; the others stream.
     struct TCzlon {
         TOpisPliku Opis;
         String Nazwa;
         TOcenaNazwy Ocena;
+        int64_t Pozycja;
     };
     std::vector<TCzlon> czlony;
-    std::vector<TZadanieInflacji> zadania;
+    std::vector<TCzlonNaprzod> calosci;
     int nrPozaPlikiem = -1;
     int64_t pozycja = spis.PoczatekDanych;
     for (int k = 0; k < spis.IleCzlonow(); ++k) {
-        TCzlon c{spis.Czlon(k), String(), TOcenaNazwy::onBezpieczna};
+        TCzlon c{spis.Czlon(k), String(), TOcenaNazwy::onBezpieczna, pozycja};
         if (!CzyDaneWArchiwum(spis, pozycja, c.Opis)) {
             nrPozaPlikiem = k; // every later member starts beyond the end as well
             break;
         }
         c.Nazwa = NazwaCzlonu(spis.Format, c.Opis.NazwaPliku);
         c.Ocena = OcenNazweCzlonu(c.Nazwa);
-        if (c.Ocena == TOcenaNazwy::onBezpieczna)
-            zadania.push_back({k, pozycja, c.Opis.RozmiarPliku});
+        if (c.Ocena == TOcenaNazwy::onBezpieczna && CzyCalyCzlon(c.Opis))
+            calosci.push_back({k, pozycja, c.Opis.RozmiarPliku, c.Opis.RozmiarSpak});
         // The next member starts where the table says, however much the decompressor read.
         pozycja += c.Opis.RozmiarSpak;
         czlony.push_back(std::move(c));
     }
-    TInflacjaWTle inflacja(archiwum, bufor.get(), IlePorcjiRozpakowania * RozmiarPorcjiRozpakowania,
-                           RozmiarPorcjiRozpakowania, std::move(zadania));
+    TZrodloWspolne wspolne(archiwum);
+    TInflacjaNaprzod naprzod(wspolne, std::move(calosci), TInflacjaNaprzod::IleWatkow());
 
     const String tmp = folder + u"Rozpak.tmp";
     bool blad = false;
@@ -205,18 +231,16 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         }
 
         try {
-            size_t n;
-            do {
-                const char* dane;
-                n = inflacja.Czytaj(k, dane);
-                if (n > 0) {
-                    plikTmp->Zapisz(dane, n);
-                    if (p_Postep)
-                        p_Postep->Postep(static_cast<int64_t>(n));
-                }
-                inflacja.Zwolnij();
-                zostalo -= static_cast<int64_t>(n);
-            } while (n != 0); // the empty piece that ends the member comes after its checksum
+            if (const unsigned char* caly = naprzod.Daj(k)) {
+                plikTmp->Zapisz(caly, static_cast<size_t>(zostalo));
+                if (p_Postep)
+                    p_Postep->Postep(zostalo);
+                zostalo = 0;
+            } else {
+                // A damaged member is judged here, by the streaming inflate, as ever.
+                StrumieniujCzlon(wspolne, bufor.get(), {k, c.Pozycja, c.Opis.RozmiarPliku},
+                                 *plikTmp, p_Postep, zostalo);
+            }
             plikTmp->Zamknij();
             if (zostalo > 0) {
                 p_Log += txtUszkodzonyPlik.Daj(p_English) + p_Archiwum + CR;
@@ -226,7 +250,6 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
             p_Log += OpisProblemu(k, p_Archiwum, e, p_English);
             blad = true;
         }
-        inflacja.Porzuc(k);
         plikTmp.reset();
         // A member cut short still counts as done.
         if (p_Postep && zostalo > 0)
