@@ -27,6 +27,7 @@ struct TDaneZnalezionego {
     uint64_t Rozmiar = 0;
     uint32_t Stempel = 0;
     bool StempelZnany = false;
+    bool BrakPliku = false; // the search saw no entry of that name at all
 };
 
 // A directory search that admits only plain files and those with the archive attribute (and
@@ -34,7 +35,9 @@ struct TDaneZnalezionego {
 bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
     const DWORD wykluczone =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
-    for (const TWpisFolderu& w : TPrzegladFolderu(plik)) {
+    TPrzegladFolderu przeglad(plik);
+    dane.BrakPliku = przeglad.begin() == przeglad.end() && przeglad.KodBledu() == 0;
+    for (const TWpisFolderu& w : przeglad) {
         if ((w.Atrybuty & wykluczone) != 0)
             continue;
         dane.Rozmiar = w.Rozmiar;
@@ -42,6 +45,23 @@ bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
         return true;
     }
     return false;
+}
+
+// PlikiRozne of the unpacked member and its target, the target searched first: when it is not
+// found, the member's own search is not needed. p_CelIstnieje says whether the target is there
+// to be moved aside, from the same search where it can.
+bool CzlonInnyNizCel(const String& p_Tmp, const String& p_Cel, bool& p_CelIstnieje) {
+    TDaneZnalezionego cel, tmp;
+    if (!ZnajdzPlik(p_Cel, cel)) {
+        // Hidden and system files are not found but are there.
+        p_CelIstnieje = !cel.BrakPliku && CzyPlikIstnieje(p_Cel);
+        return true;
+    }
+    p_CelIstnieje = true;
+    if (!ZnajdzPlik(p_Tmp, tmp))
+        return true;
+    return tmp.Rozmiar != cel.Rozmiar || !tmp.StempelZnany || !cel.StempelZnany ||
+           tmp.Stempel != cel.Stempel;
 }
 
 // What was written to the file reaches the disk: raises EOSError when the system cannot say so.
@@ -257,7 +277,8 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
 
         UstawDateDos(tmp, c.Opis.DataPliku, cel, p_Log, p_English);
 
-        bool instaluj = !blad && PlikiRozne(tmp, cel);
+        bool odsuniety = false;
+        bool instaluj = !blad && CzlonInnyNizCel(tmp, cel, odsuniety);
         if (instaluj) {
             // On the disk before it replaces the installed file: a power cut after the rename
             // must not leave a program of zeros in its place. A file not installed is not flushed.
@@ -271,7 +292,6 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         }
         if (instaluj) {
             const String kopia = folder + u"StareWersje\\" + c.Nazwa;
-            const bool odsuniety = CzyPlikIstnieje(cel);
             if (odsuniety && !MoveFileExW(W(cel), W(kopia), MOVEFILE_REPLACE_EXISTING)) {
                 String opisBledu = OpisBleduSystemu(GetLastError());
                 p_Log += txtNieMoznaUsunac.Daj(p_English) + cel + CR +
