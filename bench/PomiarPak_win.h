@@ -169,7 +169,8 @@ inline std::vector<std::string_view> StrumienieCzlonow(const std::string& pak) {
 // Seconds of the best of several in-memory inflates of all the streams; negative on a failure.
 inline double NajlepszyRawInflate(const std::vector<std::string_view>& strumienie,
                                   const std::vector<size_t>& rozmiary, int powtorzenia) {
-    std::vector<unsigned char> wyjscie(5000000);
+    std::vector<unsigned char> wyjscie(
+        std::max<size_t>(1, rozmiary.empty() ? 1 : *std::max_element(rozmiary.begin(), rozmiary.end())));
     double najlepszy = 1e9;
     for (int r = 0; r < powtorzenia; ++r) {
         double t0 = Teraz();

@@ -14,6 +14,7 @@
 #include <zlib.h>
 
 #include "InstallPoprawki/CzytnikPak.h"
+#include "InstallPoprawki/InflacjaCala.h"
 #include "InstallPoprawki/PisarzPak.h"
 #include "InstallPoprawki/Rozpakowanie_win.h"
 #include "InstallPoprawki/StrumienPliku_win.h"
@@ -167,10 +168,52 @@ int Pomiar() {
     return dobrze ? 0 : 1;
 }
 
+// The raw inflate of a given archive's members in memory, on one core: the floor that the
+// side-by-side comparison with other unpackers quotes. Prints the mean of the runs in ms.
+int InflacjaArchiwum(const String& archiwum) {
+    const std::string pak = CzytajCaly(archiwum);
+    TZrodloPamieci zrodlo(pak);
+    const TSpisPak spis = CzytajSpisPak(zrodlo);
+    if (spis.Blad != TBladPak::bpBrak) {
+        std::printf("damaged archive\n");
+        return 1;
+    }
+    std::vector<size_t> rozmiary;
+    for (int k = 0; k < spis.IleCzlonow(); ++k)
+        rozmiary.push_back(static_cast<size_t>(spis.Czlon(k).RozmiarPliku));
+    const std::vector<std::string_view> strumienie = StrumienieCzlonow(pak);
+    const int powtorzenia = 10;
+    NajlepszyRawInflate(strumienie, rozmiary, 2); // warm-up
+    double razem = 0;
+    for (int r = 0; r < powtorzenia; ++r) {
+        const double czas = NajlepszyRawInflate(strumienie, rozmiary, 1);
+        if (czas < 0)
+            return 1;
+        razem += czas;
+    }
+    // The same members through the whole-member inflate, one core.
+    TInflacjaCala cala;
+    std::vector<unsigned char> wy(*std::max_element(rozmiary.begin(), rozmiary.end()) + 1);
+    double razemCala = 0;
+    for (int r = 0; r < powtorzenia; ++r) {
+        const double t0 = Teraz();
+        for (size_t k = 0; k < strumienie.size(); ++k)
+            if (!cala.Inflatuj(strumienie[k].data(), strumienie[k].size(), wy.data(), rozmiary[k])) {
+                std::printf("whole inflate failed at member %zu\n", k);
+                return 1;
+            }
+        razemCala += Teraz() - t0;
+    }
+    std::printf("%.1f %.1f\n", razem / powtorzenia * 1000, razemCala / powtorzenia * 1000);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     if (argc == 4 && ZW(argv[1]) == u"--duzy")
         return RozpakujDuzy(ZW(argv[2]), ZW(argv[3]));
+    if (argc == 3 && ZW(argv[1]) == u"--inflacja")
+        return InflacjaArchiwum(ZW(argv[2]));
     return Pomiar();
 }

@@ -5,11 +5,14 @@
 #include <optional>
 
 #include "InstallPoprawki/CzytnikPak.h"
+#include "InstallPoprawki/InflacjaCala.h"
 #include "InstallPoprawki/InflacjaCzlonu.h"
+#include "InstallPoprawki/InflacjaNaprzod.h"
 #include "InstallPoprawki/InflacjaWTle_win.h"
 #include "InstallPoprawki/NazwaCzlonu.h"
 #include "InstallPoprawki/StrumienPliku_win.h"
 #include "InstallPoprawki/Teksty.h"
+#include "InstallPoprawki/ZrodloWspolne.h"
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
@@ -24,6 +27,7 @@ struct TDaneZnalezionego {
     uint64_t Rozmiar = 0;
     uint32_t Stempel = 0;
     bool StempelZnany = false;
+    bool BrakPliku = false; // the search saw no entry of that name at all
 };
 
 // A directory search that admits only plain files and those with the archive attribute (and
@@ -31,7 +35,9 @@ struct TDaneZnalezionego {
 bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
     const DWORD wykluczone =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
-    for (const TWpisFolderu& w : TPrzegladFolderu(plik)) {
+    TPrzegladFolderu przeglad(plik);
+    dane.BrakPliku = przeglad.begin() == przeglad.end() && przeglad.KodBledu() == 0;
+    for (const TWpisFolderu& w : przeglad) {
         if ((w.Atrybuty & wykluczone) != 0)
             continue;
         dane.Rozmiar = w.Rozmiar;
@@ -39,6 +45,23 @@ bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
         return true;
     }
     return false;
+}
+
+// PlikiRozne of the unpacked member and its target, the target searched first: when it is not
+// found, the member's own search is not needed. p_CelIstnieje says whether the target is there
+// to be moved aside, from the same search where it can.
+bool CzlonInnyNizCel(const String& p_Tmp, const String& p_Cel, bool& p_CelIstnieje) {
+    TDaneZnalezionego cel, tmp;
+    if (!ZnajdzPlik(p_Cel, cel)) {
+        // Hidden and system files are not found but are there.
+        p_CelIstnieje = !cel.BrakPliku && CzyPlikIstnieje(p_Cel);
+        return true;
+    }
+    p_CelIstnieje = true;
+    if (!ZnajdzPlik(p_Tmp, tmp))
+        return true;
+    return tmp.Rozmiar != cel.Rozmiar || !tmp.StempelZnany || !cel.StempelZnany ||
+           tmp.Stempel != cel.Stempel;
 }
 
 // What was written to the file reaches the disk: raises EOSError when the system cannot say so.
@@ -56,6 +79,28 @@ void Utrwal(const String& plik) {
 String OpisProblemu(int k, const String& archiwum, const std::exception& e, bool english) {
     return txtProblemZRozpakowaniem.Daj(english) + IntToStr(k) + CR + archiwum + u": " +
            KomunikatWyjatku(e) + CR;
+}
+
+// The member through zlib's streaming inflate, running ahead on a second thread through the
+// work buffer's slots; p_Zostalo counts down what is still missing. Raises the member's
+// decompression error where it occurred, or the write's.
+void StrumieniujCzlon(TZrodloWspolne& p_Archiwum, char* p_Bufor, const TZadanieInflacji& p_Zadanie,
+                      TUjsciePliku& p_Plik, IPostepRozprowadzenia* p_Postep, int64_t& p_Zostalo) {
+    TCzytelnikWspolny czytelnik(p_Archiwum);
+    TInflacjaWTle inflacja(czytelnik, p_Bufor, IlePorcjiRozpakowania * RozmiarPorcjiRozpakowania,
+                           RozmiarPorcjiRozpakowania, {p_Zadanie});
+    size_t n;
+    do {
+        const char* dane;
+        n = inflacja.Czytaj(p_Zadanie.Nr, dane);
+        if (n > 0) {
+            p_Plik.Zapisz(dane, n);
+            if (p_Postep)
+                p_Postep->Postep(static_cast<int64_t>(n));
+        }
+        inflacja.Zwolnij();
+        p_Zostalo -= static_cast<int64_t>(n);
+    } while (n != 0); // the empty piece that ends the member comes after its checksum
 }
 
 bool CzyWykonywalny(const String& cel) {
@@ -145,33 +190,34 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         return false;
     }
 
-    // Which members are unpacked, and where each one's data start: the decompressor runs ahead
-    // through exactly these.
+    // Which members are unpacked, and where each one's data start. Members that fit the work
+    // buffer are inflated whole, ahead, on worker threads; the others stream.
     struct TCzlon {
         TOpisPliku Opis;
         String Nazwa;
         TOcenaNazwy Ocena;
+        int64_t Pozycja;
     };
     std::vector<TCzlon> czlony;
-    std::vector<TZadanieInflacji> zadania;
+    std::vector<TCzlonNaprzod> calosci;
     int nrPozaPlikiem = -1;
     int64_t pozycja = spis.PoczatekDanych;
     for (int k = 0; k < spis.IleCzlonow(); ++k) {
-        TCzlon c{spis.Czlon(k), String(), TOcenaNazwy::onBezpieczna};
+        TCzlon c{spis.Czlon(k), String(), TOcenaNazwy::onBezpieczna, pozycja};
         if (!CzyDaneWArchiwum(spis, pozycja, c.Opis)) {
             nrPozaPlikiem = k; // every later member starts beyond the end as well
             break;
         }
         c.Nazwa = NazwaCzlonu(spis.Format, c.Opis.NazwaPliku);
         c.Ocena = OcenNazweCzlonu(c.Nazwa);
-        if (c.Ocena == TOcenaNazwy::onBezpieczna)
-            zadania.push_back({k, pozycja, c.Opis.RozmiarPliku});
+        if (c.Ocena == TOcenaNazwy::onBezpieczna && CzyCalyCzlon(c.Opis))
+            calosci.push_back({k, pozycja, c.Opis.RozmiarPliku, c.Opis.RozmiarSpak});
         // The next member starts where the table says, however much the decompressor read.
         pozycja += c.Opis.RozmiarSpak;
         czlony.push_back(std::move(c));
     }
-    TInflacjaWTle inflacja(archiwum, bufor.get(), IlePorcjiRozpakowania * RozmiarPorcjiRozpakowania,
-                           RozmiarPorcjiRozpakowania, std::move(zadania));
+    TZrodloWspolne wspolne(archiwum);
+    TInflacjaNaprzod naprzod(wspolne, std::move(calosci), TInflacjaNaprzod::IleWatkow());
 
     const String tmp = folder + u"Rozpak.tmp";
     bool blad = false;
@@ -205,18 +251,16 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         }
 
         try {
-            size_t n;
-            do {
-                const char* dane;
-                n = inflacja.Czytaj(k, dane);
-                if (n > 0) {
-                    plikTmp->Zapisz(dane, n);
-                    if (p_Postep)
-                        p_Postep->Postep(static_cast<int64_t>(n));
-                }
-                inflacja.Zwolnij();
-                zostalo -= static_cast<int64_t>(n);
-            } while (n != 0); // the empty piece that ends the member comes after its checksum
+            if (const unsigned char* caly = naprzod.Daj(k)) {
+                plikTmp->Zapisz(caly, static_cast<size_t>(zostalo));
+                if (p_Postep)
+                    p_Postep->Postep(zostalo);
+                zostalo = 0;
+            } else {
+                // A damaged member is judged here, by the streaming inflate, as ever.
+                StrumieniujCzlon(wspolne, bufor.get(), {k, c.Pozycja, c.Opis.RozmiarPliku},
+                                 *plikTmp, p_Postep, zostalo);
+            }
             plikTmp->Zamknij();
             if (zostalo > 0) {
                 p_Log += txtUszkodzonyPlik.Daj(p_English) + p_Archiwum + CR;
@@ -226,7 +270,6 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
             p_Log += OpisProblemu(k, p_Archiwum, e, p_English);
             blad = true;
         }
-        inflacja.Porzuc(k);
         plikTmp.reset();
         // A member cut short still counts as done.
         if (p_Postep && zostalo > 0)
@@ -234,7 +277,8 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
 
         UstawDateDos(tmp, c.Opis.DataPliku, cel, p_Log, p_English);
 
-        bool instaluj = !blad && PlikiRozne(tmp, cel);
+        bool odsuniety = false;
+        bool instaluj = !blad && CzlonInnyNizCel(tmp, cel, odsuniety);
         if (instaluj) {
             // On the disk before it replaces the installed file: a power cut after the rename
             // must not leave a program of zeros in its place. A file not installed is not flushed.
@@ -248,7 +292,6 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         }
         if (instaluj) {
             const String kopia = folder + u"StareWersje\\" + c.Nazwa;
-            const bool odsuniety = CzyPlikIstnieje(cel);
             if (odsuniety && !MoveFileExW(W(cel), W(kopia), MOVEFILE_REPLACE_EXISTING)) {
                 String opisBledu = OpisBleduSystemu(GetLastError());
                 p_Log += txtNieMoznaUsunac.Daj(p_English) + cel + CR +

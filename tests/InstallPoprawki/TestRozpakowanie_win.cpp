@@ -171,6 +171,31 @@ TEST_P(Rozpakowanie, OldTableFormatUnpacksTheSame) {
                        T.Utworzono(F + u"Biblioteka.DLL"));
 }
 
+// Members inflated whole ahead of the writing, a streamed one among them and a damaged one that
+// goes the whole way first: the log and the files come out in archive order as ever.
+TEST_P(Rozpakowanie, MembersInflatedAheadKeepTheArchiveOrder) {
+    TPakTestowy pak;
+    for (int k = 0; k < 12; ++k)
+        pak.Czlony.push_back({"Modul" + std::to_string(k) + ".dll", DaneLosowe(300000 + k, k)});
+    pak.Czlony[4].Dane = DaneLosowe(7000000, 4); // beyond the work buffer: streamed
+    pak.Czlony[7].Strumien = StrumienZSumaZaPierwszymOdczytem(pak.Czlony[7].Dane, true);
+    EXPECT_FALSE(Rozpakuj(pak));
+    String oczekiwany = T.Naglowek(A, F);
+    for (int k = 0; k < 12; ++k) {
+        const String cel = F + u"Modul" + IntToStr(k) + u".dll";
+        oczekiwany += T.Tworzenie(Tmp, cel);
+        if (k < 7)
+            oczekiwany += T.Utworzono(cel);
+        else
+            oczekiwany += (k == 7 ? T.Problem(7, A, u"data error") : String()) + T.BylJuz(cel);
+    }
+    EXPECT_EQ(Log, oczekiwany);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_TRUE(CzytajPlik(F + u"Modul" + IntToStr(k) + u".dll") == pak.Czlony[k].Dane) << k;
+    EXPECT_FALSE(Istnieje(F + u"Modul7.dll"));
+    EXPECT_FALSE(Istnieje(Tmp));
+}
+
 TEST_P(Rozpakowanie, ShortMemberStopsEveryLaterInstall) {
     CreateDirectoryW(W(F), nullptr);
     ZapiszPlik(F + u"Drugi.exe", "installed second");
