@@ -124,24 +124,6 @@ int BajtStrony(char16_t c, unsigned strona) {
     return -1;
 }
 
-void DopiszUTF8(AnsiString& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 // Decodes one UTF-8 sequence at p; answers its length, 0 when it is malformed.
 size_t ZnakUTF8(std::string_view d, size_t p, uint32_t& cp) {
     unsigned char b = static_cast<unsigned char>(d[p]);
@@ -198,6 +180,38 @@ String UTF8NaTekst(std::string_view dane) {
     return out;
 }
 
+bool DopiszPoprawnyUTF8(String& out, std::string_view dane) {
+    const size_t poczatek = out.size();
+    // A UTF-8 sequence never gives more UTF-16 units than it has bytes.
+    out.resize(poczatek + dane.size());
+    Char* cel = out.data() + poczatek;
+    size_t p = 0;
+    while (p < dane.size()) {
+        unsigned char b = static_cast<unsigned char>(dane[p]);
+        if (b < 0x80) {
+            *cel++ = b;
+            ++p;
+            continue;
+        }
+        uint32_t cp;
+        size_t dl = ZnakUTF8(dane, p, cp);
+        if (dl == 0) {
+            out.resize(poczatek);
+            return false;
+        }
+        p += dl;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            *cel++ = static_cast<Char>(0xD800 + (cp >> 10));
+            *cel++ = static_cast<Char>(0xDC00 + (cp & 0x3FF));
+        } else {
+            *cel++ = static_cast<Char>(cp);
+        }
+    }
+    out.resize(static_cast<size_t>(cel - out.data()));
+    return true;
+}
+
 bool JestPoprawnymUTF8(std::string_view dane) {
     size_t p = 0;
     while (p < dane.size()) {
@@ -210,11 +224,17 @@ bool JestPoprawnymUTF8(std::string_view dane) {
     return true;
 }
 
-AnsiString TekstNaUTF8(StringView tekst) {
-    AnsiString out;
-    out.reserve(tekst.size());
+void DopiszTekstUTF8(AnsiString& out, StringView tekst) {
+    const size_t poczatek = out.size();
+    // At most three bytes per UTF-16 unit (a surrogate pair gives four for two).
+    out.resize(poczatek + 3 * tekst.size());
+    char* cel = out.data() + poczatek;
     for (size_t i = 0; i < tekst.size(); ++i) {
         uint32_t c = tekst[i];
+        if (c < 0x80) {
+            *cel++ = static_cast<char>(c);
+            continue;
+        }
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < tekst.size() && tekst[i + 1] >= 0xDC00 &&
             tekst[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (tekst[i + 1] - 0xDC00);
@@ -222,8 +242,24 @@ AnsiString TekstNaUTF8(StringView tekst) {
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD; // a lone surrogate has no UTF-8 form
         }
-        DopiszUTF8(out, c);
+        if (c < 0x800) {
+            *cel++ = static_cast<char>(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            *cel++ = static_cast<char>(0xE0 | (c >> 12));
+            *cel++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            *cel++ = static_cast<char>(0xF0 | (c >> 18));
+            *cel++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *cel++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        *cel++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    out.resize(static_cast<size_t>(cel - out.data()));
+}
+
+AnsiString TekstNaUTF8(StringView tekst) {
+    AnsiString out;
+    DopiszTekstUTF8(out, tekst);
     return out;
 }
 

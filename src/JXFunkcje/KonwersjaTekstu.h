@@ -25,6 +25,10 @@ void UstawStroneAnsiSystemu(unsigned p_Strona);
 String UTF8NaTekst(std::string_view dane);
 AnsiString TekstNaUTF8(StringView tekst);
 bool JestPoprawnymUTF8(std::string_view dane);
+// The same appended to out, for writers and readers that keep one buffer for every value;
+// the strict one leaves out unchanged and answers false for malformed UTF-8.
+void DopiszTekstUTF8(AnsiString& out, StringView tekst);
+bool DopiszPoprawnyUTF8(String& out, std::string_view dane);
 
 // 8-bit text of a code page to UTF-16.
 String AnsiNaTekst(std::string_view dane, unsigned stronaKodowa);

@@ -166,6 +166,12 @@ int32_t TJXRawByteStringMaker::Write(const void* bufor, int32_t ile) {
     if (ile <= 0)
         return 0;
     size_t koniec = static_cast<size_t>(FPozycja) + static_cast<size_t>(ile);
+    if (static_cast<size_t>(FPozycja) == FTresc.size()) {
+        // The usual write at the end: no zeroing of what is about to be overwritten.
+        FTresc.append(static_cast<const char*>(bufor), static_cast<size_t>(ile));
+        FPozycja = static_cast<int64_t>(koniec);
+        return ile;
+    }
     if (koniec > FTresc.size())
         FTresc.resize(koniec);
     std::memcpy(FTresc.data() + FPozycja, bufor, static_cast<size_t>(ile));

@@ -1,6 +1,7 @@
 #pragma once
 // A write buffer in front of a stream: small writes collect in the buffer, a block at least as
 // large as the buffer goes straight through. Write-only.
+#include <cstring>
 #include <vector>
 
 #include "JXFunkcje/Strumienie.h"
@@ -19,6 +20,15 @@ public:
     // Drops what is collected.
     void Clear() { FIle = 0; }
 
+    // The common case of a short piece that fits, without a call.
+    void Dopisz(const char* p_Dane, size_t p_Ile) {
+        if (p_Ile <= FBufor.size() - FIle) {
+            std::memcpy(FBufor.data() + FIle, p_Dane, p_Ile);
+            FIle += p_Ile;
+        } else {
+            Write(p_Dane, static_cast<int32_t>(p_Ile));
+        }
+    }
     // One byte, the common case of the text writer.
     void WriteChar(char c) {
         if (FIle == FBufor.size())

@@ -44,10 +44,12 @@ void TListaBazowa::ZapiszWPlikuCSV(const String& p_NazwaPliku, const TListaWarto
             const TObiekt& wzor = ElementObiekt(GetObiekty(0));
             TKlasaTObiekt klasa = wzor.KlasaObiektu();
             const int najwyzsze = p_KtorePola.empty() ? klasa->RozmPolaNr(-1) : -1;
+            AnsiString bajty;
             auto pole = [&](const String& tekst, bool pierwsze) {
                 if (!pierwsze)
                     wiersz += p_Separator;
-                DopiszPoleCSV(wiersz, TekstNaBajtyCSV(tekst, kodowanie), p_Separator);
+                TekstNaBajtyCSV(tekst, kodowanie, bajty);
+                DopiszPoleCSV(wiersz, bajty, p_Separator);
             };
             auto koniecWiersza = [&] {
                 wiersz += "\r\n";

@@ -19,6 +19,14 @@ bool CzytajPole(std::string_view dane, size_t& p, char separator, AnsiString& po
     pole.clear();
     bool cudzyslow = false;
     while (p < dane.size()) {
+        // A run of bytes that belong to the value as they are, taken at once.
+        const size_t od = p;
+        while (p < dane.size() && dane[p] != '"' &&
+               (cudzyslow || (dane[p] != separator && dane[p] != '\r' && dane[p] != '\n')))
+            ++p;
+        pole.append(dane.data() + od, p - od);
+        if (p == dane.size())
+            break;
         char c = dane[p++];
         if (c == '"') {
             if (cudzyslow && p < dane.size() && dane[p] == '"') {
@@ -27,15 +35,13 @@ bool CzytajPole(std::string_view dane, size_t& p, char separator, AnsiString& po
             } else {
                 cudzyslow = !cudzyslow;
             }
-        } else if (!cudzyslow && c == separator) {
+        } else if (c == separator) {
             return true;
-        } else if (!cudzyslow && (c == '\r' || c == '\n')) {
+        } else {
             // 0D 0A is one line end.
             if (c == '\r' && p < dane.size() && dane[p] == '\n')
                 ++p;
             return false;
-        } else {
-            pole += c;
         }
     }
     return false;
@@ -123,7 +129,7 @@ void TListaObiektow::WczytajZPlikuCSV(const String& p_NazwaPliku, const TListaWa
             ++ostatnia;
             if (static_cast<size_t>(ostatnia) >= wartosci.size())
                 wartosci.emplace_back();
-            wartosci[static_cast<size_t>(ostatnia)] = BajtyCSVNaTekst(bajty, p_TypKodowania);
+            BajtyCSVNaTekst(bajty, p_TypKodowania, wartosci[static_cast<size_t>(ostatnia)]);
         }
         TObiekt* element = static_cast<TObiekt*>(DodajObiekt(nullptr, INT_MAX));
         auto wartosc = [&](int pozycja) -> const String* {

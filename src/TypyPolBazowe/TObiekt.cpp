@@ -1,5 +1,7 @@
 #include "TypyPolBazowe/TObiekt.h"
 
+#include <algorithm>
+
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/Wyjatki.h"
 #include "TypyPolBazowe/KrokSciezki.h"
@@ -43,8 +45,12 @@ bool TObiekt::ZapewnijPole(NrPola nr, TKlasaPola klasaPola, bool tworz) {
     JX_ASSERT(!klasaPola || klasa->DziedziczyPo(klasaPola),
               Format(u"%s: pole %d jest typu %s, oczekiwano %s",
                      {NazwaKlasy(), static_cast<int>(nr), klasa->NazwaKlasy(), klasaPola->NazwaKlasy()}));
-    if (static_cast<size_t>(nr) >= FPola.size())
+    if (static_cast<size_t>(nr) >= FPola.size()) {
+        // Fields are mostly created one after another: room for a few at once.
+        if (static_cast<size_t>(nr) >= FPola.capacity())
+            FPola.reserve(std::max<size_t>({static_cast<size_t>(nr) + 1, 2 * FPola.capacity(), 4}));
         FPola.resize(static_cast<size_t>(nr) + 1, nullptr);
+    }
     TPole* pole = klasa->Utworz(nullptr);
     if (TObiektBazowy* o = pole->JakoObiekt())
         o->UstawRodzica(this);

@@ -65,6 +65,14 @@ void DodajZnak(String& wynik, uint32_t kod) {
     }
 }
 
+// One pass over the bytes (find_first_of would search the pair once per byte).
+bool ZKoncemLinii(std::string_view bajty) {
+    for (char c : bajty)
+        if (c == '\r' || c == '\n')
+            return true;
+    return false;
+}
+
 // The error with the field's element name in its context: appended the first time, and put
 // in front of the path (with ".") at each outer level.
 [[noreturn]] void DodajKontekst(const Exception& e, const AnsiString& nazwa, bool parsera) {
@@ -402,7 +410,8 @@ void TOdczytywaczXML::CzytajAtrybut(TObiekt* p_Obiekt, std::string_view p_Nazwa,
     TObiektBazowy* obiekt = pole->JakoObiekt();
     if (!obiekt || dynamic_cast<TPoleListyTekstow*>(obiekt)) {
         OdczytywanoPole(pole);
-        UstawWartosc(p_Obiekt, nr, pole, Dekoduj(p_Wartosc, pole));
+        DekodujDo(p_Wartosc, pole, true, FWartosc);
+        UstawWartosc(p_Obiekt, nr, pole, FWartosc);
         return;
     }
     if (p_Wartosc.empty()) {
@@ -597,7 +606,9 @@ void TOdczytywaczXML::UstawWartosc(TObiekt* p_Obiekt, NrPola p_Nr, TPole* p_Pole
         return;
     }
     try {
-        if (p_Pole->JestKlasy(&TPoleWskObiektu::Klasa()))
+        if (p_Pole->DajKlase() == &TPoleString::Klasa())
+            static_cast<TPoleString*>(p_Pole)->Wartosc = p_Tekst;
+        else if (p_Pole->JestKlasy(&TPoleWskObiektu::Klasa()))
             FRefPol.emplace_back(static_cast<TPoleWskObiektu*>(p_Pole), TekstNaUTF8(p_Tekst));
         else if (p_Pole->JestKlasy(&TPoleBoolean::Klasa()))
             static_cast<TPoleBoolean*>(p_Pole)->Wartosc = TPoleBoolean::TekstNaLogiczne(p_Tekst);
@@ -618,9 +629,17 @@ void TOdczytywaczXML::BladTresci(const String& p_Tekst, const TPole* p_Pole) con
 }
 
 String TOdczytywaczXML::Dekoduj(std::string_view p_Bajty, const TPole* p_Pole, bool p_Encje) {
+    String tekst;
+    DekodujDo(p_Bajty, p_Pole, p_Encje, tekst);
+    return tekst;
+}
+
+void TOdczytywaczXML::DekodujDo(std::string_view p_Bajty, const TPole* p_Pole, bool p_Encje,
+                                String& p_Wynik) {
+    p_Wynik.clear();
     if (p_Bajty.empty())
-        return String();
-    if (p_Encje && p_Bajty.find_first_of("\r\n") != std::string_view::npos) {
+        return;
+    if (p_Encje && ZKoncemLinii(p_Bajty)) {
         // Line breaks of the document are not part of a text.
         FBezKoncowLinii.clear();
         for (char c : p_Bajty)
@@ -628,36 +647,32 @@ String TOdczytywaczXML::Dekoduj(std::string_view p_Bajty, const TPole* p_Pole, b
                 FBezKoncowLinii.push_back(c);
         p_Bajty = FBezKoncowLinii;
     }
-    String tekst;
     const unsigned strona = StronaKodowaXML(KodowanieXML);
-    if (strona == CP_UTF8_KOD) {
-        // Wide texts written by older versions in code page 1250 are still read.
-        if (PoleSzerokie(p_Pole) && !JestPoprawnymUTF8(p_Bajty))
-            tekst = PolskiAnsiNaTekst(p_Bajty);
-        else
-            tekst = DekodujUTF8(p_Bajty);
-    } else if (strona == CP_ISO88592) {
-        tekst = PolskiAnsiNaTekst(ISO88592NaWin1250(p_Bajty));
-    } else if (strona == CP_WIN1250) {
-        tekst = PolskiAnsiNaTekst(p_Bajty);
-    } else {
-        tekst = AnsiNaTekst(p_Bajty, strona);
-    }
-    if (p_Encje && tekst.find(u'&') != String::npos)
-        return ZamienEncjeXML(tekst);
-    return tekst;
+    if (strona == CP_UTF8_KOD)
+        DekodujUTF8(p_Bajty, p_Pole, p_Wynik);
+    else if (strona == CP_ISO88592)
+        p_Wynik = PolskiAnsiNaTekst(ISO88592NaWin1250(p_Bajty));
+    else if (strona == CP_WIN1250)
+        p_Wynik = PolskiAnsiNaTekst(p_Bajty);
+    else
+        p_Wynik = AnsiNaTekst(p_Bajty, strona);
+    if (p_Encje && p_Wynik.find(u'&') != String::npos)
+        p_Wynik = ZamienEncjeXML(p_Wynik);
 }
 
-String TOdczytywaczXML::DekodujUTF8(std::string_view p_Bajty) {
-    if (JestPoprawnymUTF8(p_Bajty))
-        return UTF8NaTekst(p_Bajty);
+void TOdczytywaczXML::DekodujUTF8(std::string_view p_Bajty, const TPole* p_Pole, String& p_Wynik) {
+    if (DopiszPoprawnyUTF8(p_Wynik, p_Bajty))
+        return;
+    // Wide texts written by older versions in code page 1250 are still read.
+    if (PoleSzerokie(p_Pole)) {
+        p_Wynik = PolskiAnsiNaTekst(p_Bajty);
+        return;
+    }
     bool obsluzony = false;
-    String tekst;
     if (OnBlednyUTF8)
-        OnBlednyUTF8(*this, p_Bajty, obsluzony, tekst);
+        OnBlednyUTF8(*this, p_Bajty, obsluzony, p_Wynik);
     if (!obsluzony)
         throw JXException(Format(u"błędna wartość UTF-8: \"%s\"", {PolskiAnsiNaTekst(p_Bajty)}));
-    return tekst;
 }
 
 bool TOdczytywaczXML::PozycjaWTymTypie(std::string_view p_Nazwa) const {

@@ -71,7 +71,9 @@ private:
     // Bytes of the document as text: by its encoding (wide-text fields by their own rule),
     // then entities replaced.
     String Dekoduj(std::string_view p_Bajty, const TPole* p_Pole, bool p_Encje = true);
-    String DekodujUTF8(std::string_view p_Bajty);
+    // The same into p_Wynik (emptied first), so that one buffer serves every value.
+    void DekodujDo(std::string_view p_Bajty, const TPole* p_Pole, bool p_Encje, String& p_Wynik);
+    void DekodujUTF8(std::string_view p_Bajty, const TPole* p_Pole, String& p_Wynik);
     bool PozycjaWTymTypie(std::string_view p_Nazwa) const;
     NrPola NrPolaWgAliasu(TObiekt* p_Obiekt, std::string_view p_Nazwa);
     void RozwiazIdentyfikatory();
@@ -82,6 +84,8 @@ private:
     size_t FOstatniAlias = 0;
     std::string FNazwaAtrybutu;
     std::string FBezKoncowLinii;
+    // The decoded attribute value, kept for the next one.
+    String FWartosc;
 };
 
 // Character references and the five named entities replaced; any other entity stays;

@@ -33,9 +33,7 @@ public:
     void ZwiekszAkapit() { Akapit += RozmAkapitu; }
     void ZmniejszAkapit() { Akapit -= RozmAkapitu; }
     // Raw 8-bit text.
-    void ZapiszTxt(std::string_view p_Tekst) {
-        FBufor.Write(p_Tekst.data(), static_cast<int32_t>(p_Tekst.size()));
-    }
+    void ZapiszTxt(std::string_view p_Tekst) { FBufor.Dopisz(p_Tekst.data(), p_Tekst.size()); }
     void ZapiszLinie(std::string_view p_Tekst) {
         NowaLinia();
         ZapiszTxt(p_Tekst);

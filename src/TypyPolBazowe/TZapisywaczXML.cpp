@@ -1,6 +1,7 @@
 #include "TypyPolBazowe/TZapisywaczXML.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "JXFunkcje/Format.h"
@@ -14,6 +15,7 @@
 #include "TypyPolBazowe/TPoleIntList.h"
 #include "TypyPolBazowe/TPoleListyTekstow.h"
 #include "TypyPolBazowe/TPoleRawByteString.h"
+#include "TypyPolBazowe/TPoleString.h"
 #include "TypyPolBazowe/TPoleWskObiektu.h"
 
 namespace {
@@ -47,6 +49,16 @@ bool Nieokreslony(unsigned strona, unsigned char c) {
     return strona == CP_WIN1251 && c == 0x98;
 }
 
+// The ASCII bytes that may need escaping: control characters and the five of the markup.
+constexpr auto DoSprawdzenia = [] {
+    std::array<bool, 128> t{};
+    for (int c = 0; c < 32; ++c)
+        t[static_cast<size_t>(c)] = true;
+    for (char c : {'&', '<', '>', '"', '\''})
+        t[static_cast<size_t>(c)] = true;
+    return t;
+}();
+
 } // namespace
 
 TZapisywaczXML::TZapisywaczXML(TStream& p_Strumien, TTypZapisuXML p_Typ,
@@ -56,6 +68,8 @@ TZapisywaczXML::TZapisywaczXML(TStream& p_Strumien, TTypZapisuXML p_Typ,
 }
 
 AnsiString TZapisywaczXML::IdentyfikatorObiektu(const TObiektBazowy* p_Obiekt) const {
+    if (IDObiektow.empty())
+        return AnsiString();
     int nr = NrObiektu(p_Obiekt);
     return nr >= 0 && static_cast<size_t>(nr) < IDObiektow.size()
                ? IDObiektow[static_cast<size_t>(nr)]
@@ -86,6 +100,9 @@ void TZapisywaczXML::NadajIdentyfikatory() {
                     nadaj(cel);
         }
     }
+    // Nothing referenced: no object needs looking up.
+    if (nastepny == 1)
+        IDObiektow.clear();
 }
 
 void TZapisywaczXML::ZbierzPrzestrzenie() {
@@ -96,7 +113,7 @@ void TZapisywaczXML::ZbierzPrzestrzenie() {
         bool atrybuty = false, elementy = false;
         for (int i = 0; i <= obiekt->OstUzywanePole(); ++i) {
             NrPola nr = static_cast<NrPola>(i);
-            if (!PoleDoZapisu(*obiekt, nr) || JestPolemWartosci(obiekt->KlasaObiektu(), nr))
+            if (!PoleDoZapisu(*obiekt, nr) || PoleKlasy(*obiekt, nr).wartosci)
                 continue;
             if (JestAtrybutemWTymTypie(*obiekt, nr))
                 atrybuty = true;
@@ -183,7 +200,9 @@ void TZapisywaczXML::ZapiszDokument(TObiektBazowy* p_Obiekt) {
     ZapiszTxt("\" ?>\r\n");
     if (!SzablonXSL.empty()) {
         if (SzablonXSL[0] == u'<') {
-            ZapiszTxt(KodujTekst(SzablonXSL));
+            FBajty.clear();
+            KodujTekst(SzablonXSL, FBajty);
+            ZapiszTxt(FBajty);
         } else {
             String miejsce = SzablonXSL;
             String male = LowerCase(miejsce);
@@ -216,15 +235,18 @@ void TZapisywaczXML::ZapiszDokument(TObiektBazowy* p_Obiekt) {
     Flush();
 }
 
-AnsiString TZapisywaczXML::KodujTekst(const String& p_Tekst) const {
+void TZapisywaczXML::KodujTekst(StringView p_Tekst, AnsiString& p_Wynik) const {
     unsigned strona = StronaKodowaXML(KodowanieXML);
     if (strona == CP_UTF8_KOD)
-        return TekstNaUTF8(p_Tekst);
-    return TekstNaAnsi(p_Tekst, strona, '?', nullptr);
+        DopiszTekstUTF8(p_Wynik, p_Tekst);
+    else
+        p_Wynik += TekstNaAnsi(p_Tekst, strona, '?', nullptr);
 }
 
-void TZapisywaczXML::ZapiszWartosc(const String& p_Tekst) {
-    ZapiszZnakiUcieczki(KodujTekst(p_Tekst));
+void TZapisywaczXML::ZapiszWartosc(StringView p_Tekst) {
+    FBajty.clear();
+    KodujTekst(p_Tekst, FBajty);
+    ZapiszZnakiUcieczki(FBajty);
 }
 
 void TZapisywaczXML::ZapiszWartosc8(std::string_view p_Tekst) {
@@ -247,9 +269,13 @@ void TZapisywaczXML::ZapiszWartosc8(std::string_view p_Tekst) {
 void TZapisywaczXML::ZapiszZnakiUcieczki(std::string_view p_Bajty) {
     const bool specjalny = SpecjalnyTypXML(TypZapisuXML);
     const unsigned strona = StronaKodowaXML(KodowanieXML);
+    const bool utf8 = strona == CP_UTF8_KOD;
     size_t od = 0;
     for (size_t i = 0; i < p_Bajty.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(p_Bajty[i]);
+        // Most bytes are written as they are.
+        if (c >= 0x80 ? utf8 : !DoSprawdzenia[c])
+            continue;
         const char* zamiana = nullptr;
         if (c >= 0x80 && Nieokreslony(strona, c))
             zamiana = "?";
@@ -344,6 +370,11 @@ void TZapisywaczXML::ZapiszAtrybut(std::string_view p_Nazwa, std::string_view p_
 }
 
 void TZapisywaczXML::ZapiszWartoscPola(const TPole& p_Pole) {
+    // The common text field, read in place (a descendant may answer its own text).
+    if (p_Pole.DajKlase() == &TPoleString::Klasa()) {
+        ZapiszWartosc(static_cast<const TPoleString&>(p_Pole).Wartosc);
+        return;
+    }
     if (p_Pole.JestKlasy(&TPoleWskObiektu::Klasa())) {
         ZapiszTxt(IdentyfikatorObiektu(static_cast<const TPoleWskObiektu&>(p_Pole).Wartosc()));
     } else if (p_Pole.JestKlasy(&TPoleBoolean::Klasa())) {
@@ -364,6 +395,28 @@ bool TZapisywaczXML::MaWartoscDoZapisu(const TPole& p_Pole) const {
            !IdentyfikatorObiektu(static_cast<const TPoleWskObiektu&>(p_Pole).Wartosc()).empty();
 }
 
+const TZapisywaczXML::TPoleKlasy& TZapisywaczXML::PoleKlasy(const TObiekt& p_Obiekt, NrPola p_Nr) {
+    TKlasaTObiekt klasa = p_Obiekt.KlasaObiektu();
+    if (FOstatniaKlasa >= FPolaKlas.size() || FPolaKlas[FOstatniaKlasa].first != klasa) {
+        auto it = std::find_if(FPolaKlas.begin(), FPolaKlas.end(),
+                               [&](const auto& k) { return k.first == klasa; });
+        if (it == FPolaKlas.end())
+            it = FPolaKlas.insert(it, {klasa, {}});
+        FOstatniaKlasa = static_cast<size_t>(it - FPolaKlas.begin());
+    }
+    std::vector<TPoleKlasy>& pola = FPolaKlas[FOstatniaKlasa].second;
+    const size_t nr = static_cast<size_t>(p_Nr);
+    if (nr >= pola.size())
+        pola.resize(nr + 1);
+    TPoleKlasy& pole = pola[nr];
+    if (!pole.znane) {
+        pole.znane = true;
+        pole.wartosci = JestPolemWartosci(klasa, p_Nr);
+        pole.alias = TekstNaUTF8(klasa->AliasXMLPolaNr(p_Nr, &p_Obiekt));
+    }
+    return pole;
+}
+
 void TZapisywaczXML::ZapiszElementObiektu(const TObiekt& p_Obiekt, const AnsiString& p_Nazwa) {
     TBlokadaObiektu blokada(&p_Obiekt);
     TKlasaTObiekt klasa = p_Obiekt.KlasaObiektu();
@@ -377,22 +430,22 @@ void TZapisywaczXML::ZapiszElementObiektu(const TObiekt& p_Obiekt, const AnsiStr
     AnsiString id = IdentyfikatorObiektu(&p_Obiekt);
     if (!id.empty())
         ZapiszAtrybut(PrefiksAtrybutow(p_Obiekt) + "ID", id);
+    // The class's explicit order, else field number order.
     int ost = -1;
     const std::vector<NrPola>& kolejnosc = klasa->DajKolejnoscPolXML(ost);
-    std::vector<NrPola> pola;
-    if (ost >= 0) {
-        pola.assign(kolejnosc.begin(), kolejnosc.begin() + ost + 1);
-    } else {
-        for (int i = 0; i <= p_Obiekt.OstUzywanePole(); ++i)
-            pola.push_back(static_cast<NrPola>(i));
-    }
+    const int ile = ost >= 0 ? ost + 1 : p_Obiekt.OstUzywanePole() + 1;
+    auto numer = [&](int k) {
+        return ost >= 0 ? kolejnosc[static_cast<size_t>(k)] : static_cast<NrPola>(k);
+    };
     NrPola poleWartosci = -1;
     bool potomne = false;
     ZapisObiekt = &p_Obiekt;
-    for (NrPola nr : pola) {
+    for (int k = 0; k < ile; ++k) {
+        const NrPola nr = numer(k);
         if (!PoleDoZapisu(p_Obiekt, nr))
             continue;
-        if (JestPolemWartosci(klasa, nr)) {
+        const TPoleKlasy& opis = PoleKlasy(p_Obiekt, nr);
+        if (opis.wartosci) {
             poleWartosci = nr;
             continue;
         }
@@ -405,7 +458,7 @@ void TZapisywaczXML::ZapiszElementObiektu(const TObiekt& p_Obiekt, const AnsiStr
             continue;
         ZapisPole = nr;
         ZapiszTxt(" ");
-        ZapiszTxt(TekstNaUTF8(klasa->AliasXMLPolaNr(nr, &p_Obiekt)));
+        ZapiszTxt(opis.alias);
         ZapiszTxt("=\"");
         ZapiszWartoscPola(pole);
         ZapiszTxt("\"");
@@ -417,10 +470,12 @@ void TZapisywaczXML::ZapiszElementObiektu(const TObiekt& p_Obiekt, const AnsiStr
     ZapiszTxt(">");
     if (potomne) {
         ZwiekszAkapit();
-        for (NrPola nr : pola)
-            if (PoleDoZapisu(p_Obiekt, nr) && !JestPolemWartosci(klasa, nr) &&
+        for (int k = 0; k < ile; ++k) {
+            const NrPola nr = numer(k);
+            if (PoleDoZapisu(p_Obiekt, nr) && !PoleKlasy(p_Obiekt, nr).wartosci &&
                 !JestAtrybutemWTymTypie(p_Obiekt, nr))
                 ZapiszPoleElementami(p_Obiekt, nr, NazwaElementuPola(p_Obiekt, nr));
+        }
         ZmniejszAkapit();
     }
     if (poleWartosci >= 0)

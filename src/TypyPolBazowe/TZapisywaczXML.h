@@ -39,7 +39,7 @@ public:
     // The element of an object, named p_Nazwa (with its prefix).
     void ZapiszElementObiektu(const TObiekt& p_Obiekt, const AnsiString& p_Nazwa);
     // A text in the chosen encoding, escaped; 8-bit text is code page 1250.
-    void ZapiszWartosc(const String& p_Tekst);
+    void ZapiszWartosc(StringView p_Tekst);
     void ZapiszWartosc8(std::string_view p_Tekst);
     // The identifier of a written reference target; empty for any other object.
     AnsiString IdentyfikatorObiektu(const TObiektBazowy* p_Obiekt) const;
@@ -50,7 +50,8 @@ private:
     void PrzygotujPrzestrzenie(TKlasaTObiekt p_KlasaKorzenia);
     void ZapiszDeklaracjePrzestrzeni(const TObiekt* p_Korzen);
     void ZapiszListeKorzen(const TListaBazowa& p_Lista, const AnsiString& p_Nazwa);
-    AnsiString KodujTekst(const String& p_Tekst) const;
+    // Appended to p_Wynik in the chosen encoding.
+    void KodujTekst(StringView p_Tekst, AnsiString& p_Wynik) const;
     void ZapiszZnakiUcieczki(std::string_view p_Bajty);
     void ZapiszWartoscPola(const TPole& p_Pole);
     // False for a reference to an object outside the written tree.
@@ -68,6 +69,18 @@ private:
     AnsiString PrefiksAtrybutow(const TObiekt& p_Obiekt) const;
     const char* NazwaPozycji() const { return TypZapisuXML == tzxOSOZ ? "ItemId" : "PozId"; }
     bool ZPozycja() const { return TypZapisuXML == tzxCelina || TypZapisuXML == tzxOSOZ; }
+    // What the writer needs of a field of a class, found once per class: the reader, too,
+    // takes the XML names as the class's, not the object's.
+    struct TPoleKlasy {
+        bool znane = false;
+        bool wartosci = false; // the "_Value_" field
+        AnsiString alias;      // UTF-8
+    };
+    const TPoleKlasy& PoleKlasy(const TObiekt& p_Obiekt, NrPola p_Nr);
+    std::vector<std::pair<TKlasaTObiekt, std::vector<TPoleKlasy>>> FPolaKlas;
+    size_t FOstatniaKlasa = 0;
     AnsiString FPrefiksKorzenia;
     std::string FBuforCyfr;
+    // The bytes of the value being written, kept for the next one.
+    AnsiString FBajty;
 };

@@ -24,9 +24,30 @@ String BajtyCSVNaTekst(std::string_view p_Bajty, TTypKodowaniaCSV p_Kodowanie) {
     }
 }
 
+void TekstNaBajtyCSV(StringView p_Tekst, TTypKodowaniaCSV p_Kodowanie, AnsiString& p_Wynik) {
+    if (p_Kodowanie == tkcUTF8) {
+        p_Wynik.clear();
+        DopiszTekstUTF8(p_Wynik, p_Tekst);
+    } else {
+        p_Wynik = TekstNaBajtyCSV(p_Tekst, p_Kodowanie);
+    }
+}
+
+void BajtyCSVNaTekst(std::string_view p_Bajty, TTypKodowaniaCSV p_Kodowanie, String& p_Wynik) {
+    p_Wynik.clear();
+    // Malformed UTF-8 takes the lenient decoder (U+FFFD for each bad byte).
+    if (p_Kodowanie != tkcUTF8 || !DopiszPoprawnyUTF8(p_Wynik, p_Bajty))
+        p_Wynik = BajtyCSVNaTekst(p_Bajty, p_Kodowanie);
+}
+
 void DopiszPoleCSV(AnsiString& p_Wiersz, std::string_view p_Bajty, char p_Separator) {
-    if (p_Bajty.find_first_of("\r\n\"") == std::string_view::npos &&
-        p_Bajty.find(p_Separator) == std::string_view::npos) {
+    bool cytat = false;
+    for (char c : p_Bajty)
+        if (c == '\r' || c == '\n' || c == '"' || c == p_Separator) {
+            cytat = true;
+            break;
+        }
+    if (!cytat) {
         p_Wiersz += p_Bajty;
         return;
     }

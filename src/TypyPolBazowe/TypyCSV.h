@@ -11,6 +11,9 @@ enum TTypKodowaniaCSV : uint8_t { tkcDomyslny, tkcWin1250, tkcUTF8, tkcISO88592 
 // A field's text as the file's bytes (letters the code page lacks become "?"), and back.
 AnsiString TekstNaBajtyCSV(StringView p_Tekst, TTypKodowaniaCSV p_Kodowanie);
 String BajtyCSVNaTekst(std::string_view p_Bajty, TTypKodowaniaCSV p_Kodowanie);
+// The same into a kept buffer, replaced (no allocation once it is large enough).
+void TekstNaBajtyCSV(StringView p_Tekst, TTypKodowaniaCSV p_Kodowanie, AnsiString& p_Wynik);
+void BajtyCSVNaTekst(std::string_view p_Bajty, TTypKodowaniaCSV p_Kodowanie, String& p_Wynik);
 // The bytes of one field as written: between double quotes (inner ones doubled, a lone
 // carriage return made a line end) when they hold a line break, a quote or the separator.
 void DopiszPoleCSV(AnsiString& p_Wiersz, std::string_view p_Bajty, char p_Separator);
