@@ -28,10 +28,10 @@ TInflacjaNaprzod::~TInflacjaNaprzod() {
 
 void TInflacjaNaprzod::Zatrzymaj() {
     {
-        std::lock_guard<std::mutex> z(FZamek);
+        std::lock_guard<TZamekLekki> z(FZamek);
         FStop = true;
     }
-    FZmiana.notify_all();
+    FZmiana.ObudzWszystkich();
     for (std::thread& w : FWatki)
         if (w.joinable())
             w.join();
@@ -52,7 +52,7 @@ void TInflacjaNaprzod::ZwolnijBufor(size_t b) {
 }
 
 const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
-    std::unique_lock<std::mutex> z(FZamek);
+    std::unique_lock<TZamekLekki> z(FZamek);
     if (FBuforWywolujacego != SIZE_MAX) {
         ZwolnijBufor(FBuforWywolujacego);
         FBuforWywolujacego = SIZE_MAX;
@@ -71,7 +71,7 @@ const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
     if (FOdbierany < FCzlony.size() && FCzlony[FOdbierany].Nr == p_Nr) {
         const size_t i = FOdbierany++;
         TWynik& w = FWyniki[i];
-        FZmiana.wait(z, [&] { return w.Stan == TStan::sGotowy || w.Stan == TStan::sOdrzucony; });
+        FZmiana.Czekaj(z, [&] { return w.Stan == TStan::sGotowy || w.Stan == TStan::sOdrzucony; });
         if (w.Stan == TStan::sGotowy) {
             FBuforWywolujacego = w.Bufor;
             dane = FBufory[w.Bufor].get();
@@ -79,19 +79,18 @@ const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
         w.Stan = TStan::sOdrzucony;
     }
     z.unlock();
-    FZmiana.notify_all();
+    FZmiana.ObudzWszystkich();
     return dane;
 }
 
 void TInflacjaNaprzod::Watek() {
     TInflacjaCala inflacja;
     std::unique_ptr<unsigned char[]> wejscie;
-    std::unique_lock<std::mutex> z(FZamek);
+    std::unique_lock<TZamekLekki> z(FZamek);
     for (;;) {
         // The next member once a buffer is free for it.
-        FZmiana.wait(z, [&] {
-            return FStop || NastepnyCzekajacy() >= FCzlony.size() || !FWolne.empty();
-        });
+        FZmiana.Czekaj(
+            z, [&] { return FStop || NastepnyCzekajacy() >= FCzlony.size() || !FWolne.empty(); });
         if (FStop || FNastepny >= FCzlony.size())
             return;
         const size_t i = FNastepny++;
@@ -125,6 +124,6 @@ void TInflacjaNaprzod::Watek() {
             ZwolnijBufor(b);
             w.Stan = TStan::sOdrzucony;
         }
-        FZmiana.notify_all();
+        FZmiana.ObudzWszystkich();
     }
 }

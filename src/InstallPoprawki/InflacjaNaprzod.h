@@ -3,13 +3,12 @@
 // ones before them: the unpacker's log and file effects stay in archive order, only the inflate
 // runs ahead. The members land in a few buffers of the work buffer's size that are used again
 // and again, so memory stays bounded whatever the archive and no member costs fresh pages.
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "InstallPoprawki/ZamekLekki.h"
 #include "InstallPoprawki/ZrodloWspolne.h"
 
 struct TCzlonNaprzod {
@@ -60,7 +59,7 @@ private:
     size_t FNastepny = 0;                 // the next member a worker takes
     size_t FOdbierany = 0;                // the caller's next member
     bool FStop = false;
-    std::mutex FZamek;
-    std::condition_variable FZmiana;
+    TZamekLekki FZamek;
+    TWarunekLekki FZmiana;
     std::vector<std::thread> FWatki;
 };

@@ -36,6 +36,7 @@ public:
     void Utrwal() { FPlik.Utrwal(); }
     // Raises EOSError when the system refuses to close the file (the data may not be whole).
     void Zamknij() { FPlik.Close(); }
+    HANDLE Uchwyt() const { return FPlik.Uchwyt(); }
 
 private:
     TUchwytPliku FPlik;
