@@ -301,10 +301,10 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
             DatujUchwyt(plikTmp->Uchwyt(), c.Opis.DataPliku);
             instaluj = !blad && CzlonInnyNizCel(plikTmp->Uchwyt(), cel, odsuniety);
             try {
-                // On the disk before it replaces the installed file: a power cut after the
-                // rename must not leave a program of zeros in its place. A file not installed
-                // is not flushed.
-                if (instaluj)
+                // On the disk before it replaces an installed file: a power cut after the
+                // rename must not leave a program of zeros in place of one that worked. A new
+                // file replaces nothing and is not waited for, nor is one not installed.
+                if (instaluj && odsuniety)
                     plikTmp->Utrwal();
                 plikTmp->Zamknij();
             } catch (const std::exception& e) {
