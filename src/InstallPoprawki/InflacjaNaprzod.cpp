@@ -38,7 +38,8 @@ void TInflacjaNaprzod::Zatrzymaj() {
 }
 
 int TInflacjaNaprzod::IleWatkow() {
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const unsigned procesory = std::thread::hardware_concurrency();
+    return static_cast<int>(procesory > 2 ? procesory - 1 : 1);
 }
 
 size_t TInflacjaNaprzod::NastepnyCzekajacy() {

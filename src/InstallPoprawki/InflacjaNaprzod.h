@@ -34,7 +34,8 @@ public:
     // when it must go through the streaming inflate, which judges a damaged member.
     const unsigned char* Daj(int p_Nr);
 
-    // Threads worth starting on this machine: its processors, at least one.
+    // Threads worth starting on this machine: one processor is left to the caller, which
+    // writes the files, the others inflate; at least one.
     static int IleWatkow();
 
 private:
