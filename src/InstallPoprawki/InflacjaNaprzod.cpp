@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "InstallPoprawki/InflacjaCala.h"
+#include "InstallPoprawki/PamiecRobocza.h"
 
 TInflacjaNaprzod::TInflacjaNaprzod(TZrodloWspolne& p_Archiwum, std::vector<TCzlonNaprzod> p_Czlony,
                                    int p_IleWatkow)
@@ -10,6 +11,7 @@ TInflacjaNaprzod::TInflacjaNaprzod(TZrodloWspolne& p_Archiwum, std::vector<TCzlo
     const size_t ile = std::min(FCzlony.size(), static_cast<size_t>(std::max(p_IleWatkow, 1)));
     // One buffer per worker and one the caller writes from.
     FBufory.resize(ile == 0 ? 0 : ile + 1);
+    FGotoweBajty.resize(FBufory.size());
     for (size_t b = FBufory.size(); b > 0; --b)
         FWolne.push_back(b - 1);
     try {
@@ -84,9 +86,30 @@ const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
     return dane;
 }
 
+// The first touch of a fresh page costs a fault, once by this process and once more by the system
+// when the caller writes the member out; on some virtual machines ten microseconds and more
+// each. A buffer's fresh room is made present at once and written once by the system (with the
+// archive's first bytes, which the inflate overwrites), so that neither touch costs a fault
+// later, and none falls on the caller's thread. Buffer b belongs to this worker meanwhile.
+void TInflacjaNaprzod::PrzygotujBufor(size_t b, size_t p_Ile) {
+    if (p_Ile <= FGotoweBajty[b])
+        return;
+    unsigned char* nowe = FBufory[b].get() + FGotoweBajty[b];
+    const size_t ile = p_Ile - FGotoweBajty[b];
+    ZaladujStrony(nowe, ile);
+    for (size_t zapisane = 0; zapisane < ile;) {
+        const size_t n = FArchiwum.CzytajOd(0, nowe + zapisane, ile - zapisane);
+        if (n == 0)
+            break;
+        zapisane += n;
+    }
+    FGotoweBajty[b] = p_Ile;
+}
+
 void TInflacjaNaprzod::Watek() {
     TInflacjaCala inflacja;
     std::unique_ptr<unsigned char[]> wejscie;
+    size_t gotoweWejscie = 0; // the system writes it first, so loading its pages is enough
     std::unique_lock<TZamekLekki> z(FZamek);
     for (;;) {
         // The next member once a buffer is free for it.
@@ -107,6 +130,11 @@ void TInflacjaNaprzod::Watek() {
                 wejscie.reset(new unsigned char[MaksCalegoCzlonu + 1]);
             if (!FBufory[b])
                 FBufory[b].reset(new unsigned char[MaksCalegoCzlonu + 1]);
+            PrzygotujBufor(b, static_cast<size_t>(c.RozmiarPliku));
+            if (static_cast<size_t>(c.RozmiarSpak) > gotoweWejscie) {
+                ZaladujStrony(wejscie.get() + gotoweWejscie, c.RozmiarSpak - gotoweWejscie);
+                gotoweWejscie = static_cast<size_t>(c.RozmiarSpak);
+            }
             const size_t n =
                 FArchiwum.CzytajOd(c.Pozycja, wejscie.get(), static_cast<size_t>(c.RozmiarSpak));
             caly = inflacja.Inflatuj(wejscie.get(), n, FBufory[b].get(),

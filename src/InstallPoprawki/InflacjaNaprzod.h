@@ -50,11 +50,14 @@ private:
     // Under the lock: the next member still waiting for a worker, or the end of the list.
     size_t NastepnyCzekajacy();
     void ZwolnijBufor(size_t b);
+    // Makes buffer b ready for p_Ile bytes (see the definition).
+    void PrzygotujBufor(size_t b, size_t p_Ile);
 
     TZrodloWspolne& FArchiwum;
     std::vector<TCzlonNaprzod> FCzlony;
     std::vector<TWynik> FWyniki;
     std::vector<std::unique_ptr<unsigned char[]>> FBufory; // made on first use
+    std::vector<size_t> FGotoweBajty; // how much of each buffer has been made ready
     std::vector<size_t> FWolne;
     size_t FBuforWywolujacego = SIZE_MAX; // the buffer the caller is writing from
     size_t FNastepny = 0;                 // the next member a worker takes
