@@ -257,7 +257,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
 
         std::optional<TUjsciePliku> plikTmp;
         try {
-            plikTmp.emplace(tmp);
+            plikTmp.emplace(tmp, true);
         } catch (const std::exception& e) {
             p_Log += txtBladDwukropek.Daj(p_English) + KomunikatWyjatku(e) + CR +
                      txtNieMoznaUtworzycTymczasowego.Daj(p_English) + tmp + CR +
@@ -306,7 +306,8 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                 // file replaces nothing and is not waited for, nor is one not installed.
                 if (instaluj && odsuniety)
                     plikTmp->Utrwal();
-                plikTmp->Zamknij();
+                if (!instaluj)
+                    plikTmp->Zamknij();
             } catch (const std::exception& e) {
                 p_Log += OpisProblemu(k, p_Archiwum, e, p_English);
                 blad = true;
@@ -322,7 +323,16 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                          txtWynikGetLastError.Daj(p_English) + opisBledu;
                 return false;
             }
-            if (!MoveFileW(W(tmp), W(cel))) {
+            // Renamed while still open, which saves opening it again; where the system will not,
+            // closed and moved by name.
+            const bool przeniesiony = plikTmp->PrzeniesOtwarty(cel);
+            try {
+                plikTmp->Zamknij();
+            } catch (const std::exception&) {
+                // Closing can no longer lose data: they were written, and flushed if replacing.
+            }
+            plikTmp.reset();
+            if (!przeniesiony && !MoveFileW(W(tmp), W(cel))) {
                 p_Log += txtNieMoznaZmienicNazwy.Daj(p_English) + tmp + CR +
                          txtNaNazwe.Daj(p_English) + cel + CR;
                 // The installed file goes back to its place: a program is never left without it.
