@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "InstallPoprawki/InflacjaCala.h"
+#include "InstallPoprawki/PamiecRobocza.h"
 
 TInflacjaNaprzod::TInflacjaNaprzod(TZrodloWspolne& p_Archiwum, std::vector<TCzlonNaprzod> p_Czlony,
                                    int p_IleWatkow)
@@ -10,6 +11,7 @@ TInflacjaNaprzod::TInflacjaNaprzod(TZrodloWspolne& p_Archiwum, std::vector<TCzlo
     const size_t ile = std::min(FCzlony.size(), static_cast<size_t>(std::max(p_IleWatkow, 1)));
     // One buffer per worker and one the caller writes from.
     FBufory.resize(ile == 0 ? 0 : ile + 1);
+    FGotoweBajty.resize(FBufory.size());
     for (size_t b = FBufory.size(); b > 0; --b)
         FWolne.push_back(b - 1);
     try {
@@ -28,17 +30,18 @@ TInflacjaNaprzod::~TInflacjaNaprzod() {
 
 void TInflacjaNaprzod::Zatrzymaj() {
     {
-        std::lock_guard<std::mutex> z(FZamek);
+        std::lock_guard<TZamekLekki> z(FZamek);
         FStop = true;
     }
-    FZmiana.notify_all();
+    FZmiana.ObudzWszystkich();
     for (std::thread& w : FWatki)
         if (w.joinable())
             w.join();
 }
 
 int TInflacjaNaprzod::IleWatkow() {
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const unsigned procesory = std::thread::hardware_concurrency();
+    return static_cast<int>(procesory > 2 ? procesory - 1 : 1);
 }
 
 size_t TInflacjaNaprzod::NastepnyCzekajacy() {
@@ -52,7 +55,7 @@ void TInflacjaNaprzod::ZwolnijBufor(size_t b) {
 }
 
 const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
-    std::unique_lock<std::mutex> z(FZamek);
+    std::unique_lock<TZamekLekki> z(FZamek);
     if (FBuforWywolujacego != SIZE_MAX) {
         ZwolnijBufor(FBuforWywolujacego);
         FBuforWywolujacego = SIZE_MAX;
@@ -71,7 +74,7 @@ const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
     if (FOdbierany < FCzlony.size() && FCzlony[FOdbierany].Nr == p_Nr) {
         const size_t i = FOdbierany++;
         TWynik& w = FWyniki[i];
-        FZmiana.wait(z, [&] { return w.Stan == TStan::sGotowy || w.Stan == TStan::sOdrzucony; });
+        FZmiana.Czekaj(z, [&] { return w.Stan == TStan::sGotowy || w.Stan == TStan::sOdrzucony; });
         if (w.Stan == TStan::sGotowy) {
             FBuforWywolujacego = w.Bufor;
             dane = FBufory[w.Bufor].get();
@@ -79,19 +82,39 @@ const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
         w.Stan = TStan::sOdrzucony;
     }
     z.unlock();
-    FZmiana.notify_all();
+    FZmiana.ObudzWszystkich();
     return dane;
+}
+
+// The first touch of a fresh page costs a fault, once by this process and once more by the system
+// when the caller writes the member out; on some virtual machines ten microseconds and more
+// each. A buffer's fresh room is made present at once and written once by the system (with the
+// archive's first bytes, which the inflate overwrites), so that neither touch costs a fault
+// later, and none falls on the caller's thread. Buffer b belongs to this worker meanwhile.
+void TInflacjaNaprzod::PrzygotujBufor(size_t b, size_t p_Ile) {
+    if (p_Ile <= FGotoweBajty[b])
+        return;
+    unsigned char* nowe = FBufory[b].get() + FGotoweBajty[b];
+    const size_t ile = p_Ile - FGotoweBajty[b];
+    ZaladujStrony(nowe, ile);
+    for (size_t zapisane = 0; zapisane < ile;) {
+        const size_t n = FArchiwum.CzytajOd(0, nowe + zapisane, ile - zapisane);
+        if (n == 0)
+            break;
+        zapisane += n;
+    }
+    FGotoweBajty[b] = p_Ile;
 }
 
 void TInflacjaNaprzod::Watek() {
     TInflacjaCala inflacja;
     std::unique_ptr<unsigned char[]> wejscie;
-    std::unique_lock<std::mutex> z(FZamek);
+    size_t gotoweWejscie = 0; // the system writes it first, so loading its pages is enough
+    std::unique_lock<TZamekLekki> z(FZamek);
     for (;;) {
         // The next member once a buffer is free for it.
-        FZmiana.wait(z, [&] {
-            return FStop || NastepnyCzekajacy() >= FCzlony.size() || !FWolne.empty();
-        });
+        FZmiana.Czekaj(
+            z, [&] { return FStop || NastepnyCzekajacy() >= FCzlony.size() || !FWolne.empty(); });
         if (FStop || FNastepny >= FCzlony.size())
             return;
         const size_t i = FNastepny++;
@@ -107,6 +130,11 @@ void TInflacjaNaprzod::Watek() {
                 wejscie.reset(new unsigned char[MaksCalegoCzlonu + 1]);
             if (!FBufory[b])
                 FBufory[b].reset(new unsigned char[MaksCalegoCzlonu + 1]);
+            PrzygotujBufor(b, static_cast<size_t>(c.RozmiarPliku));
+            if (static_cast<size_t>(c.RozmiarSpak) > gotoweWejscie) {
+                ZaladujStrony(wejscie.get() + gotoweWejscie, c.RozmiarSpak - gotoweWejscie);
+                gotoweWejscie = static_cast<size_t>(c.RozmiarSpak);
+            }
             const size_t n =
                 FArchiwum.CzytajOd(c.Pozycja, wejscie.get(), static_cast<size_t>(c.RozmiarSpak));
             caly = inflacja.Inflatuj(wejscie.get(), n, FBufory[b].get(),
@@ -125,6 +153,6 @@ void TInflacjaNaprzod::Watek() {
             ZwolnijBufor(b);
             w.Stan = TStan::sOdrzucony;
         }
-        FZmiana.notify_all();
+        FZmiana.ObudzWszystkich();
     }
 }

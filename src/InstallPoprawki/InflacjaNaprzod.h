@@ -3,13 +3,12 @@
 // ones before them: the unpacker's log and file effects stay in archive order, only the inflate
 // runs ahead. The members land in a few buffers of the work buffer's size that are used again
 // and again, so memory stays bounded whatever the archive and no member costs fresh pages.
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "InstallPoprawki/ZamekLekki.h"
 #include "InstallPoprawki/ZrodloWspolne.h"
 
 struct TCzlonNaprzod {
@@ -35,7 +34,8 @@ public:
     // when it must go through the streaming inflate, which judges a damaged member.
     const unsigned char* Daj(int p_Nr);
 
-    // Threads worth starting on this machine: its processors, at least one.
+    // Threads worth starting on this machine: one processor is left to the caller, which
+    // writes the files, the others inflate; at least one.
     static int IleWatkow();
 
 private:
@@ -50,17 +50,20 @@ private:
     // Under the lock: the next member still waiting for a worker, or the end of the list.
     size_t NastepnyCzekajacy();
     void ZwolnijBufor(size_t b);
+    // Makes buffer b ready for p_Ile bytes (see the definition).
+    void PrzygotujBufor(size_t b, size_t p_Ile);
 
     TZrodloWspolne& FArchiwum;
     std::vector<TCzlonNaprzod> FCzlony;
     std::vector<TWynik> FWyniki;
     std::vector<std::unique_ptr<unsigned char[]>> FBufory; // made on first use
+    std::vector<size_t> FGotoweBajty; // how much of each buffer has been made ready
     std::vector<size_t> FWolne;
     size_t FBuforWywolujacego = SIZE_MAX; // the buffer the caller is writing from
     size_t FNastepny = 0;                 // the next member a worker takes
     size_t FOdbierany = 0;                // the caller's next member
     bool FStop = false;
-    std::mutex FZamek;
-    std::condition_variable FZmiana;
+    TZamekLekki FZamek;
+    TWarunekLekki FZmiana;
     std::vector<std::thread> FWatki;
 };

@@ -27,7 +27,6 @@ struct TDaneZnalezionego {
     uint64_t Rozmiar = 0;
     uint32_t Stempel = 0;
     bool StempelZnany = false;
-    bool BrakPliku = false; // the search saw no entry of that name at all
 };
 
 // A directory search that admits only plain files and those with the archive attribute (and
@@ -36,7 +35,6 @@ bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
     const DWORD wykluczone =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
     TPrzegladFolderu przeglad(plik);
-    dane.BrakPliku = przeglad.begin() == przeglad.end() && przeglad.KodBledu() == 0;
     for (const TWpisFolderu& w : przeglad) {
         if ((w.Atrybuty & wykluczone) != 0)
             continue;
@@ -47,32 +45,57 @@ bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
     return false;
 }
 
-// PlikiRozne of the unpacked member and its target, the target searched first: when it is not
-// found, the member's own search is not needed. p_CelIstnieje says whether the target is there
-// to be moved aside, from the same search where it can.
-bool CzlonInnyNizCel(const String& p_Tmp, const String& p_Cel, bool& p_CelIstnieje) {
-    TDaneZnalezionego cel, tmp;
-    if (!ZnajdzPlik(p_Cel, cel)) {
-        // Hidden and system files are not found but are there.
-        p_CelIstnieje = !cel.BrakPliku && CzyPlikIstnieje(p_Cel);
-        return true;
+// The target as the directory search of PlikiRozne finds it, from its attributes: the same
+// answer without opening its folder (a round trip to the server per call under Wine).
+// p_Jest says whether a file of that name is there at all, hidden and system ones included.
+bool ZnajdzCel(const String& p_Cel, TDaneZnalezionego& p_Dane, bool& p_Jest) {
+    const DWORD wykluczone =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
+    WIN32_FILE_ATTRIBUTE_DATA a;
+    if (!GetFileAttributesExW(W(p_Cel), GetFileExInfoStandard, &a)) {
+        const DWORD kod = GetLastError();
+        // Anything but "not there" (no access, say) is asked again the way the move asks.
+        p_Jest =
+            kod != ERROR_FILE_NOT_FOUND && kod != ERROR_PATH_NOT_FOUND && CzyPlikIstnieje(p_Cel);
+        return false;
     }
-    p_CelIstnieje = true;
-    if (!ZnajdzPlik(p_Tmp, tmp))
-        return true;
-    return tmp.Rozmiar != cel.Rozmiar || !tmp.StempelZnany || !cel.StempelZnany ||
-           tmp.Stempel != cel.Stempel;
+    p_Jest = (a.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    if ((a.dwFileAttributes & wykluczone) != 0)
+        return false;
+    p_Dane.Rozmiar = (static_cast<uint64_t>(a.nFileSizeHigh) << 32) | a.nFileSizeLow;
+    p_Dane.StempelZnany = StempelDosCzasuPliku(a.ftLastWriteTime, p_Dane.Stempel);
+    return true;
 }
 
-// What was written to the file reaches the disk: raises EOSError when the system cannot say so.
-void Utrwal(const String& plik) {
-    TUchwytPliku h(plik, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
-    if (!h.CzyOtwarty()) {
-        const DWORD kod = GetLastError();
-        throw EOSError(kod, Format(u"Cannot open file \"%s\". %s", {plik, OpisBleduSystemu(kod)}));
-    }
-    h.Utrwal();
-    h.Close();
+// PlikiRozne of the unpacked member, still open, and its target: the member's size and date
+// come from its own handle, the target is looked up first and, when it is not there, nothing
+// else is needed. p_CelIstnieje says whether the target is there to be moved aside.
+bool CzlonInnyNizCel(HANDLE p_Tmp, const String& p_Cel, bool& p_CelIstnieje) {
+    TDaneZnalezionego cel;
+    if (!ZnajdzCel(p_Cel, cel, p_CelIstnieje))
+        return true;
+    // The temporary file was made here with plain attributes, so the search would find it.
+    BY_HANDLE_FILE_INFORMATION tmp;
+    if (!GetFileInformationByHandle(p_Tmp, &tmp))
+        return true;
+    const uint64_t rozmiar = (static_cast<uint64_t>(tmp.nFileSizeHigh) << 32) | tmp.nFileSizeLow;
+    uint32_t stempel = 0;
+    if (!StempelDosCzasuPliku(tmp.ftLastWriteTime, stempel) || !cel.StempelZnany)
+        return true;
+    return rozmiar != cel.Rozmiar || stempel != cel.Stempel;
+}
+
+// Sets the last-write time of an open file from a DOS stamp; a failure is not reported.
+void DatujUchwyt(HANDLE p_Plik, int32_t p_DataDos) {
+    uint32_t stempel = static_cast<uint32_t>(p_DataDos);
+    // By today's offset, not by the date's own rules: this is the inverse of StempelDosCzasuPliku,
+    // which stamped the member when the archive was made and which PlikiRozne compares with, so
+    // an unchanged file still compares equal on the next run, in any season.
+    FILETIME lokalny, utc;
+    if (DosDateTimeToFileTime(static_cast<WORD>(stempel >> 16), static_cast<WORD>(stempel & 0xFFFF),
+                              &lokalny) &&
+        LocalFileTimeToFileTime(&lokalny, &utc))
+        SetFileTime(p_Plik, nullptr, nullptr, &utc);
 }
 
 // The line of a member that failed to decompress or to be written.
@@ -138,15 +161,7 @@ void UstawDateDos(const String& p_Plik, int32_t p_DataDos, const String& p_PlikD
         p_Log += txtNieMoznaZmienicDaty.Daj(p_English) + p_PlikDocelowy + CR;
         return;
     }
-    uint32_t stempel = static_cast<uint32_t>(p_DataDos);
-    // By today's offset, not by the date's own rules: this is the inverse of StempelDosCzasuPliku,
-    // which stamped the member when the archive was made and which PlikiRozne compares with, so
-    // an unchanged file still compares equal on the next run, in any season.
-    FILETIME lokalny, utc;
-    if (DosDateTimeToFileTime(static_cast<WORD>(stempel >> 16), static_cast<WORD>(stempel & 0xFFFF),
-                              &lokalny) &&
-        LocalFileTimeToFileTime(&lokalny, &utc))
-        SetFileTime(plik.Uchwyt(), nullptr, nullptr, &utc);
+    DatujUchwyt(plik.Uchwyt(), p_DataDos);
 }
 
 int64_t PracaRozpakowania(const String& p_Archiwum) {
@@ -242,7 +257,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
 
         std::optional<TUjsciePliku> plikTmp;
         try {
-            plikTmp.emplace(tmp);
+            plikTmp.emplace(tmp, true);
         } catch (const std::exception& e) {
             p_Log += txtBladDwukropek.Daj(p_English) + KomunikatWyjatku(e) + CR +
                      txtNieMoznaUtworzycTymczasowego.Daj(p_English) + tmp + CR +
@@ -250,6 +265,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
             return false;
         }
 
+        bool zapisany = false;
         try {
             if (const unsigned char* caly = naprzod.Daj(k)) {
                 plikTmp->Zapisz(caly, static_cast<size_t>(zostalo));
@@ -261,7 +277,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                 StrumieniujCzlon(wspolne, bufor.get(), {k, c.Pozycja, c.Opis.RozmiarPliku},
                                  *plikTmp, p_Postep, zostalo);
             }
-            plikTmp->Zamknij();
+            zapisany = true;
             if (zostalo > 0) {
                 p_Log += txtUszkodzonyPlik.Daj(p_English) + p_Archiwum + CR;
                 blad = true;
@@ -270,20 +286,28 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
             p_Log += OpisProblemu(k, p_Archiwum, e, p_English);
             blad = true;
         }
-        plikTmp.reset();
         // A member cut short still counts as done.
         if (p_Postep && zostalo > 0)
             p_Postep->Postep(zostalo);
 
-        UstawDateDos(tmp, c.Opis.DataPliku, cel, p_Log, p_English);
-
+        // A written member is dated, compared and flushed through the handle that wrote it, not
+        // opened three more times; after a failed write it is closed and dated by name.
         bool odsuniety = false;
-        bool instaluj = !blad && CzlonInnyNizCel(tmp, cel, odsuniety);
-        if (instaluj) {
-            // On the disk before it replaces the installed file: a power cut after the rename
-            // must not leave a program of zeros in its place. A file not installed is not flushed.
+        bool instaluj = false;
+        if (!zapisany) {
+            plikTmp.reset();
+            UstawDateDos(tmp, c.Opis.DataPliku, cel, p_Log, p_English);
+        } else {
+            DatujUchwyt(plikTmp->Uchwyt(), c.Opis.DataPliku);
+            instaluj = !blad && CzlonInnyNizCel(plikTmp->Uchwyt(), cel, odsuniety);
             try {
-                Utrwal(tmp);
+                // On the disk before it replaces an installed file: a power cut after the
+                // rename must not leave a program of zeros in place of one that worked. A new
+                // file replaces nothing and is not waited for, nor is one not installed.
+                if (instaluj && odsuniety)
+                    plikTmp->Utrwal();
+                if (!instaluj)
+                    plikTmp->Zamknij();
             } catch (const std::exception& e) {
                 p_Log += OpisProblemu(k, p_Archiwum, e, p_English);
                 blad = true;
@@ -299,7 +323,16 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                          txtWynikGetLastError.Daj(p_English) + opisBledu;
                 return false;
             }
-            if (!MoveFileW(W(tmp), W(cel))) {
+            // Renamed while still open, which saves opening it again; where the system will not,
+            // closed and moved by name.
+            const bool przeniesiony = plikTmp->PrzeniesOtwarty(cel);
+            try {
+                plikTmp->Zamknij();
+            } catch (const std::exception&) {
+                // Closing can no longer lose data: they were written, and flushed if replacing.
+            }
+            plikTmp.reset();
+            if (!przeniesiony && !MoveFileW(W(tmp), W(cel))) {
                 p_Log += txtNieMoznaZmienicNazwy.Daj(p_English) + tmp + CR +
                          txtNaNazwe.Daj(p_English) + cel + CR;
                 // The installed file goes back to its place: a program is never left without it.
@@ -312,6 +345,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         } else {
             if (wykonywalny)
                 p_Log += txtPlikBylJuz.Daj(p_English) + cel + txtBylJuzWczesniej.Daj(p_English);
+            plikTmp.reset();
             DeleteFileW(W(tmp));
         }
     }

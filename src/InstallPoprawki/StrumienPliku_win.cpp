@@ -1,6 +1,8 @@
 #include "InstallPoprawki/StrumienPliku_win.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/Wyjatki.h"
@@ -12,6 +14,24 @@ const DWORD MaksPorcja = 0x40000000;
 [[noreturn]] void BladOtwarcia(const Char* wzorzec, const String& plik) {
     DWORD kod = GetLastError();
     throw EOSError(kod, Format(wzorzec, {plik, OpisBleduSystemu(kod)}));
+}
+
+// A path as the system's native layer names it ("\\??\\C:\\..."), the form a rename of an open
+// file takes; empty when the path cannot be made full.
+String SciezkaNt(const String& p_Sciezka) {
+    DWORD dl = GetFullPathNameW(W(p_Sciezka), 0, nullptr, nullptr);
+    if (dl == 0)
+        return String();
+    String pelna(dl, u'\0');
+    dl = GetFullPathNameW(W(p_Sciezka), dl, W(pelna), nullptr);
+    if (dl == 0 || dl >= pelna.size())
+        return String();
+    pelna.resize(dl);
+    if (pelna.compare(0, 4, u"\\\\?\\") == 0 || pelna.compare(0, 4, u"\\\\.\\") == 0)
+        return u"\\??\\" + pelna.substr(4);
+    if (pelna.compare(0, 2, u"\\\\") == 0)
+        return u"\\??\\UNC\\" + pelna.substr(2);
+    return u"\\??\\" + pelna;
 }
 
 } // namespace
@@ -53,8 +73,9 @@ size_t TZrodloPliku::Czytaj(void* p_Bufor, size_t p_Ile) {
     return razem;
 }
 
-TUjsciePliku::TUjsciePliku(const String& p_Plik)
-    : FPlik(p_Plik, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS) {
+TUjsciePliku::TUjsciePliku(const String& p_Plik, bool p_DoPrzeniesienia)
+    : FPlik(p_Plik, GENERIC_READ | GENERIC_WRITE | (p_DoPrzeniesienia ? DELETE : 0), 0,
+            CREATE_ALWAYS) {
     if (!FPlik.CzyOtwarty())
         BladOtwarcia(u"Cannot create file \"%s\". %s", p_Plik);
 }
@@ -69,4 +90,19 @@ void TUjsciePliku::UstawPozycje(int64_t p_Pozycja) {
     JX_ASSERT(p_Pozycja >= 0, u"TUjsciePliku: ujemna pozycja");
     FPozycja = p_Pozycja;
     FPlik.UstawPozycje(FPozycja);
+}
+
+bool TUjsciePliku::PrzeniesOtwarty(const String& p_Cel) {
+    const String nt = SciezkaNt(p_Cel);
+    if (nt.empty())
+        return false;
+    const size_t nazwa = nt.size() * sizeof(WCHAR);
+    std::vector<unsigned char> bufor(sizeof(FILE_RENAME_INFO) + nazwa, 0);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(bufor.data());
+    info->ReplaceIfExists = FALSE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(nazwa);
+    std::memcpy(info->FileName, nt.data(), nazwa);
+    return SetFileInformationByHandle(Uchwyt(), FileRenameInfo, info,
+                                      static_cast<DWORD>(bufor.size())) != 0;
 }

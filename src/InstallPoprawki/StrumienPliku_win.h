@@ -16,6 +16,9 @@ public:
     // Raises EReadError.
     size_t Czytaj(void* p_Bufor, size_t p_Ile) override;
     HANDLE Uchwyt() const { return FPlik.Uchwyt(); }
+    // Gives the open file the name p_Cel, which must not exist; false (GetLastError says why)
+    // when the system refuses, and the file keeps its name.
+    bool PrzeniesOtwarty(const String& p_Cel);
 
 private:
     TUchwytPliku FPlik;
@@ -26,8 +29,9 @@ private:
 // Creates a file, replacing one of that name.
 class TUjsciePliku : public IUjscieBajtow {
 public:
-    // Raises EOSError "Cannot create file "%s". %s".
-    explicit TUjsciePliku(const String& p_Plik);
+    // Raises EOSError "Cannot create file "%s". %s". p_DoPrzeniesienia also asks for the right
+    // to rename it while it is open (PrzeniesOtwarty).
+    explicit TUjsciePliku(const String& p_Plik, bool p_DoPrzeniesienia = false);
     // Raises EWriteError.
     void Zapisz(const void* p_Dane, size_t p_Ile) override;
     int64_t Pozycja() const override { return FPozycja; }
@@ -36,6 +40,10 @@ public:
     void Utrwal() { FPlik.Utrwal(); }
     // Raises EOSError when the system refuses to close the file (the data may not be whole).
     void Zamknij() { FPlik.Close(); }
+    HANDLE Uchwyt() const { return FPlik.Uchwyt(); }
+    // Gives the open file the name p_Cel, which must not exist; false (GetLastError says why)
+    // when the system refuses, and the file keeps its name.
+    bool PrzeniesOtwarty(const String& p_Cel);
 
 private:
     TUchwytPliku FPlik;

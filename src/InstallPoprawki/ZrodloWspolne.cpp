@@ -1,7 +1,7 @@
 #include "InstallPoprawki/ZrodloWspolne.h"
 
 size_t TZrodloWspolne::CzytajOd(int64_t p_Pozycja, void* p_Bufor, size_t p_Ile) {
-    std::lock_guard<std::mutex> z(FZamek);
+    std::lock_guard<TZamekLekki> z(FZamek);
     FZrodlo.UstawPozycje(p_Pozycja);
     size_t razem = 0;
     while (razem < p_Ile) {

@@ -1,8 +1,7 @@
 #pragma once
 // One archive read by several threads: each reader keeps its own position, and each read is one
 // seek and read under the archive's lock.
-#include <mutex>
-
+#include "InstallPoprawki/ZamekLekki.h"
 #include "InstallPoprawki/ZrodloBajtow.h"
 
 class TZrodloWspolne {
@@ -14,7 +13,7 @@ public:
 
 private:
     IZrodloBajtow& FZrodlo;
-    std::mutex FZamek;
+    TZamekLekki FZamek;
 };
 
 // A reader of the shared archive with a position of its own.

@@ -477,42 +477,44 @@ TEST_P(Rozpakowanie, TargetNameHeldByAFolderIsNotRenamedOnto) {
 }
 
 // The moment between moving the installed file aside and renaming the new one onto its name is
-// reached from another thread: it takes hold of the temporary file, without letting it be
-// renamed, as soon as the unpacker has closed it. A run where the unpacker was quicker is tried
-// again in a fresh folder.
-TEST_P(Rozpakowanie, RenameRefusedAfterTheOldFileWasMovedAsidePutsItBack) {
+// reached from another thread: it takes the freed name (with a folder) as soon as the installed
+// file has gone. Neither the new file nor the old one can then have the name: the log says where
+// each stays. A run where the unpacker was quicker is tried again in a fresh folder.
+TEST_P(Rozpakowanie, NameTakenAfterTheOldFileWasMovedAsideKeepsBothFiles) {
     TPakTestowy pak;
     pak.Czlony = {{"Program.exe", "new, longer program"}};
     ZapiszPlik(A, pak.Bajty());
     for (int proba = 0; proba < 50; ++proba) {
         const String f = Folder + u"cel" + IntToStr(proba) + u"\\", tmp = f + u"Rozpak.tmp",
-                     cel = f + u"Program.exe";
+                     cel = f + u"Program.exe", kopia = f + u"StareWersje\\Program.exe";
         CreateDirectoryW(W(f), nullptr);
         ZapiszPlik(cel, "old program");
         std::atomic<bool> koniec{false};
-        HANDLE trzymany = INVALID_HANDLE_VALUE;
+        bool zajety = false;
         std::thread straznik([&] {
-            while (!koniec && trzymany == INVALID_HANDLE_VALUE)
-                trzymany = CreateFileW(W(tmp), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                       OPEN_EXISTING, 0, nullptr);
+            while (!koniec && !zajety)
+                if (GetFileAttributesW(W(cel)) == INVALID_FILE_ATTRIBUTES)
+                    zajety = CreateDirectoryW(W(cel), nullptr) != 0;
         });
         String log;
         const bool wynik = RozpakujPak(A, f, log, GetParam());
         koniec = true;
         straznik.join();
-        if (trzymany == INVALID_HANDLE_VALUE)
-            continue;
-        CloseHandle(trzymany);
-        const String odmowa = GetParam() ? u"Cannot rename file " + tmp + u"\ron " + cel + u"\r"
-                                         : u"Nie można zmienić nazwy pliku " + tmp + u"\rna " + cel + u"\r";
+        if (!zajety ||
+            log.find(GetParam() ? u"Cannot rename" : u"Nie można zmienić nazwy") == String::npos)
+            continue; // the name was taken only after the rename
+        const String odmowa =
+            (GetParam() ? u"Cannot rename file " + tmp + u"\ron " + cel + u"\r"
+                        : u"Nie można zmienić nazwy pliku " + tmp + u"\rna " + cel + u"\r") +
+            (GetParam() ? u"The previous file stays in " : u"Poprzedni plik pozostał w ") + kopia +
+            u"\r";
         ASSERT_TRUE(log.ends_with(odmowa)) << TekstNaUTF8(log);
         EXPECT_FALSE(wynik);
-        EXPECT_EQ(CzytajPlik(cel), "old program");
-        EXPECT_FALSE(Istnieje(f + u"StareWersje\\Program.exe"));
+        EXPECT_EQ(CzytajPlik(kopia), "old program");
         EXPECT_EQ(CzytajPlik(tmp), "new, longer program");
         return;
     }
-    FAIL() << "the unpacker was always quicker than the thread that holds its temporary file";
+    FAIL() << "the unpacker was always quicker than the thread that takes the name";
 }
 
 TEST_P(Rozpakowanie, MissingArchiveRaisesAfterTheHeaderLines) {
