@@ -49,7 +49,7 @@ bool TObiekt::ZapewnijPole(NrPola nr, TKlasaPola klasaPola, bool tworz) {
         // Fields are mostly created one after another: room for a few at once.
         if (static_cast<size_t>(nr) >= FPola.capacity())
             FPola.reserve(std::max<size_t>({static_cast<size_t>(nr) + 1, 2 * FPola.capacity(), 4}));
-        FPola.resize(static_cast<size_t>(nr) + 1, nullptr);
+        FPola.resize(static_cast<size_t>(nr) + 1);
     }
     TPole* pole = klasa->Utworz(nullptr);
     if (TObiektBazowy* o = pole->JakoObiekt())
@@ -228,9 +228,8 @@ bool TObiekt::SaJakiesDane(NrPola nr) const {
 
 bool TObiekt::MaWartoscPola(NrPola nr) const {
     if (nr == -1) {
-        for (uint8_t b : FMaWartosc)
-            if (b)
-                return true;
+        if (FMaWartosc.Jakikolwiek())
+            return true;
         for (TPole* p : FPola)
             if (p && p->JakoObiekt() && p->JakoObiekt()->MaWartoscPola(-1))
                 return true;
@@ -250,18 +249,13 @@ void TObiekt::UstawMaWartosc(NrPola nr, bool ma) {
             ZerujDane();
         return;
     }
-    size_t bajt = static_cast<size_t>(nr) / 8;
-    uint8_t maska = static_cast<uint8_t>(1u << (nr % 8));
     TPole* p = IstniejacePole(nr);
     if (!ma) {
-        if (bajt < FMaWartosc.size())
-            FMaWartosc[bajt] &= static_cast<uint8_t>(~maska);
+        FMaWartosc.Zdejmij(static_cast<size_t>(nr));
         if (p)
             p->ZerujDane();
     } else if (!(p && p->JakoObiekt())) {
-        if (bajt >= FMaWartosc.size())
-            FMaWartosc.resize(bajt + 1, 0);
-        FMaWartosc[bajt] |= maska;
+        FMaWartosc.Ustaw(static_cast<size_t>(nr));
     }
 }
 
@@ -638,7 +632,7 @@ TObiekt* TObiekt::Inicjuj(const TListaWartosci& ktorePola, const TListaWartosci&
     TBlokadaObiektu blokada(this);
     ZwolnijPola();
     // Bits of freed fields would otherwise outlive them.
-    FMaWartosc.clear();
+    FMaWartosc.Wyczysc();
     WpiszDane(ktorePola, jakieWartosci);
     return this;
 }
@@ -655,7 +649,7 @@ void TObiekt::ZerujDane() {
     TBlokadaObiektu blokada(this);
     ZwolnijPola();
     FPola.clear();
-    FMaWartosc.clear();
+    FMaWartosc.Wyczysc();
 }
 
 String TObiekt::NazwaPotomka(const TObiektBazowy* potomek) const {

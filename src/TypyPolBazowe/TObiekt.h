@@ -4,7 +4,9 @@
 // per plain field says whether it holds a value.
 #include <vector>
 
+#include "TypyPolBazowe/TBityWartosci.h"
 #include "TypyPolBazowe/TObiektBazowy.h"
+#include "TypyPolBazowe/TTablicaPol.h"
 #include "TypyPolBazowe/TWartoscOznaczona.h"
 
 class TStringList;
@@ -178,10 +180,7 @@ private:
     void KopiujPoleNr(const TObiekt& zrodlo, NrPola nr, TTrybKopiowaniaPol tryb);
     void SprawdzZrodloKopii(const TObiekt* zrodlo) const;
     void ZwolnijPola();
-    bool Bit(NrPola nr) const {
-        size_t bajt = static_cast<size_t>(nr) / 8;
-        return bajt < FMaWartosc.size() && (FMaWartosc[bajt] >> (nr % 8)) & 1;
-    }
-    std::vector<TPole*> FPola;
-    std::vector<uint8_t> FMaWartosc;
+    bool Bit(NrPola nr) const { return FMaWartosc.Czy(static_cast<size_t>(nr)); }
+    TTablicaPol FPola;
+    TBityWartosci FMaWartosc;
 };
