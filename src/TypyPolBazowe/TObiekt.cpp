@@ -161,6 +161,17 @@ String TObiekt::GetTekstowo(NrPola nr) const {
     return (p && MaWartoscPola(nr)) ? p->GetJakoString() : String();
 }
 
+void TObiekt::GetTekstowoDo(NrPola nr, String& p_Wynik) const {
+    TBlokadaObiektu blokada(this);
+    TPole* p = IstniejacePole(nr);
+    if (!p || !MaWartoscPola(nr))
+        p_Wynik.clear();
+    else if (p->DajKlase() == &TPoleString::Klasa())
+        p_Wynik = static_cast<const TPoleString*>(p)->Wartosc;
+    else
+        p_Wynik = p->GetJakoString();
+}
+
 void TObiekt::SetTekstowo(NrPola nr, const String& wartosc) {
     TBlokadaObiektu blokada(this);
     if (wartosc.empty()) {

@@ -69,6 +69,8 @@ public:
 
     // Generic text and tagged-value access (empty when the field holds no value).
     String GetTekstowo(NrPola nr) const;
+    // The same into p_Wynik, so that one buffer serves a whole run of values.
+    void GetTekstowoDo(NrPola nr, String& p_Wynik) const;
     void SetTekstowo(NrPola nr, const String& wartosc);
     TWariant GetVariantowo(NrPola nr) const;
     void SetVariantowo(NrPola nr, const TWariant& wartosc);
