@@ -22,7 +22,7 @@ public:
     // Bytes written through the buffer so far, collected ones included.
     int64_t Zapisane() const { return FWypchniete + static_cast<int64_t>(FIle); }
     // The stream's room for about that many more bytes, collected ones included.
-    void PrzewidzZapis(int64_t p_Ile) {
+    void PrzewidzZapis(int64_t p_Ile) override {
         FStrumien.PrzewidzZapis(static_cast<int64_t>(FIle) + p_Ile);
     }
 

@@ -21,7 +21,7 @@ public:
     static const uint8_t Cudzyslow = 1;
     static const uint8_t PozaCudzyslowem = 2;
     explicit TKonceBiegu(char separator) {
-        FZnaki['"'] |= Cudzyslow;
+        FZnaki[static_cast<unsigned char>('"')] |= Cudzyslow;
         for (char c : {separator, '\r', '\n'})
             FZnaki[static_cast<unsigned char>(c)] |= PozaCudzyslowem;
     }
