@@ -190,6 +190,14 @@ void TJXRawByteStringMaker::SetSize(int64_t rozmiar) {
     FPozycja = std::min(FPozycja, rozmiar);
 }
 
+void TJXRawByteStringMaker::PrzewidzZapis(int64_t ile) {
+    // Room not yet written is not touched, so a generous guess costs no memory.
+    size_t potrzeba =
+        static_cast<size_t>(FPozycja) + static_cast<size_t>(std::max<int64_t>(ile, 0));
+    if (potrzeba > FTresc.capacity())
+        FTresc.reserve(potrzeba);
+}
+
 void TJXRawByteStringMaker::DajWynik(AnsiString& wynik) {
     wynik = std::move(FTresc);
     FTresc.clear();

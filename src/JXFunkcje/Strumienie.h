@@ -15,6 +15,9 @@ public:
     virtual int64_t Seek(int64_t przesuniecie, TSeekOrigin skad) = 0;
     virtual int64_t GetSize();
     virtual void SetSize(int64_t rozmiar);
+    // About that many more bytes are coming: a stream that gathers them in memory makes room
+    // for them at once instead of growing (and copying) step by step.
+    virtual void PrzewidzZapis(int64_t) {}
     int64_t GetPosition() { return Seek(0, TSeekOrigin::soCurrent); }
     void SetPosition(int64_t pozycja) { Seek(pozycja, TSeekOrigin::soBeginning); }
     // Whole reads and writes: "Stream read error" / "Stream write error" when short.
@@ -73,6 +76,7 @@ public:
     int64_t Seek(int64_t przesuniecie, TSeekOrigin skad) override;
     int64_t GetSize() override { return static_cast<int64_t>(FTresc.size()); }
     void SetSize(int64_t rozmiar) override;
+    void PrzewidzZapis(int64_t ile) override;
     void DajWynik(AnsiString& wynik);
     const String& NazwaKlasy() const override;
 

@@ -71,7 +71,7 @@ void UstawPole(TObiekt* Obiekt, NrPola nr, TPole* Wartosc, bool ZwolnijCel) {
                               {Obiekt->NazwaKlasy(), static_cast<int>(nr), Obiekt->DajSciezke()}));
     size_t i = static_cast<size_t>(nr);
     if (i >= Obiekt->FPola.size()) {
-        Obiekt->FPola.resize(i + 1, nullptr);
+        Obiekt->FPola.resize(i + 1);
     } else if (ZwolnijCel) {
         TPole* stare = Obiekt->FPola[i];
         Obiekt->FPola[i] = nullptr;

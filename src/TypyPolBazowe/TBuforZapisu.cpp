@@ -26,6 +26,7 @@ int32_t TBuforZapisu::Write(const void* Buffer, int32_t Count) {
     Flush();
     if (ile >= FBufor.size()) {
         FStrumien.WriteBuffer(Buffer, Count);
+        FWypchniete += Count;
         return Count;
     }
     std::memcpy(FBufor.data(), Buffer, ile);
@@ -39,6 +40,7 @@ void TBuforZapisu::Flush() {
     size_t ile = FIle;
     FIle = 0;
     FStrumien.WriteBuffer(FBufor.data(), static_cast<int32_t>(ile));
+    FWypchniete += static_cast<int64_t>(ile);
 }
 
 int32_t TBuforZapisu::Read(void*, int32_t) {

@@ -19,6 +19,12 @@ public:
     void Flush();
     // Drops what is collected.
     void Clear() { FIle = 0; }
+    // Bytes written through the buffer so far, collected ones included.
+    int64_t Zapisane() const { return FWypchniete + static_cast<int64_t>(FIle); }
+    // The stream's room for about that many more bytes, collected ones included.
+    void PrzewidzZapis(int64_t p_Ile) override {
+        FStrumien.PrzewidzZapis(static_cast<int64_t>(FIle) + p_Ile);
+    }
 
     // The common case of a short piece that fits, without a call.
     void Dopisz(const char* p_Dane, size_t p_Ile) {
@@ -40,4 +46,5 @@ private:
     TStream& FStrumien;
     std::vector<char> FBufor;
     size_t FIle = 0;
+    int64_t FWypchniete = 0;
 };

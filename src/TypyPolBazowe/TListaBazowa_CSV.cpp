@@ -45,17 +45,25 @@ void TListaBazowa::ZapiszWPlikuCSV(const String& p_NazwaPliku, const TListaWarto
             TKlasaTObiekt klasa = wzor.KlasaObiektu();
             const int najwyzsze = p_KtorePola.empty() ? klasa->RozmPolaNr(-1) : -1;
             AnsiString bajty;
+            String tekstPola;
             auto pole = [&](const String& tekst, bool pierwsze) {
                 if (!pierwsze)
                     wiersz += p_Separator;
                 TekstNaBajtyCSV(tekst, kodowanie, bajty);
                 DopiszPoleCSV(wiersz, bajty, p_Separator);
             };
+            int64_t zapisane = 0;
             auto koniecWiersza = [&] {
                 wiersz += "\r\n";
                 cel.WriteBuffer(wiersz.data(), static_cast<int32_t>(wiersz.size()));
+                zapisane += static_cast<int64_t>(wiersz.size());
                 wiersz.clear();
             };
+            // A long list's size is foreseen from its first rows, so that an output gathered
+            // in memory is made room for once.
+            const int probka = 256;
+            const int ile = GetIleObiektow();
+            int wiersze = 0;
             if (p_ZapiszNaglowek) {
                 const TListaWartosci& naglowek =
                     !p_NazwyKolumn.empty() ? p_NazwyKolumn : p_KtorePola;
@@ -78,17 +86,22 @@ void TListaBazowa::ZapiszWPlikuCSV(const String& p_NazwaPliku, const TListaWarto
                 koniecWiersza();
             }
             for (TObiektBazowy* o : *this) {
+                if (wiersze++ == probka && ile > 2 * probka)
+                    cel.PrzewidzZapis(zapisane / probka * (ile - probka) * 5 / 4);
                 const TObiekt& element = ElementObiekt(o);
                 if (p_KtorePola.empty()) {
                     int ostatnie = p_WszystkiePola ? najwyzsze : element.OstUzywanePole();
-                    for (int k = 0; k <= ostatnie; ++k)
-                        pole(element.GetTekstowo(static_cast<NrPola>(k)), k == 0);
+                    for (int k = 0; k <= ostatnie; ++k) {
+                        element.GetTekstowoDo(static_cast<NrPola>(k), tekstPola);
+                        pole(tekstPola, k == 0);
+                    }
                 } else {
                     for (size_t k = 0; k < p_KtorePola.size(); ++k) {
                         const TWartoscOznaczona& w = p_KtorePola[k];
-                        if (KluczLiczbowy(w))
-                            pole(element.GetTekstowo(static_cast<NrPola>(w.Calkowita)), k == 0);
-                        else if (w.JestKluczemTekstowym())
+                        if (KluczLiczbowy(w)) {
+                            element.GetTekstowoDo(static_cast<NrPola>(w.Calkowita), tekstPola);
+                            pole(tekstPola, k == 0);
+                        } else if (w.JestKluczemTekstowym())
                             pole(const_cast<TObiekt&>(element).GetTekstowoWgSciezki(w.JakoTekst()),
                                  k == 0);
                         else

@@ -14,15 +14,36 @@ bool KluczLiczbowy(const TWartoscOznaczona& w) {
     return w.Rodzaj == vtInteger || w.Rodzaj == vtInt64;
 }
 
+// Which bytes end a run of plain value bytes: the quote always, the separator and line breaks
+// outside quotes.
+class TKonceBiegu {
+public:
+    static const uint8_t Cudzyslow = 1;
+    static const uint8_t PozaCudzyslowem = 2;
+    explicit TKonceBiegu(char separator) {
+        FZnaki[static_cast<unsigned char>('"')] |= Cudzyslow;
+        for (char c : {separator, '\r', '\n'})
+            FZnaki[static_cast<unsigned char>(c)] |= PozaCudzyslowem;
+    }
+    bool Konczy(char c, uint8_t ktore) const {
+        return FZnaki[static_cast<unsigned char>(c)] & ktore;
+    }
+
+private:
+    uint8_t FZnaki[256] = {};
+};
+
 // Reads one field from p at most up to the end; true when the row goes on after it.
-bool CzytajPole(std::string_view dane, size_t& p, char separator, AnsiString& pole) {
+bool CzytajPole(std::string_view dane, size_t& p, char separator, const TKonceBiegu& konce,
+                AnsiString& pole) {
     pole.clear();
     bool cudzyslow = false;
     while (p < dane.size()) {
         // A run of bytes that belong to the value as they are, taken at once.
         const size_t od = p;
-        while (p < dane.size() && dane[p] != '"' &&
-               (cudzyslow || (dane[p] != separator && dane[p] != '\r' && dane[p] != '\n')))
+        const uint8_t ktore = cudzyslow ? TKonceBiegu::Cudzyslow
+                                        : TKonceBiegu::Cudzyslow | TKonceBiegu::PozaCudzyslowem;
+        while (p < dane.size() && !konce.Konczy(dane[p], ktore))
             ++p;
         pole.append(dane.data() + od, p - od);
         if (p == dane.size())
@@ -77,6 +98,7 @@ void TListaObiektow::WczytajZPlikuCSV(const String& p_NazwaPliku, const TListaWa
     SkrocListe(0, true);
     const std::string_view bufor = dane;
     size_t p = bufor.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    const TKonceBiegu konce(p_Separator);
     AnsiString bajty;
     std::vector<String> wartosci;
     std::vector<int> mapa;
@@ -84,7 +106,7 @@ void TListaObiektow::WczytajZPlikuCSV(const String& p_NazwaPliku, const TListaWa
         std::vector<String> naglowek;
         bool dalej = true;
         while (dalej) {
-            dalej = CzytajPole(bufor, p, p_Separator, bajty);
+            dalej = CzytajPole(bufor, p, p_Separator, konce, bajty);
             naglowek.push_back(BajtyCSVNaTekst(bajty, p_TypKodowania));
         }
         wartosci.resize(naglowek.size());
@@ -125,7 +147,7 @@ void TListaObiektow::WczytajZPlikuCSV(const String& p_NazwaPliku, const TListaWa
         int ostatnia = -1;
         bool dalej = true;
         while (dalej) {
-            dalej = CzytajPole(bufor, p, p_Separator, bajty);
+            dalej = CzytajPole(bufor, p, p_Separator, konce, bajty);
             ++ostatnia;
             if (static_cast<size_t>(ostatnia) >= wartosci.size())
                 wartosci.emplace_back();

@@ -49,7 +49,7 @@ bool TObiekt::ZapewnijPole(NrPola nr, TKlasaPola klasaPola, bool tworz) {
         // Fields are mostly created one after another: room for a few at once.
         if (static_cast<size_t>(nr) >= FPola.capacity())
             FPola.reserve(std::max<size_t>({static_cast<size_t>(nr) + 1, 2 * FPola.capacity(), 4}));
-        FPola.resize(static_cast<size_t>(nr) + 1, nullptr);
+        FPola.resize(static_cast<size_t>(nr) + 1);
     }
     TPole* pole = klasa->Utworz(nullptr);
     if (TObiektBazowy* o = pole->JakoObiekt())
@@ -161,6 +161,17 @@ String TObiekt::GetTekstowo(NrPola nr) const {
     return (p && MaWartoscPola(nr)) ? p->GetJakoString() : String();
 }
 
+void TObiekt::GetTekstowoDo(NrPola nr, String& p_Wynik) const {
+    TBlokadaObiektu blokada(this);
+    TPole* p = IstniejacePole(nr);
+    if (!p || !MaWartoscPola(nr))
+        p_Wynik.clear();
+    else if (p->DajKlase() == &TPoleString::Klasa())
+        p_Wynik = static_cast<const TPoleString*>(p)->Wartosc;
+    else
+        p_Wynik = p->GetJakoString();
+}
+
 void TObiekt::SetTekstowo(NrPola nr, const String& wartosc) {
     TBlokadaObiektu blokada(this);
     if (wartosc.empty()) {
@@ -228,9 +239,8 @@ bool TObiekt::SaJakiesDane(NrPola nr) const {
 
 bool TObiekt::MaWartoscPola(NrPola nr) const {
     if (nr == -1) {
-        for (uint8_t b : FMaWartosc)
-            if (b)
-                return true;
+        if (FMaWartosc.Jakikolwiek())
+            return true;
         for (TPole* p : FPola)
             if (p && p->JakoObiekt() && p->JakoObiekt()->MaWartoscPola(-1))
                 return true;
@@ -250,18 +260,13 @@ void TObiekt::UstawMaWartosc(NrPola nr, bool ma) {
             ZerujDane();
         return;
     }
-    size_t bajt = static_cast<size_t>(nr) / 8;
-    uint8_t maska = static_cast<uint8_t>(1u << (nr % 8));
     TPole* p = IstniejacePole(nr);
     if (!ma) {
-        if (bajt < FMaWartosc.size())
-            FMaWartosc[bajt] &= static_cast<uint8_t>(~maska);
+        FMaWartosc.Zdejmij(static_cast<size_t>(nr));
         if (p)
             p->ZerujDane();
     } else if (!(p && p->JakoObiekt())) {
-        if (bajt >= FMaWartosc.size())
-            FMaWartosc.resize(bajt + 1, 0);
-        FMaWartosc[bajt] |= maska;
+        FMaWartosc.Ustaw(static_cast<size_t>(nr));
     }
 }
 
@@ -638,7 +643,7 @@ TObiekt* TObiekt::Inicjuj(const TListaWartosci& ktorePola, const TListaWartosci&
     TBlokadaObiektu blokada(this);
     ZwolnijPola();
     // Bits of freed fields would otherwise outlive them.
-    FMaWartosc.clear();
+    FMaWartosc.Wyczysc();
     WpiszDane(ktorePola, jakieWartosci);
     return this;
 }
@@ -655,7 +660,7 @@ void TObiekt::ZerujDane() {
     TBlokadaObiektu blokada(this);
     ZwolnijPola();
     FPola.clear();
-    FMaWartosc.clear();
+    FMaWartosc.Wyczysc();
 }
 
 String TObiekt::NazwaPotomka(const TObiektBazowy* potomek) const {

@@ -4,7 +4,9 @@
 // per plain field says whether it holds a value.
 #include <vector>
 
+#include "TypyPolBazowe/TBityWartosci.h"
 #include "TypyPolBazowe/TObiektBazowy.h"
+#include "TypyPolBazowe/TTablicaPol.h"
 #include "TypyPolBazowe/TWartoscOznaczona.h"
 
 class TStringList;
@@ -67,6 +69,8 @@ public:
 
     // Generic text and tagged-value access (empty when the field holds no value).
     String GetTekstowo(NrPola nr) const;
+    // The same into p_Wynik, so that one buffer serves a whole run of values.
+    void GetTekstowoDo(NrPola nr, String& p_Wynik) const;
     void SetTekstowo(NrPola nr, const String& wartosc);
     TWariant GetVariantowo(NrPola nr) const;
     void SetVariantowo(NrPola nr, const TWariant& wartosc);
@@ -178,10 +182,7 @@ private:
     void KopiujPoleNr(const TObiekt& zrodlo, NrPola nr, TTrybKopiowaniaPol tryb);
     void SprawdzZrodloKopii(const TObiekt* zrodlo) const;
     void ZwolnijPola();
-    bool Bit(NrPola nr) const {
-        size_t bajt = static_cast<size_t>(nr) / 8;
-        return bajt < FMaWartosc.size() && (FMaWartosc[bajt] >> (nr % 8)) & 1;
-    }
-    std::vector<TPole*> FPola;
-    std::vector<uint8_t> FMaWartosc;
+    bool Bit(NrPola nr) const { return FMaWartosc.Czy(static_cast<size_t>(nr)); }
+    TTablicaPol FPola;
+    TBityWartosci FMaWartosc;
 };

@@ -284,7 +284,7 @@ void TObiekt::PrzepnijLubKopiuj(TObiekt* zrodlo, NrPola skad, NrPola gdzie) {
         // The field object itself moves over.
         zrodlo->FPola[static_cast<size_t>(skad)] = nullptr;
         if (static_cast<size_t>(gdzie) >= FPola.size())
-            FPola.resize(static_cast<size_t>(gdzie) + 1, nullptr);
+            FPola.resize(static_cast<size_t>(gdzie) + 1);
         TPole* stare = FPola[static_cast<size_t>(gdzie)];
         FPola[static_cast<size_t>(gdzie)] = pz;
         if (TObiektBazowy* o = pz->JakoObiekt())

@@ -1,6 +1,7 @@
 #include "TypyPolBazowe/TOdczytywaczXML.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
@@ -65,12 +66,8 @@ void DodajZnak(String& wynik, uint32_t kod) {
     }
 }
 
-// One pass over the bytes (find_first_of would search the pair once per byte).
-bool ZKoncemLinii(std::string_view bajty) {
-    for (char c : bajty)
-        if (c == '\r' || c == '\n')
-            return true;
-    return false;
+bool ZawieraBajt(std::string_view bajty, char c) {
+    return std::memchr(bajty.data(), c, bajty.size()) != nullptr;
 }
 
 // The error with the field's element name in its context: appended the first time, and put
@@ -639,7 +636,7 @@ void TOdczytywaczXML::DekodujDo(std::string_view p_Bajty, const TPole* p_Pole, b
     p_Wynik.clear();
     if (p_Bajty.empty())
         return;
-    if (p_Encje && ZKoncemLinii(p_Bajty)) {
+    if (p_Encje && (ZawieraBajt(p_Bajty, '\n') || ZawieraBajt(p_Bajty, '\r'))) {
         // Line breaks of the document are not part of a text.
         FBezKoncowLinii.clear();
         for (char c : p_Bajty)
@@ -647,32 +644,38 @@ void TOdczytywaczXML::DekodujDo(std::string_view p_Bajty, const TPole* p_Pole, b
                 FBezKoncowLinii.push_back(c);
         p_Bajty = FBezKoncowLinii;
     }
+    // In every encoding read the byte "&" stands for itself and no other byte decodes to it;
+    // only a text that the invalid UTF-8 handler gives has to be searched.
+    bool encje = p_Encje && ZawieraBajt(p_Bajty, '&');
     const unsigned strona = StronaKodowaXML(KodowanieXML);
-    if (strona == CP_UTF8_KOD)
-        DekodujUTF8(p_Bajty, p_Pole, p_Wynik);
-    else if (strona == CP_ISO88592)
+    if (strona == CP_UTF8_KOD) {
+        if (!DekodujUTF8(p_Bajty, p_Pole, p_Wynik))
+            encje = p_Encje;
+    } else if (strona == CP_ISO88592) {
         p_Wynik = PolskiAnsiNaTekst(ISO88592NaWin1250(p_Bajty));
-    else if (strona == CP_WIN1250)
+    } else if (strona == CP_WIN1250) {
         p_Wynik = PolskiAnsiNaTekst(p_Bajty);
-    else
+    } else {
         p_Wynik = AnsiNaTekst(p_Bajty, strona);
-    if (p_Encje && p_Wynik.find(u'&') != String::npos)
+    }
+    if (encje && p_Wynik.find(u'&') != String::npos)
         p_Wynik = ZamienEncjeXML(p_Wynik);
 }
 
-void TOdczytywaczXML::DekodujUTF8(std::string_view p_Bajty, const TPole* p_Pole, String& p_Wynik) {
+bool TOdczytywaczXML::DekodujUTF8(std::string_view p_Bajty, const TPole* p_Pole, String& p_Wynik) {
     if (DopiszPoprawnyUTF8(p_Wynik, p_Bajty))
-        return;
+        return true;
     // Wide texts written by older versions in code page 1250 are still read.
     if (PoleSzerokie(p_Pole)) {
         p_Wynik = PolskiAnsiNaTekst(p_Bajty);
-        return;
+        return true;
     }
     bool obsluzony = false;
     if (OnBlednyUTF8)
         OnBlednyUTF8(*this, p_Bajty, obsluzony, p_Wynik);
     if (!obsluzony)
         throw JXException(Format(u"błędna wartość UTF-8: \"%s\"", {PolskiAnsiNaTekst(p_Bajty)}));
+    return false;
 }
 
 bool TOdczytywaczXML::PozycjaWTymTypie(std::string_view p_Nazwa) const {

@@ -73,7 +73,8 @@ private:
     String Dekoduj(std::string_view p_Bajty, const TPole* p_Pole, bool p_Encje = true);
     // The same into p_Wynik (emptied first), so that one buffer serves every value.
     void DekodujDo(std::string_view p_Bajty, const TPole* p_Pole, bool p_Encje, String& p_Wynik);
-    void DekodujUTF8(std::string_view p_Bajty, const TPole* p_Pole, String& p_Wynik);
+    // False when the text is the invalid UTF-8 handler's.
+    bool DekodujUTF8(std::string_view p_Bajty, const TPole* p_Pole, String& p_Wynik);
     bool PozycjaWTymTypie(std::string_view p_Nazwa) const;
     NrPola NrPolaWgAliasu(TObiekt* p_Obiekt, std::string_view p_Nazwa);
     void RozwiazIdentyfikatory();

@@ -49,6 +49,8 @@ public:
     void ZapiszTekst8(std::string_view p_Tekst);
     void ZapiszLiczbe(int64_t p_Liczba);
     void Flush() { FBufor.Flush(); }
+    int64_t Zapisane() const { return FBufor.Zapisane(); }
+    void PrzewidzZapis(int64_t p_Ile) { FBufor.PrzewidzZapis(p_Ile); }
 
 private:
     void ZapiszKawalki(std::string_view bajty, char cudzyslow);

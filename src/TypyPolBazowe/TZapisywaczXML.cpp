@@ -590,8 +590,15 @@ void TZapisywaczXML::ZapiszListe(const TListaBazowa& p_Lista, const AnsiString& 
         dodajPozycje =
             static_cast<TKlasaTObiekt>(klasa)->NrPolaONazwie(UTF8NaTekst(NazwaPozycji())) < 0;
     }
+    // A long list's size is foreseen from its first elements, so that an output gathered in
+    // memory is made room for once.
+    const int probka = 256;
+    const int ile = p_Lista.GetIleObiektow();
+    const int64_t poczatek = Zapisane();
     int pozycja = 0;
     for (TObiektBazowy* o : p_Lista) {
+        if (pozycja == probka && ile > 2 * probka)
+            PrzewidzZapis((Zapisane() - poczatek) / probka * (ile - probka) * 5 / 4);
         ++pozycja;
         const TObiekt* element = o ? o->JakoTObiekt() : nullptr;
         if (!element) {

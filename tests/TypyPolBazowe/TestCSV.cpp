@@ -107,6 +107,24 @@ TEST(CSV, ColumnsHeadersAndEncodings) {
                   "jan|JX|-|ś\newa|-|-|-\n-|-|-|-\n");
 }
 
+// A long list has its output foreseen from its first rows; rows much longer or much shorter
+// than those must come out whole all the same, and an empty field stays empty between full ones.
+TEST(CSV, ALongListWithRowsOfVeryDifferentLengthsIsWrittenWhole) {
+    const size_t dlugosci[][2] = {{1, 150}, {150, 1}};
+    for (const auto& [naPoczatku, dalej] : dlugosci) {
+        TListaWlasna lista(new TListaRekordowXML());
+        std::string oczekiwany;
+        for (int i = 0; i < 3000; ++i) {
+            std::string dane(i < 256 ? naPoczatku : dalej, static_cast<char>('a' + i % 26));
+            TRekordXML* r = lista->DodajElement();
+            r->SetTekstPola(TRekordXML::Uzytkownik, String(dane.begin(), dane.end()));
+            r->SetTekstPola(TRekordXML::Katalog, u"k");
+            oczekiwany += dane + ";;k\r\n";
+        }
+        EXPECT_EQ(Zapis(*lista), oczekiwany) << naPoczatku;
+    }
+}
+
 TEST(CSV, ReadingRowsMapsAndTheMark) {
     // The mark is skipped whatever the encoding; the last row needs no line end.
     EXPECT_EQ(Wiersze(*Odczyt("\xEF\xBB\xBF"

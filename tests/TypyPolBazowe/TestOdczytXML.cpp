@@ -238,6 +238,15 @@ TEST(OdczytXML, InvalidUtf8GoesToTheHandlerOrFails) {
     odczytywacz.WczytajDokument(r.get());
     EXPECT_EQ(podane, "a\xB3");
     EXPECT_EQ(r->GetTekstPola(TRekordXML::Dane), u"zamiast");
+    // The handler's text has its references replaced like any other.
+    TJXReadOnlyRawByteStream drugi(xml);
+    TOdczytywaczXML zEncja(drugi);
+    zEncja.OnBlednyUTF8 = [](TOdczytywaczXML&, std::string_view, bool& obsluzony, String& tekst) {
+        tekst = u"x&amp;y";
+        obsluzony = true;
+    };
+    zEncja.WczytajDokument(r.get());
+    EXPECT_EQ(r->GetTekstPola(TRekordXML::Dane), u"x&y");
     // Wide texts written in code page 1250 are still read.
     auto o = Czytaj<TPelny>("<Pelny TekstWide=\"\xB3\xF3\"/>");
     EXPECT_EQ(o->GetTekstWidePola(TPelny::TekstWide), u"łó");

@@ -251,6 +251,27 @@ TEST(ZapisXML, AListRootHoldsItems) {
               "<Item PozId=\"2\" Dane=\"b\"/>\r\n</ListaRekordowXML>");
 }
 
+// A long list has its output foreseen from its first items; items much longer or much shorter
+// than those must come out whole all the same.
+TEST(ZapisXML, ALongListWithItemsOfVeryDifferentLengthsIsWrittenWhole) {
+    const size_t dlugosci[][2] = {{1, 200}, {200, 1}};
+    for (const auto& [naPoczatku, dalej] : dlugosci) {
+        Wlasny<TListaRekordowXML> lista(new TListaRekordowXML());
+        std::string oczekiwany = "<ListaRekordowXML>\r\n";
+        for (int i = 0; i < 3000; ++i) {
+            std::string dane(i < 256 ? naPoczatku : dalej, static_cast<char>('a' + i % 26));
+            lista->DodajElement()->SetTekstPola(TRekordXML::Dane, String(dane.begin(), dane.end()));
+            oczekiwany += "<Item Dane=\"" + dane + "\"/>\r\n";
+        }
+        oczekiwany += "</ListaRekordowXML>";
+        std::string xml = Xml(lista.get());
+        EXPECT_EQ(Tresc(xml), oczekiwany) << naPoczatku;
+        Wlasny<TListaRekordowXML> wczytana(new TListaRekordowXML());
+        wczytana->WczytajZeStringuXML(xml, tzxStandard);
+        EXPECT_EQ(Xml(wczytana.get()), xml) << naPoczatku;
+    }
+}
+
 TEST(ZapisXML, StylesheetLine) {
     auto r = Rekord();
     struct Przypadek {
