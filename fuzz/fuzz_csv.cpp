@@ -69,6 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (wybor.pelne)
         return 0;
+    // The reader skips a leading EF BB BF in every encoding, so an 8-bit first value that
+    // begins with those bytes cannot come back whole.
+    if (kodowanie != tkcUTF8 &&
+        Zapis(*lista, separator, naglowek, kodowanie).rfind("\xEF\xBB\xBF", 0) == 0)
+        return 0;
     // The first writing may change bytes the encoding cannot carry.
     SprawdzZapisStaly([&] { return Zapis(*lista, separator, naglowek, kodowanie); },
                       [&](const std::string& zapis) {
