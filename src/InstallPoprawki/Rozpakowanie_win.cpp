@@ -29,14 +29,20 @@ struct TDaneZnalezionego {
     bool StempelZnany = false;
 };
 
-// A directory search that admits only plain files and those with the archive attribute (and
-// read-only ones): hidden and system files are not found.
+// What the search for a file passes over: only plain files and those with the archive
+// attribute (and read-only ones) are found.
+constexpr DWORD AtrybutyNieznalezione =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
+
+uint64_t Rozmiar64(DWORD p_Wysoki, DWORD p_Niski) {
+    return (static_cast<uint64_t>(p_Wysoki) << 32) | p_Niski;
+}
+
+// A directory search: hidden and system files are not found.
 bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
-    const DWORD wykluczone =
-        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
     TPrzegladFolderu przeglad(plik);
     for (const TWpisFolderu& w : przeglad) {
-        if ((w.Atrybuty & wykluczone) != 0)
+        if ((w.Atrybuty & AtrybutyNieznalezione) != 0)
             continue;
         dane.Rozmiar = w.Rozmiar;
         dane.StempelZnany = StempelDosCzasuPliku(w.OstatniZapis, dane.Stempel);
@@ -49,8 +55,6 @@ bool ZnajdzPlik(const String& plik, TDaneZnalezionego& dane) {
 // answer without opening its folder (a round trip to the server per call under Wine).
 // p_Jest says whether a file of that name is there at all, hidden and system ones included.
 bool ZnajdzCel(const String& p_Cel, TDaneZnalezionego& p_Dane, bool& p_Jest) {
-    const DWORD wykluczone =
-        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
     WIN32_FILE_ATTRIBUTE_DATA a;
     if (!GetFileAttributesExW(W(p_Cel), GetFileExInfoStandard, &a)) {
         const DWORD kod = GetLastError();
@@ -60,9 +64,9 @@ bool ZnajdzCel(const String& p_Cel, TDaneZnalezionego& p_Dane, bool& p_Jest) {
         return false;
     }
     p_Jest = (a.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-    if ((a.dwFileAttributes & wykluczone) != 0)
+    if ((a.dwFileAttributes & AtrybutyNieznalezione) != 0)
         return false;
-    p_Dane.Rozmiar = (static_cast<uint64_t>(a.nFileSizeHigh) << 32) | a.nFileSizeLow;
+    p_Dane.Rozmiar = Rozmiar64(a.nFileSizeHigh, a.nFileSizeLow);
     p_Dane.StempelZnany = StempelDosCzasuPliku(a.ftLastWriteTime, p_Dane.Stempel);
     return true;
 }
@@ -78,7 +82,7 @@ bool CzlonInnyNizCel(HANDLE p_Tmp, const String& p_Cel, bool& p_CelIstnieje) {
     BY_HANDLE_FILE_INFORMATION tmp;
     if (!GetFileInformationByHandle(p_Tmp, &tmp))
         return true;
-    const uint64_t rozmiar = (static_cast<uint64_t>(tmp.nFileSizeHigh) << 32) | tmp.nFileSizeLow;
+    const uint64_t rozmiar = Rozmiar64(tmp.nFileSizeHigh, tmp.nFileSizeLow);
     uint32_t stempel = 0;
     if (!StempelDosCzasuPliku(tmp.ftLastWriteTime, stempel) || !cel.StempelZnany)
         return true;
