@@ -1,19 +1,31 @@
 #include "InstallPoprawki/InflacjaNaprzod.h"
 
 #include <algorithm>
+#include <new>
 
-#include "InstallPoprawki/InflacjaCala.h"
 #include "InstallPoprawki/PamiecRobocza.h"
+
+namespace {
+
+// Two of the largest member with one worker, one more per further worker: while the caller
+// writes the largest, a worker still has room for it. Never more than all the members need.
+size_t RozmiarPierscienia(const std::vector<TCzlonNaprzod>& p_Czlony, size_t p_IleWatkow) {
+    size_t najwiekszy = 0, razem = 0;
+    for (const TCzlonNaprzod& c : p_Czlony) {
+        const size_t ile = std::max<size_t>(static_cast<size_t>(std::max(c.RozmiarPliku, 0)), 1);
+        najwiekszy = std::max(najwiekszy, ile);
+        razem += ile;
+    }
+    return std::min(razem, najwiekszy * (p_IleWatkow + 1));
+}
+
+} // namespace
 
 TInflacjaNaprzod::TInflacjaNaprzod(TZrodloWspolne& p_Archiwum, std::vector<TCzlonNaprzod> p_Czlony,
                                    int p_IleWatkow)
-    : FArchiwum(p_Archiwum), FCzlony(std::move(p_Czlony)), FWyniki(FCzlony.size()) {
+    : FArchiwum(p_Archiwum), FCzlony(std::move(p_Czlony)), FWyniki(FCzlony.size()),
+      FPierscien(RozmiarPierscienia(FCzlony, static_cast<size_t>(std::max(p_IleWatkow, 1)))) {
     const size_t ile = std::min(FCzlony.size(), static_cast<size_t>(std::max(p_IleWatkow, 1)));
-    // One buffer per worker and one the caller writes from.
-    FBufory.resize(ile == 0 ? 0 : ile + 1);
-    FGotoweBajty.resize(FBufory.size());
-    for (size_t b = FBufory.size(); b > 0; --b)
-        FWolne.push_back(b - 1);
     try {
         for (size_t i = 0; i < ile; ++i)
             FWatki.emplace_back([this] { Watek(); });
@@ -50,22 +62,18 @@ size_t TInflacjaNaprzod::NastepnyCzekajacy() {
     return FNastepny;
 }
 
-void TInflacjaNaprzod::ZwolnijBufor(size_t b) {
-    FWolne.push_back(b);
-}
-
 const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
     std::unique_lock<TZamekLekki> z(FZamek);
-    if (FBuforWywolujacego != SIZE_MAX) {
-        ZwolnijBufor(FBuforWywolujacego);
-        FBuforWywolujacego = SIZE_MAX;
+    if (FPrzydzialWywolujacego != TPierscienPrzydzialow::Brak) {
+        FPierscien.Zwolnij(FPrzydzialWywolujacego);
+        FPrzydzialWywolujacego = TPierscienPrzydzialow::Brak;
     }
-    // Members the caller passes by are not waited for, and their buffers are given back.
+    // Members the caller passes by are not waited for, and their room is given back.
     while (FOdbierany < FCzlony.size() && FCzlony[FOdbierany].Nr < p_Nr) {
         TWynik& w = FWyniki[FOdbierany];
         w.Pominiety = true;
         if (w.Stan == TStan::sGotowy)
-            ZwolnijBufor(w.Bufor);
+            FPierscien.Zwolnij(w.Poczatek);
         if (w.Stan != TStan::sWToku)
             w.Stan = TStan::sOdrzucony;
         ++FOdbierany;
@@ -74,10 +82,19 @@ const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
     if (FOdbierany < FCzlony.size() && FCzlony[FOdbierany].Nr == p_Nr) {
         const size_t i = FOdbierany++;
         TWynik& w = FWyniki[i];
-        FZmiana.Czekaj(z, [&] { return w.Stan == TStan::sGotowy || w.Stan == TStan::sOdrzucony; });
+        while (w.Stan != TStan::sGotowy && w.Stan != TStan::sOdrzucony) {
+            try {
+                if (!FWarsztatWywolujacego)
+                    FWarsztatWywolujacego.reset(new TWarsztat);
+            } catch (...) {
+                // Without its own decompressor the caller only waits.
+            }
+            if (!FWarsztatWywolujacego || !InflatujNastepny(z, *FWarsztatWywolujacego))
+                FZmiana.Czekaj(z);
+        }
         if (w.Stan == TStan::sGotowy) {
-            FBuforWywolujacego = w.Bufor;
-            dane = FBufory[w.Bufor].get();
+            FPrzydzialWywolujacego = w.Poczatek;
+            dane = FPamiec.get() + w.Poczatek;
         }
         w.Stan = TStan::sOdrzucony;
     }
@@ -88,71 +105,86 @@ const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
 
 // The first touch of a fresh page costs a fault, once by this process and once more by the system
 // when the caller writes the member out; on some virtual machines ten microseconds and more
-// each. A buffer's fresh room is made present at once and written once by the system (with the
+// each. The ring's fresh room is made present at once and written once by the system (with the
 // archive's first bytes, which the inflate overwrites), so that neither touch costs a fault
-// later, and none falls on the caller's thread. Buffer b belongs to this worker meanwhile.
-void TInflacjaNaprzod::PrzygotujBufor(size_t b, size_t p_Ile) {
-    if (p_Ile <= FGotoweBajty[b])
-        return;
-    unsigned char* nowe = FBufory[b].get() + FGotoweBajty[b];
-    const size_t ile = p_Ile - FGotoweBajty[b];
-    ZaladujStrony(nowe, ile);
-    for (size_t zapisane = 0; zapisane < ile;) {
-        const size_t n = FArchiwum.CzytajOd(0, nowe + zapisane, ile - zapisane);
+// later, and none falls on the caller's thread. The range belongs to this worker meanwhile.
+void TInflacjaNaprzod::PrzygotujPamiec(unsigned char* p_Nowe, size_t p_Ile) {
+    ZaladujStrony(p_Nowe, p_Ile);
+    for (size_t zapisane = 0; zapisane < p_Ile;) {
+        const size_t n = FArchiwum.CzytajOd(0, p_Nowe + zapisane, p_Ile - zapisane);
         if (n == 0)
             break;
         zapisane += n;
     }
-    FGotoweBajty[b] = p_Ile;
 }
 
 void TInflacjaNaprzod::Watek() {
-    TInflacjaCala inflacja;
-    std::unique_ptr<unsigned char[]> wejscie;
-    size_t gotoweWejscie = 0; // the system writes it first, so loading its pages is enough
+    TWarsztat warsztat;
     std::unique_lock<TZamekLekki> z(FZamek);
-    for (;;) {
-        // The next member once a buffer is free for it.
-        FZmiana.Czekaj(
-            z, [&] { return FStop || NastepnyCzekajacy() >= FCzlony.size() || !FWolne.empty(); });
-        if (FStop || FNastepny >= FCzlony.size())
-            return;
-        const size_t i = FNastepny++;
-        const TCzlonNaprzod c = FCzlony[i];
-        const size_t b = FWolne.back();
-        FWolne.pop_back();
-        FWyniki[i].Stan = TStan::sWToku;
-        z.unlock();
-
-        bool caly = false;
-        try {
-            if (!wejscie)
-                wejscie.reset(new unsigned char[MaksCalegoCzlonu + 1]);
-            if (!FBufory[b])
-                FBufory[b].reset(new unsigned char[MaksCalegoCzlonu + 1]);
-            PrzygotujBufor(b, static_cast<size_t>(c.RozmiarPliku));
-            if (static_cast<size_t>(c.RozmiarSpak) > gotoweWejscie) {
-                ZaladujStrony(wejscie.get() + gotoweWejscie, c.RozmiarSpak - gotoweWejscie);
-                gotoweWejscie = static_cast<size_t>(c.RozmiarSpak);
-            }
-            const size_t n =
-                FArchiwum.CzytajOd(c.Pozycja, wejscie.get(), static_cast<size_t>(c.RozmiarSpak));
-            caly = inflacja.Inflatuj(wejscie.get(), n, FBufory[b].get(),
-                                     static_cast<size_t>(c.RozmiarPliku));
-        } catch (...) {
-            // A read or an allocation that fails: the streaming inflate meets it and says so.
+    while (!FStop) {
+        if (!InflatujNastepny(z, warsztat)) {
+            if (NastepnyCzekajacy() >= FCzlony.size())
+                return;
+            FZmiana.Czekaj(z);
         }
-
-        z.lock();
-        TWynik& w = FWyniki[i];
-        // A member the caller has passed by keeps nothing.
-        if (caly && !w.Pominiety) {
-            w.Bufor = b;
-            w.Stan = TStan::sGotowy;
-        } else {
-            ZwolnijBufor(b);
-            w.Stan = TStan::sOdrzucony;
-        }
-        FZmiana.ObudzWszystkich();
     }
+}
+
+bool TInflacjaNaprzod::InflatujNastepny(std::unique_lock<TZamekLekki>& z, TWarsztat& p_Warsztat) {
+    // Members are given room in archive order, so the one the caller waits for never waits
+    // behind a later one.
+    if (FStop || NastepnyCzekajacy() >= FCzlony.size())
+        return false;
+    const size_t poczatek =
+        FPierscien.Przydziel(static_cast<size_t>(std::max(FCzlony[FNastepny].RozmiarPliku, 0)));
+    if (poczatek == TPierscienPrzydzialow::Brak)
+        return false;
+    const size_t i = FNastepny++;
+    const TCzlonNaprzod c = FCzlony[i];
+    FWyniki[i].Stan = TStan::sWToku;
+    const size_t koniec = poczatek + static_cast<size_t>(c.RozmiarPliku);
+    const size_t gotoweOd = std::max(poczatek, FGotowe);
+    FGotowe = std::max(FGotowe, koniec);
+    try {
+        if (!FPamiec)
+            FPamiec.reset(new unsigned char[FPierscien.Rozmiar()]);
+    } catch (...) {
+        FGotowe = 0; // none of it was made ready; a later member tries again
+    }
+    unsigned char* const pamiec = FPamiec.get();
+    z.unlock();
+
+    bool caly = false;
+    try {
+        if (!pamiec)
+            throw std::bad_alloc();
+        if (!p_Warsztat.Wejscie)
+            p_Warsztat.Wejscie.reset(new unsigned char[MaksCalegoCzlonu + 1]);
+        if (koniec > gotoweOd)
+            PrzygotujPamiec(pamiec + gotoweOd, koniec - gotoweOd);
+        const size_t spak = static_cast<size_t>(c.RozmiarSpak);
+        if (spak > p_Warsztat.GotoweWejscie) {
+            ZaladujStrony(p_Warsztat.Wejscie.get() + p_Warsztat.GotoweWejscie,
+                          spak - p_Warsztat.GotoweWejscie);
+            p_Warsztat.GotoweWejscie = spak;
+        }
+        const size_t n = FArchiwum.CzytajOd(c.Pozycja, p_Warsztat.Wejscie.get(), spak);
+        caly = p_Warsztat.Inflacja.Inflatuj(p_Warsztat.Wejscie.get(), n, pamiec + poczatek,
+                                            static_cast<size_t>(c.RozmiarPliku));
+    } catch (...) {
+        // A read or an allocation that fails: the streaming inflate meets it and says so.
+    }
+
+    z.lock();
+    TWynik& w = FWyniki[i];
+    // A member the caller has passed by keeps nothing.
+    if (caly && !w.Pominiety) {
+        w.Poczatek = poczatek;
+        w.Stan = TStan::sGotowy;
+    } else {
+        FPierscien.Zwolnij(poczatek);
+        w.Stan = TStan::sOdrzucony;
+    }
+    FZmiana.ObudzWszystkich();
+    return true;
 }

@@ -1,13 +1,17 @@
 #pragma once
 // Whole members inflated ahead on worker threads, in archive order, while the caller writes the
 // ones before them: the unpacker's log and file effects stay in archive order, only the inflate
-// runs ahead. The members land in a few buffers of the work buffer's size that are used again
-// and again, so memory stays bounded whatever the archive and no member costs fresh pages.
+// runs ahead. The members land one after another in a ring the size of two of the largest (one
+// more per further worker), used again and again: memory stays bounded whatever the archive, no
+// member costs fresh pages once the ring has gone round, and while the caller writes a large
+// member the workers can get many small ones ready.
 #include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "InstallPoprawki/InflacjaCala.h"
+#include "InstallPoprawki/PierscienPrzydzialow.h"
 #include "InstallPoprawki/ZamekLekki.h"
 #include "InstallPoprawki/ZrodloWspolne.h"
 
@@ -29,9 +33,10 @@ public:
     TInflacjaNaprzod(const TInflacjaNaprzod&) = delete;
     TInflacjaNaprzod& operator=(const TInflacjaNaprzod&) = delete;
 
-    // Waits for member p_Nr; members are asked for in archive order and any may be passed by.
-    // Its RozmiarPliku bytes when it inflated soundly whole, valid until the next call; null
-    // when it must go through the streaming inflate, which judges a damaged member.
+    // Waits for member p_Nr, inflating members itself meanwhile rather than idling; members are
+    // asked for in archive order and any may be passed by. Its RozmiarPliku bytes when it
+    // inflated soundly whole, valid until the next call; null when it must go through the
+    // streaming inflate, which judges a damaged member.
     const unsigned char* Daj(int p_Nr);
 
     // Threads worth starting on this machine: one processor is left to the caller, which
@@ -43,25 +48,35 @@ private:
     struct TWynik {
         TStan Stan = TStan::sCzeka;
         bool Pominiety = false; // the caller has passed it by
-        size_t Bufor = 0;
+        size_t Poczatek = 0;    // its bytes in the ring
+    };
+    // What a thread inflates with: its own decompressor and packed input.
+    struct TWarsztat {
+        TInflacjaCala Inflacja;
+        std::unique_ptr<unsigned char[]> Wejscie;
+        size_t GotoweWejscie = 0; // the system writes it first, so loading its pages is enough
     };
     void Watek();
     void Zatrzymaj();
+    // Under the lock: takes the next member still waiting when the ring has room for it,
+    // inflates it with the lock released and records the outcome. False when there is none to
+    // take now.
+    bool InflatujNastepny(std::unique_lock<TZamekLekki>& p_Zamek, TWarsztat& p_Warsztat);
     // Under the lock: the next member still waiting for a worker, or the end of the list.
     size_t NastepnyCzekajacy();
-    void ZwolnijBufor(size_t b);
-    // Makes buffer b ready for p_Ile bytes (see the definition).
-    void PrzygotujBufor(size_t b, size_t p_Ile);
+    // Makes fresh bytes of the ring ready (see the definition).
+    void PrzygotujPamiec(unsigned char* p_Nowe, size_t p_Ile);
 
     TZrodloWspolne& FArchiwum;
     std::vector<TCzlonNaprzod> FCzlony;
     std::vector<TWynik> FWyniki;
-    std::vector<std::unique_ptr<unsigned char[]>> FBufory; // made on first use
-    std::vector<size_t> FGotoweBajty; // how much of each buffer has been made ready
-    std::vector<size_t> FWolne;
-    size_t FBuforWywolujacego = SIZE_MAX; // the buffer the caller is writing from
-    size_t FNastepny = 0;                 // the next member a worker takes
-    size_t FOdbierany = 0;                // the caller's next member
+    TPierscienPrzydzialow FPierscien;
+    std::unique_ptr<unsigned char[]> FPamiec; // the ring's bytes, made on first use
+    size_t FGotowe = 0;                       // how much of them has been made ready
+    size_t FPrzydzialWywolujacego = TPierscienPrzydzialow::Brak; // what the caller writes from
+    size_t FNastepny = 0;                                        // the next member a worker takes
+    std::unique_ptr<TWarsztat> FWarsztatWywolujacego;            // made when the caller first waits
+    size_t FOdbierany = 0;                                       // the caller's next member
     bool FStop = false;
     TZamekLekki FZamek;
     TWarunekLekki FZmiana;
