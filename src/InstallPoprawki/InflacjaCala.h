@@ -9,9 +9,12 @@
 
 struct libdeflate_decompressor;
 
-// Members whose unpacked and packed sizes are both within this go whole: the size of the
-// unpacker's work buffer.
-const size_t MaksCalegoCzlonu = 6291456;
+// Members whose unpacked and packed sizes are both within this go whole; larger ones stream
+// through the work buffer, so memory stays bounded whatever the archive.
+const size_t MaksCalegoCzlonu = 8388608;
+
+// The most one write of the unpacker takes: the archive format's work buffer.
+const size_t NajwiekszyZapisCzlonu = 6291456;
 
 bool CzyCalyCzlon(const TOpisPliku& p_Opis);
 

@@ -7,8 +7,9 @@
 
 namespace {
 
-// Two of the largest member with one worker, one more per further worker: while the caller
-// writes the largest, a worker still has room for it. Never more than all the members need.
+// One and a half of the largest member with one worker, half more per further worker: while
+// the caller writes a large member, the others get room for the next ones; a ring twice the
+// largest was no faster, as each fresh page costs. Never more than all the members need.
 size_t RozmiarPierscienia(const std::vector<TCzlonNaprzod>& p_Czlony, size_t p_IleWatkow) {
     size_t najwiekszy = 0, razem = 0;
     for (const TCzlonNaprzod& c : p_Czlony) {
@@ -16,7 +17,7 @@ size_t RozmiarPierscienia(const std::vector<TCzlonNaprzod>& p_Czlony, size_t p_I
         najwiekszy = std::max(najwiekszy, ile);
         razem += ile;
     }
-    return std::min(razem, najwiekszy * (p_IleWatkow + 1));
+    return std::min(razem, najwiekszy * (p_IleWatkow + 2) / 2);
 }
 
 } // namespace
@@ -103,21 +104,6 @@ const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
     return dane;
 }
 
-// The first touch of a fresh page costs a fault, once by this process and once more by the system
-// when the caller writes the member out; on some virtual machines ten microseconds and more
-// each. The ring's fresh room is made present at once and written once by the system (with the
-// archive's first bytes, which the inflate overwrites), so that neither touch costs a fault
-// later, and none falls on the caller's thread. The range belongs to this worker meanwhile.
-void TInflacjaNaprzod::PrzygotujPamiec(unsigned char* p_Nowe, size_t p_Ile) {
-    ZaladujStrony(p_Nowe, p_Ile);
-    for (size_t zapisane = 0; zapisane < p_Ile;) {
-        const size_t n = FArchiwum.CzytajOd(0, p_Nowe + zapisane, p_Ile - zapisane);
-        if (n == 0)
-            break;
-        zapisane += n;
-    }
-}
-
 void TInflacjaNaprzod::Watek() {
     TWarsztat warsztat;
     std::unique_lock<TZamekLekki> z(FZamek);
@@ -160,8 +146,10 @@ bool TInflacjaNaprzod::InflatujNastepny(std::unique_lock<TZamekLekki>& z, TWarsz
             throw std::bad_alloc();
         if (!p_Warsztat.Wejscie)
             p_Warsztat.Wejscie.reset(new unsigned char[MaksCalegoCzlonu + 1]);
+        // Fresh room made present in one call rather than a fault per page, which on some
+        // virtual machines costs ten microseconds and more each.
         if (koniec > gotoweOd)
-            PrzygotujPamiec(pamiec + gotoweOd, koniec - gotoweOd);
+            ZaladujStrony(pamiec + gotoweOd, koniec - gotoweOd);
         const size_t spak = static_cast<size_t>(c.RozmiarSpak);
         if (spak > p_Warsztat.GotoweWejscie) {
             ZaladujStrony(p_Warsztat.Wejscie.get() + p_Warsztat.GotoweWejscie,

@@ -1,10 +1,10 @@
 #pragma once
 // Whole members inflated ahead on worker threads, in archive order, while the caller writes the
 // ones before them: the unpacker's log and file effects stay in archive order, only the inflate
-// runs ahead. The members land one after another in a ring the size of two of the largest (one
-// more per further worker), used again and again: memory stays bounded whatever the archive, no
-// member costs fresh pages once the ring has gone round, and while the caller writes a large
-// member the workers can get many small ones ready.
+// runs ahead. The members land one after another in a ring of one and a half of the largest,
+// used again and again: memory stays bounded whatever the archive, no member costs fresh pages
+// once the ring has gone round, and while the caller writes a large member the workers can get
+// many small ones ready.
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -64,8 +64,6 @@ private:
     bool InflatujNastepny(std::unique_lock<TZamekLekki>& p_Zamek, TWarsztat& p_Warsztat);
     // Under the lock: the next member still waiting for a worker, or the end of the list.
     size_t NastepnyCzekajacy();
-    // Makes fresh bytes of the ring ready (see the definition).
-    void PrzygotujPamiec(unsigned char* p_Nowe, size_t p_Ile);
 
     TZrodloWspolne& FArchiwum;
     std::vector<TCzlonNaprzod> FCzlony;

@@ -2,8 +2,8 @@
 // Room in one buffer handed out in order and given back mostly in the same order, as to members
 // inflated ahead and written one after another: each range is contiguous, new ranges follow the
 // newest one and wrap to the start, and room comes free as the oldest ranges are given back.
-// Many small members fit ahead of the one being written, in no more memory than two of the
-// largest. Not synchronised: the caller holds its own lock.
+// Many small members fit ahead of the one being written. Not synchronised: the caller holds its
+// own lock.
 #include <cstddef>
 #include <cstdint>
 #include <deque>

@@ -272,10 +272,14 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         bool zapisany = false;
         try {
             if (const unsigned char* caly = naprzod.Daj(k)) {
-                plikTmp->Zapisz(caly, static_cast<size_t>(zostalo));
-                if (p_Postep)
-                    p_Postep->Postep(zostalo);
-                zostalo = 0;
+                for (size_t zapisane = 0; zostalo > 0;) {
+                    const size_t n = std::min(static_cast<size_t>(zostalo), NajwiekszyZapisCzlonu);
+                    plikTmp->Zapisz(caly + zapisane, n);
+                    if (p_Postep)
+                        p_Postep->Postep(static_cast<int64_t>(n));
+                    zapisane += n;
+                    zostalo -= static_cast<int64_t>(n);
+                }
             } else {
                 // A damaged member is judged here, by the streaming inflate, as ever.
                 StrumieniujCzlon(wspolne, bufor.get(), {k, c.Pozycja, c.Opis.RozmiarPliku},

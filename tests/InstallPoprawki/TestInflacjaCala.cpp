@@ -81,9 +81,9 @@ TEST(InflacjaCala, MembersWithinTheWorkBufferGoWhole) {
         int32_t rozmiar, spak;
         bool caly;
     } przypadki[] = {{0, 8, true},
-                     {6291456, 6291456, true},
-                     {6291457, 100, false},
-                     {100, 6291457, false},
+                     {8388608, 8388608, true},
+                     {8388609, 100, false},
+                     {100, 8388609, false},
                      {-1, 10, false},
                      {10, -1, false}};
     for (const auto& p : przypadki) {

@@ -115,9 +115,12 @@ TEST_P(Rozpakowanie, MemberBiggerThanTheBufferIsWrittenInPieces) {
     TPakTestowy pak;
     // Bigger than the whole ring and than the largest piece the original buffer allowed (6 MiB).
     std::string duzy = DaneLosowe(13000000, 8);
-    pak.Czlony = {{"Duzy.bin", duzy}};
+    // Inflated whole, but written in two pieces.
+    std::string sredni = DaneLosowe(7000000, 9);
+    pak.Czlony = {{"Duzy.bin", duzy}, {"Sredni.bin", sredni}};
     ASSERT_TRUE(Rozpakuj(pak));
     EXPECT_TRUE(CzytajPlik(F + u"Duzy.bin") == duzy);
+    EXPECT_TRUE(CzytajPlik(F + u"Sredni.bin") == sredni);
 }
 
 TEST_P(Rozpakowanie, HiddenOrSystemTargetCountsAsDifferent) {
