@@ -1,6 +1,6 @@
 // The readers of stored data from any bytes: the first byte chooses the text form or the byte
 // form of an object with a field of every kind. Errors are the system's; nothing may crash,
-// and whatever reads without an error is written and read back to an equal object.
+// and whatever reads without an error is written and read back until the writings settle.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "JXFunkcje/Wyjatki.h"
 #include "KlasyZapisu.h"
 #include "TypyPolBazowe/TZapisywaczTekstu.h"
+#include "ZapisStaly.h"
 
 namespace {
 
@@ -52,21 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const Exception&) {
         return 0;
     }
-    // What is written reads back, and from then on stays as it is. (The first writing may
-    // leave out what the forms do not carry: a reference to an object that is not written, an
-    // empty list.)
-    std::string zapis = Zapis(o.get(), tekstowo);
-    for (int krok = 0; krok < 2; ++krok) {
-        TPelnyWlasny kopia(new TPelny());
-        try {
-            Czytaj(kopia.get(), zapis, tekstowo);
-        } catch (const Exception&) {
-            std::abort();
-        }
-        std::string nowy = Zapis(kopia.get(), tekstowo);
-        if (krok == 1 && nowy != zapis)
-            std::abort();
-        zapis = nowy;
-    }
+    SprawdzZapisStaly([&] { return Zapis(o.get(), tekstowo); },
+                      [&](const std::string& zapis) {
+                          o.reset(new TPelny());
+                          Czytaj(o.get(), zapis, tekstowo);
+                      });
     return 0;
 }
