@@ -2,7 +2,6 @@
 // form of an object with a field of every kind. Errors are the system's; nothing may crash,
 // and whatever reads without an error is written and read back until the writings settle.
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
