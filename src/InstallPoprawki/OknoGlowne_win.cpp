@@ -9,6 +9,7 @@
 #include "JXFunkcje/WartosciStartowe_win.h"
 #include "JXFunkcje/WinTekst_win.h"
 #include "Okna/MessageBox_win.h"
+#include "Okna/MessageLoop_win.h"
 
 namespace {
 
@@ -29,14 +30,14 @@ FontDesc Czcionka(int px, bool pogrubiona = false, const Char* nazwa = u"Tahoma"
 }
 
 // A list item may hold carriage returns (the copy errors do); the memo shows each part as a line.
-void DodajDoMemo(Memo& memo, const String& pozycja) {
-    for (const String& czesc : PodzielNaLinie(pozycja.empty() ? String(u"\r") : pozycja))
-        memo.AddLine(czesc);
+void DopiszLinie(std::vector<String>& linie, const String& pozycja) {
+    for (String& czesc : PodzielNaLinie(pozycja.empty() ? String(u"\r") : pozycja))
+        linie.push_back(std::move(czesc));
 }
 
-void DodajDoMemo(Memo& memo, const TStringList& lista) {
+void DopiszLinie(std::vector<String>& linie, const TStringList& lista) {
     for (int i = 0; i < lista.Count(); ++i)
-        DodajDoMemo(memo, lista[i]);
+        DopiszLinie(linie, lista[i]);
 }
 
 } // namespace
@@ -233,12 +234,14 @@ void TOknoAktualizatoraJX::PrzeliczPlan() {
 
 void TOknoAktualizatoraJX::OpiszPlan() {
     memAktualizowany.Clear();
+    std::vector<String> linie;
     String linia;
     for (TLiniaKonfig* pozycja :
          *Aktualizacja->GetListaWPisowKonfCFG(TAktualizacjaJX::AktualPlikiCFG)) {
         OpisPozycjiPlanu(pozycja, linia);
-        memAktualizowany.AddLine(linia);
+        linie.push_back(linia);
     }
+    memAktualizowany.AddLines(linie);
 }
 
 void TOknoAktualizatoraJX::OpisPozycjiPlanu(TLiniaKonfig* p_Pozycja, String& p_Linia) const {
@@ -349,7 +352,7 @@ void TOknoAktualizatoraJX::UstawDostepnoscNaCzasRozprowadzenia(bool trwa) {
     lbUserWindows.SetEnabled(!trwa);
 }
 
-void TOknoAktualizatoraJX::PokazPostep() {
+void TOknoAktualizatoraJX::PokazPostep(bool p_ZLiniami) {
     if (!FPostep)
         return;
     TPostepOkna::TStan stan = FPostep->Odbierz();
@@ -362,26 +365,40 @@ void TOknoAktualizatoraJX::PokazPostep() {
                             : txtBiezacyPlik.Daj(English()) + NazwaPlikuZeSciezki(stan.Plik);
     if (labPlik.Caption() != plik)
         labPlik.SetCaption(plik);
+    if (!p_ZLiniami)
+        return;
+    std::vector<String> linie;
     for (const String& linia : stan.NoweLinie)
-        DodajDoMemo(MemKronika, linia);
+        DopiszLinie(linie, linia);
+    MemKronika.AddLines(linie);
 }
 
 void TOknoAktualizatoraJX::ZakonczRozprowadzenie() {
     if (!FWatek.joinable())
         return;
-    FWatek.join();
-    KillTimer(Handle(), IdZegaraPostepu);
-    PokazPostep();
-    FPostep.reset();
-    labPlik.SetVisible(false);
-    // The controls come back with the last step, or however the steps end.
+    // The controls come back with the last step, or however the steps end; until then a close
+    // is refused.
     struct TKoniecRozprowadzenia {
         TOknoAktualizatoraJX& okno;
-        ~TKoniecRozprowadzenia() { okno.UstawDostepnoscNaCzasRozprowadzenia(false); }
+        ~TKoniecRozprowadzenia() {
+            okno.FKonczenie = false;
+            okno.UstawDostepnoscNaCzasRozprowadzenia(false);
+        }
     } dostepnosc{*this};
+    FKonczenie = true;
+    FWatek.join();
+    KillTimer(Handle(), IdZegaraPostepu);
+    // The bar to its end; the lines give way to the final log at once.
+    PokazPostep(false);
+    FPostep.reset();
+    labPlik.SetVisible(false);
+    // Each change of a control costs Wine tens of milliseconds under load: whoever asks the window
+    // is answered between them.
+    AnswerSentMessages();
     TAktualizacjaJX& a = *Aktualizacja;
     // The lines shown while it ran give way to the log in its final order.
     MemKronika.Clear();
+    AnswerSentMessages();
     {
         // The hourglass goes however the steps end.
         struct TKoniecKlepsydry {
@@ -392,18 +409,22 @@ void TOknoAktualizatoraJX::ZakonczRozprowadzenie() {
             labKronika.SetCaption(txtAktualizacjaNiepoprawna.Daj(English()));
             labKronika.SetColor(clRed);
             MemKronika.AddLine(txtAktualizacjaNieudanaPrzebieg.Daj(English()));
+            AnswerSentMessages();
             Komunikat(txtAktualizacjaNieudana.Daj(English()));
         } else {
             labKronika.SetCaption(txtAktualizacjaPoprawna.Daj(English()));
             labKronika.SetColor(clGreen);
+            AnswerSentMessages();
             Komunikat(txtAktualizacjaUdana.Daj(English()));
             UsunFolderRoboczy(a);
             if (ZmienionoFolder)
                 ZapiszFolderyWRejestrze();
         }
     }
-    DodajDoMemo(MemKronika, *a.bledy);
-    DodajDoMemo(MemKronika, *a.kronika);
+    std::vector<String> linie;
+    DopiszLinie(linie, *a.bledy);
+    DopiszLinie(linie, *a.kronika);
+    MemKronika.AddLines(linie);
     butAktualizuj.SetCaption(txtKoniecPracy.Daj(English()));
     KonczPrace = true;
 }
@@ -413,7 +434,7 @@ LRESULT TOknoAktualizatoraJX::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_TIMER:
         if (wp != IdZegaraPostepu)
             break;
-        PokazPostep();
+        PokazPostep(true);
         return 0;
     case WM_KONIEC_ROZPROWADZENIA:
         ZPokazaniemBledu (&TOknoAktualizatoraJX::ZakonczRozprowadzenie)();

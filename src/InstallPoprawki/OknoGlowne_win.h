@@ -61,14 +61,16 @@ public:
     // The folders named by hand, then the plan again, confirmed or not.
     void butZmianaFoldClick();
     // Whether the distribution is running on its thread.
-    bool CzyTrwaRozprowadzenie() const { return FWatek.joinable(); }
+    // Until its outcome is shown and logged, the window answers messages between the steps.
+    bool CzyTrwaRozprowadzenie() const { return FWatek.joinable() || FKonczenie; }
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
     // What the distribution's thread told since the window last looked.
-    void PokazPostep();
+    // p_ZLiniami: the lines that came are added to the log memo too.
+    void PokazPostep(bool p_ZLiniami);
     // On the window's thread once the distribution has returned: the outcome and the log.
     void ZakonczRozprowadzenie();
     void UstawDostepnoscNaCzasRozprowadzenia(bool trwa);
@@ -84,4 +86,5 @@ private:
     std::unique_ptr<TPostepOkna> FPostep;
     std::optional<HourglassCursor> FKlepsydra;
     std::thread FWatek;
+    bool FKonczenie = false;
 };

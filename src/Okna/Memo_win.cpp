@@ -12,7 +12,40 @@ void Memo::Create(const MemoCreateArgs& args) {
     SendMessageW(FHandle, EM_SETLIMITTEXT, 0, 0);
 }
 
+namespace {
+
+// Wine's edit draws its caret and scroll bars at every change, tens of milliseconds of the
+// window's thread under load; held back, the changes cost one repaint that comes later. An edit
+// that is hidden is left alone: allowing its drawing again would show it.
+class DrawingHeldBack {
+public:
+    explicit DrawingHeldBack(HWND edit)
+        : FEdit((GetWindowLongPtrW(edit, GWL_STYLE) & WS_VISIBLE) != 0 ? edit : nullptr) {
+        if (FEdit)
+            SendMessageW(FEdit, WM_SETREDRAW, FALSE, 0);
+    }
+    ~DrawingHeldBack() {
+        if (!FEdit)
+            return;
+        SendMessageW(FEdit, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(FEdit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    }
+    DrawingHeldBack(const DrawingHeldBack&) = delete;
+    DrawingHeldBack& operator=(const DrawingHeldBack&) = delete;
+
+private:
+    HWND FEdit;
+};
+
+} // namespace
+
 void Memo::AddLine(const String& line) {
+    AddLines({line});
+}
+
+void Memo::AddLines(const std::vector<String>& lines) {
+    if (lines.empty())
+        return;
     const int length = GetWindowTextLengthW(FHandle);
     String insert;
     if (length > 0) {
@@ -22,13 +55,17 @@ void Memo::AddLine(const String& line) {
         if (SendMessageW(FHandle, EM_LINELENGTH, static_cast<WPARAM>(lastStart), 0) > 0)
             insert = u"\r\n";
     }
-    insert += line;
-    insert += u"\r\n";
+    for (const String& line : lines) {
+        insert += line;
+        insert += u"\r\n";
+    }
+    DrawingHeldBack held(FHandle);
     SendMessageW(FHandle, EM_SETSEL, static_cast<WPARAM>(length), length);
     SendMessageW(FHandle, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(W(insert)));
 }
 
 void Memo::Clear() {
+    DrawingHeldBack held(FHandle);
     SetText(String());
 }
 

@@ -33,3 +33,8 @@ void RunIdle() {
         if (auto* f = dynamic_cast<Form*>(Window::FromHandle(h)))
             f->Idle();
 }
+
+void AnswerSentMessages() {
+    MSG msg;
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}

@@ -9,3 +9,8 @@ void ProcessMessage(MSG& msg);
 // The queue is empty: every visible form of the thread does its idle work (Form::Idle), as the
 // loops call it before they wait for the next message.
 void RunIdle();
+
+// Answers what other threads and processes have sent to the thread's windows, and nothing else:
+// posted messages and input stay queued. Long work on the window's thread calls it between its
+// steps, so that the system and other programs are answered at once.
+void AnswerSentMessages();

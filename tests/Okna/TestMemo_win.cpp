@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "JXFunkcje/Tekst.h"
 #include "Okna/Memo_win.h"
 #include "OknoTestowe_win.h"
 
@@ -61,4 +62,42 @@ TEST_F(MemoTest, KeepsALogLongerThanAnEditsDefaultLimit) {
     EXPECT_EQ(Kronika.LineCount(), 500);
     EXPECT_EQ(Kronika.Text().size(), 500u * 101u);
     EXPECT_EQ(Kronika.Line(499), line);
+}
+
+namespace {
+class ShownMemoTest : public ShownFormTest {};
+} // namespace
+
+TEST_F(ShownMemoTest, LinesAddedTogetherAreRepaintedOnceAndAHiddenMemoStaysHidden) {
+    Memo kronika;
+    auto a = ArgsOn<MemoCreateArgs>(Okno, {16, 320, 823, 290});
+    a.ReadOnly = true;
+    kronika.Create(a);
+    HandlePendingMessages();
+    ASSERT_FALSE(GetUpdateRect(kronika.Handle(), nullptr, FALSE));
+
+    std::vector<String> lines;
+    for (int i = 0; i < 40; ++i)
+        lines.push_back(u"Linia " + IntToStr(i));
+    kronika.AddLine(u"pierwsza");
+    kronika.AddLines(lines);
+    kronika.AddLines({});
+    EXPECT_EQ(kronika.LineCount(), 41);
+    EXPECT_EQ(kronika.Line(0), u"pierwsza");
+    EXPECT_EQ(kronika.Line(40), u"Linia 39");
+    // Shown at its end, and waiting to be painted so.
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_POS;
+    ASSERT_TRUE(GetScrollInfo(kronika.Handle(), SB_VERT, &si));
+    EXPECT_GT(si.nPos, 0);
+    EXPECT_TRUE(IsWindowVisible(kronika.Handle()));
+    EXPECT_TRUE(GetUpdateRect(kronika.Handle(), nullptr, FALSE));
+    HandlePendingMessages();
+
+    kronika.SetVisible(false);
+    kronika.AddLines({u"ukryta"});
+    kronika.Clear();
+    EXPECT_FALSE(GetWindowLongPtrW(kronika.Handle(), GWL_STYLE) & WS_VISIBLE);
+    EXPECT_EQ(kronika.Text(), u"");
 }

@@ -261,9 +261,10 @@ TEST_F(OknoAktualizatora, LongUpdateKeepsTheWindowAnsweringAndShowsItsProgress) 
             } else if (zamknieto && !zrzut) {
                 zrzut = true;
                 try {
-                    ZapiszZrzutOkna(Okno, Bin + u"InstallPoprawki_postep.png", 2000);
+                    ZapiszZrzutOkna(Okno, Bin + u"InstallPoprawki_postep.png", 1000);
                 } catch (const EAutomatOkna&) {
                     // The bar moved on while it was read: no picture, the run is what counts.
+                    // A short wait: the run lasts about two seconds and the questions go on.
                 }
             }
         }
