@@ -11,9 +11,9 @@
 
 #include <zlib.h>
 
-#include "InstallPoprawki/CzytnikPak.h"
-#include "InstallPoprawki/StrumienPliku_win.h"
-#include "InstallPoprawki/ZrodloBajtow.h"
+#include "ArchiwumPak/CzytnikPak.h"
+#include "ArchiwumPak/StrumienPliku_win.h"
+#include "ArchiwumPak/ZrodloBajtow.h"
 #include "JXFunkcje/PrzegladFolderu_win.h"
 #include "JXFunkcje/WinTekst_win.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <random>
 
-#include "InstallPoprawki/DaneRejJX.h"
+#include "InstallPoprawki/Silnik/DaneRejJX.h"
 
 const int IleRekordow = 100000;
 

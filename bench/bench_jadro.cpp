@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "TypyPolBazowe/TJadroKlas.h"
-#include "TypyPolBazowe/TListaOpisowKlas.h"
-#include "TypyPolBazowe/TObiekt.h"
-#include "TypyPolBazowe/TPoleString.h"
+#include "TypyPolBazowe/Klasy/TJadroKlas.h"
+#include "TypyPolBazowe/Klasy/TListaOpisowKlas.h"
+#include "TypyPolBazowe/Obiekty/TObiekt.h"
+#include "TypyPolBazowe/Pola/TPoleString.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "InstallPoprawki/DaneRejJX.h"
+#include "InstallPoprawki/Silnik/DaneRejJX.h"
 
 namespace {
 

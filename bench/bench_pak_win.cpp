@@ -13,11 +13,11 @@
 
 #include <zlib.h>
 
-#include "InstallPoprawki/CzytnikPak.h"
-#include "InstallPoprawki/InflacjaCala.h"
-#include "InstallPoprawki/PisarzPak.h"
-#include "InstallPoprawki/Rozpakowanie_win.h"
-#include "InstallPoprawki/StrumienPliku_win.h"
+#include "ArchiwumPak/CzytnikPak.h"
+#include "ArchiwumPak/InflacjaCala.h"
+#include "ArchiwumPak/PisarzPak.h"
+#include "ArchiwumPak/Rozpakowanie_win.h"
+#include "ArchiwumPak/StrumienPliku_win.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/WinTekst_win.h"
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "InstallPoprawki/OperacjePakRozpak_win.h"
+#include "InstallPoprawki/Podzial/OperacjePakRozpak_win.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
 #include "JXFunkcje/WinTekst_win.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "InstallPoprawki/FaktyRejestruWPamieci.h"
-#include "InstallPoprawki/PisarzPak.h"
-#include "InstallPoprawki/TAktualizacjaJX.h"
-#include "InstallPoprawki/UjscieBajtow.h"
+#include "ArchiwumPak/PisarzPak.h"
+#include "ArchiwumPak/UjscieBajtow.h"
+#include "InstallPoprawki/Silnik/FaktyRejestruWPamieci.h"
+#include "InstallPoprawki/Silnik/TAktualizacjaJX.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 
 #include "PomiarPak_win.h"

@@ -12,8 +12,8 @@
 #include <random>
 #include <vector>
 
-#include "InstallPoprawki/DaneRejJX.h"
-#include "TypyPolBazowe/PorownanieTekstow.h"
+#include "InstallPoprawki/Silnik/DaneRejJX.h"
+#include "TypyPolBazowe/Listy/PorownanieTekstow.h"
 
 namespace {
 

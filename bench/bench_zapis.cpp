@@ -15,7 +15,7 @@
 
 #include "JXFunkcje/Strumienie.h"
 #include "RekordyPomiaru.h"
-#include "TypyPolBazowe/TZapisywaczTekstu.h"
+#include "TypyPolBazowe/Formy/Tekst/TZapisywaczTekstu.h"
 
 // Every allocation of the program counted, for the peaks beside the list. The replaced
 // operators pair with each other; inlined into the library's code they only look mismatched.

@@ -1,6 +1,7 @@
-# Sources of a folder: every .cpp, leaving out the Win32-only ones (*_win.cpp) natively.
+# Sources of a folder and its subfolders: every .cpp, leaving out the Win32-only ones
+# (*_win.cpp) natively.
 function(jx_sources out dir)
-  file(GLOB all CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
   set(kept)
   foreach(f ${all})
     if(f MATCHES "_win\\.cpp$" AND NOT JX_WINDOWS)

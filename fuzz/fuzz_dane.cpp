@@ -8,7 +8,7 @@
 #include "JXFunkcje/Strumienie.h"
 #include "JXFunkcje/Wyjatki.h"
 #include "KlasyZapisu.h"
-#include "TypyPolBazowe/TZapisywaczTekstu.h"
+#include "TypyPolBazowe/Formy/Tekst/TZapisywaczTekstu.h"
 #include "ZapisStaly.h"
 
 namespace {

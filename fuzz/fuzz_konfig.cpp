@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "InstallPoprawki/CzytnikKonfig.h"
+#include "InstallPoprawki/Konfiguracja/CzytnikKonfig.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 
 namespace {

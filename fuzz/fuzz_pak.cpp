@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "InstallPoprawki/CzytnikPak.h"
-#include "InstallPoprawki/InflacjaCzlonu.h"
-#include "InstallPoprawki/NazwaCzlonu.h"
+#include "ArchiwumPak/CzytnikPak.h"
+#include "ArchiwumPak/InflacjaCzlonu.h"
+#include "ArchiwumPak/NazwaCzlonu.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {

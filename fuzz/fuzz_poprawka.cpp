@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "InstallPoprawki/OperacjePakRozpak.h"
+#include "InstallPoprawki/Podzial/OperacjePakRozpak.h"
 #include "JXFunkcje/CzasLokalnyNaUTC.h"
 #include "JXFunkcje/Wyjatki.h"
 

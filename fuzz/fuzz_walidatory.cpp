@@ -8,12 +8,12 @@
 
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/TekstyPomocnicze.h"
-#include "JXKontrolki/CyfraKontrolnaISO6346.h"
-#include "JXKontrolki/FiltrTekstuTypu.h"
-#include "JXKontrolki/PoprawnyNIP.h"
-#include "JXKontrolki/PoprawnyREGON.h"
-#include "JXKontrolki/SprawdzNazweFirmy.h"
-#include "JXKontrolki/SprawdzenieTypu.h"
+#include "JXKontrolki/Sprawdzenia/CyfraKontrolnaISO6346.h"
+#include "JXKontrolki/Sprawdzenia/FiltrTekstuTypu.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyNIP.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyREGON.h"
+#include "JXKontrolki/Sprawdzenia/SprawdzNazweFirmy.h"
+#include "JXKontrolki/Sprawdzenia/SprawdzenieTypu.h"
 
 namespace {
 

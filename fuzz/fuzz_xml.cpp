@@ -12,7 +12,7 @@
 #include "JXFunkcje/Wyjatki.h"
 #include "KlasyXML.h"
 #include "KlasyZapisu.h"
-#include "TypyPolBazowe/TOdczytywaczXML.h"
+#include "TypyPolBazowe/Formy/XML/TOdczytywaczXML.h"
 #include "ZapisStaly.h"
 
 namespace {

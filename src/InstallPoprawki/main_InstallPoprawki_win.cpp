@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "InstallPoprawki/OknoGlowne_win.h"
-#include "InstallPoprawki/PracaBezObslugi_win.h"
-#include "InstallPoprawki/Teksty.h"
+#include "InstallPoprawki/Okno/OknoGlowne_win.h"
+#include "InstallPoprawki/Silnik/PracaBezObslugi_win.h"
+#include "InstallPoprawki/Silnik/Teksty.h"
 #include "JXFunkcje/BibliotekiSystemu_win.h"
 #include "JXFunkcje/WinTekst_win.h"
 #include "Okna/Form_win.h"

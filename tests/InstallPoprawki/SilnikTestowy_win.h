@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "InstallPoprawki/FaktyRejestruWPamieci.h"
-#include "InstallPoprawki/TAktualizacjaJX.h"
+#include "InstallPoprawki/Silnik/FaktyRejestruWPamieci.h"
+#include "InstallPoprawki/Silnik/TAktualizacjaJX.h"
 
 struct TSilnikTestowy {
     TFaktyRejestruWPamieci* Rejestr; // owned by the update object

@@ -4,8 +4,8 @@
 #include "JXFunkcje/WinTekst_win.h"
 #include "Pomoc.h"
 #include "SilnikTestowy_win.h"
-#include "TypyPolBazowe/TPoleBoolean.h"
-#include "TypyPolBazowe/TPoleString.h"
+#include "TypyPolBazowe/Pola/TPoleBoolean.h"
+#include "TypyPolBazowe/Pola/TPoleString.h"
 
 TEST(AktualizacjaJX, FieldTableAndLists) {
     const TMetaTObiektu& k = TAktualizacjaJX::Klasa();

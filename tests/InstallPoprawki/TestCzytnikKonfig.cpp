@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "InstallPoprawki/CzytnikKonfig.h"
+#include "InstallPoprawki/Konfiguracja/CzytnikKonfig.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "Pomoc.h"
 

@@ -1,7 +1,7 @@
 // The engine's registry facts over the real registry of the build tree's Wine prefix.
 #include <gtest/gtest.h>
 
-#include "InstallPoprawki/FaktyRejestru.h"
+#include "InstallPoprawki/Silnik/FaktyRejestru.h"
 #include "JXFunkcje/KluczRejestru_win.h"
 #include "Pomoc.h"
 #include "RejestrTestowy_win.h"

@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "FolderTestowy.h"
-#include "InstallPoprawki/CzytnikKonfig.h"
-#include "InstallPoprawki/DaneRejJX.h"
+#include "InstallPoprawki/Konfiguracja/CzytnikKonfig.h"
+#include "InstallPoprawki/Silnik/DaneRejJX.h"
 #include "JXDane/JXDane.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
-#include "TypyPolBazowe/TOdczytywaczTekstu.h"
+#include "TypyPolBazowe/Formy/Tekst/TOdczytywaczTekstu.h"
 
 namespace {
 

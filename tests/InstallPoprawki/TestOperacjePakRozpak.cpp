@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "InstallPoprawki/KluczPoprawki.h"
-#include "InstallPoprawki/NazwyPlikowPoprawki.h"
-#include "InstallPoprawki/OperacjePakRozpak.h"
+#include "InstallPoprawki/Podzial/KluczPoprawki.h"
+#include "InstallPoprawki/Podzial/NazwyPlikowPoprawki.h"
+#include "InstallPoprawki/Podzial/OperacjePakRozpak.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "FolderTymczasowy_win.h"
-#include "InstallPoprawki/OperacjePakRozpak.h"
-#include "InstallPoprawki/OperacjePakRozpak_win.h"
+#include "InstallPoprawki/Podzial/OperacjePakRozpak.h"
+#include "InstallPoprawki/Podzial/OperacjePakRozpak_win.h"
 #include "JXFunkcje/InfoWersji_win.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/StrefaCzasowa_win.h"

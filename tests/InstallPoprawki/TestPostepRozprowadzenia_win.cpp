@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ArchiwumPak/Rozpakowanie_win.h"
 #include "BudowaPak.h"
 #include "FolderTymczasowy_win.h"
-#include "InstallPoprawki/Rozpakowanie_win.h"
 #include "SilnikTestowy_win.h"
 
 using testing::ElementsAre;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "InstallPoprawki/DaneRejJX.h"
-#include "InstallPoprawki/LiniaKonfig.h"
+#include "InstallPoprawki/Konfiguracja/LiniaKonfig.h"
+#include "InstallPoprawki/Silnik/DaneRejJX.h"
 #include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"
 

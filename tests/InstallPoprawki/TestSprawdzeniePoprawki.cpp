@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BudowaPak.h"
-#include "InstallPoprawki/SprawdzeniePoprawki.h"
+#include "InstallPoprawki/Sprawdzenie/SprawdzeniePoprawki.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "Pomoc.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FolderTymczasowy_win.h"
-#include "InstallPoprawki/LiniaKonfig.h"
+#include "InstallPoprawki/Konfiguracja/LiniaKonfig.h"
 #include "JXFunkcje/Format.h"
 #include "Pomoc.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "InstallPoprawki/LiniaKonfig.h"
+#include "InstallPoprawki/Konfiguracja/LiniaKonfig.h"
 #include "JXFunkcje/Strumienie.h"
-#include "TypyPolBazowe/TZapisywaczTekstu.h"
+#include "TypyPolBazowe/Formy/Tekst/TZapisywaczTekstu.h"
 
 namespace {
 

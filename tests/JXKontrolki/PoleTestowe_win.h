@@ -4,9 +4,9 @@
 // TWalidacja asks of it when the type changes.
 #include <vector>
 
-#include "JXKontrolki/FiltrKlawiszy_win.h"
-#include "JXKontrolki/IKontrolkaZWalidacja.h"
-#include "JXKontrolki/TWalidacja.h"
+#include "JXKontrolki/Sprawdzenia/FiltrKlawiszy_win.h"
+#include "JXKontrolki/Sprawdzenia/IKontrolkaZWalidacja.h"
+#include "JXKontrolki/Sprawdzenia/TWalidacja.h"
 #include "Okna/Edit_win.h"
 
 class TPoleTestowe : public Edit, public IKontrolkaZWalidacja {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "JXFunkcje/Wyjatki.h"
-#include "JXKontrolki/JXMessageDlg_win.h"
+#include "JXKontrolki/Kontrolki/JXMessageDlg_win.h"
 #include "OknoTestowe_win.h"
 
 TEST(JXMessageDlg, AReplacementTakesTheCallWithItsArguments) {

@@ -1,7 +1,7 @@
 // The edit mask: its places, the characters each takes, and the two texts (shown and read).
 #include <gtest/gtest.h>
 
-#include "JXKontrolki/MaskaEdycji.h"
+#include "JXKontrolki/Kontrolki/MaskaEdycji.h"
 #include "Pomoc.h"
 
 TEST(MaskaEdycji, TheHourMaskShowsBlanksAndReadsSpacesWithItsLiterals) {

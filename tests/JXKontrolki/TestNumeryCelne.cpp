@@ -1,10 +1,10 @@
-#include "JXKontrolki/CyfraKontrolnaISO6346.h"
-#include "JXKontrolki/NumeryGwarancjiIPozwolen.h"
-#include "JXKontrolki/PoprawnyGRN.h"
-#include "JXKontrolki/PoprawnyMRN.h"
-#include "JXKontrolki/PoprawnyWIP.h"
-#include "JXKontrolki/PoprawnyWIT.h"
-#include "JXKontrolki/WzorceSENT.h"
+#include "JXKontrolki/Sprawdzenia/CyfraKontrolnaISO6346.h"
+#include "JXKontrolki/Sprawdzenia/NumeryGwarancjiIPozwolen.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyGRN.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyMRN.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyWIP.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyWIT.h"
+#include "JXKontrolki/Sprawdzenia/WzorceSENT.h"
 #include "PrzypadkiSprawdzen.h"
 
 TEST(NumeryCelne, MRNOf18Or35Characters) {

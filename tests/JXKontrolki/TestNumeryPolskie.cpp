@@ -1,7 +1,7 @@
-#include "JXKontrolki/PoprawnyNIP.h"
-#include "JXKontrolki/PoprawnyNrKonta.h"
-#include "JXKontrolki/PoprawnyPESEL.h"
-#include "JXKontrolki/PoprawnyREGON.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyNIP.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyNrKonta.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyPESEL.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyREGON.h"
 #include "PrzypadkiSprawdzen.h"
 
 TEST(NumeryPolskie, NIP) {

@@ -1,5 +1,5 @@
-#include "JXKontrolki/PoprawnyEORI.h"
-#include "JXKontrolki/PoprawnyNrVAT.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyEORI.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyNrVAT.h"
 #include "PrzypadkiSprawdzen.h"
 
 TEST(NumeryUE, VATNumberByCountry) {

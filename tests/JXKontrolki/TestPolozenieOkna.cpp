@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "JXFunkcje/Wyjatki.h"
-#include "JXKontrolki/PolozenieOkna.h"
-#include "JXKontrolki/TImplemAutoFree.h"
-#include "JXKontrolki/TNakladkaObiekt.h"
-#include "JXKontrolki/UstawieniaOkien.h"
+#include "JXKontrolki/Formularze/PolozenieOkna.h"
+#include "JXKontrolki/Formularze/UstawieniaOkien.h"
+#include "JXKontrolki/Kontrolki/TImplemAutoFree.h"
+#include "JXKontrolki/Kontrolki/TNakladkaObiekt.h"
 #include "Pomoc.h"
 
 namespace {

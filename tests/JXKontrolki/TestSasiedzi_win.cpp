@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "AutomatOkna_win.h"
-#include "JXKontrolki/PrzejdzDoSasiada_win.h"
-#include "JXKontrolki/TJXCheckBox_win.h"
+#include "JXKontrolki/Kontrolki/PrzejdzDoSasiada_win.h"
+#include "JXKontrolki/Kontrolki/TJXCheckBox_win.h"
 #include "Okna/Button_win.h"
 #include "OknoTestowe_win.h"
 

@@ -1,8 +1,8 @@
-#include "JXKontrolki/PoprawnaLiczba.h"
-#include "JXKontrolki/PoprawnaSciezka.h"
-#include "JXKontrolki/PoprawnyEAN.h"
-#include "JXKontrolki/PoprawnyEmail.h"
-#include "JXKontrolki/SprawdzNazweFirmy.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnaLiczba.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnaSciezka.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyEAN.h"
+#include "JXKontrolki/Sprawdzenia/PoprawnyEmail.h"
+#include "JXKontrolki/Sprawdzenia/SprawdzNazweFirmy.h"
 #include "PrzypadkiSprawdzen.h"
 
 TEST(SprawdzeniaTekstow, EAN) {

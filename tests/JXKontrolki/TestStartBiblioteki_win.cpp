@@ -1,8 +1,8 @@
 // The library's start: its seven cursors from the program's resources, the clipboard format.
 #include <gtest/gtest.h>
 
-#include "JXKontrolki/StartBiblioteki_win.h"
-#include "JXKontrolki/TJXClipBoard_win.h"
+#include "JXKontrolki/Kontrolki/StartBiblioteki_win.h"
+#include "JXKontrolki/Kontrolki/TJXClipBoard_win.h"
 
 TEST(StartBiblioteki, TheSevenCursorsAreLoadedWithTheirHotSpots) {
     StartBibliotekiKontrolek();

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "AutomatOkna_win.h"
-#include "JXKontrolki/TJXBitBtn_win.h"
-#include "JXKontrolki/TJXLabel_win.h"
+#include "JXKontrolki/Kontrolki/TJXBitBtn_win.h"
+#include "JXKontrolki/Kontrolki/TJXLabel_win.h"
 #include "OknoTestowe_win.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "JXFunkcje/Wyjatki.h"
-#include "JXKontrolki/TJXClipBoard_win.h"
+#include "JXKontrolki/Kontrolki/TJXClipBoard_win.h"
 #include "Pomoc.h"
 #include "UruchomPomocnika_win.h"
 

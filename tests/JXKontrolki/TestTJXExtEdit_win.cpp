@@ -6,7 +6,7 @@
 #include <atomic>
 #include <thread>
 
-#include "JXKontrolki/TJXExtEdit_win.h"
+#include "JXKontrolki/EdycjaRozszerzona/TJXExtEdit_win.h"
 #include "OknoTestowe_win.h"
 
 namespace {

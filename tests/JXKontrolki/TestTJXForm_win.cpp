@@ -9,14 +9,14 @@
 
 #include "JXFunkcje/StrefaCzasowa_win.h"
 #include "JXFunkcje/Wyjatki.h"
-#include "JXKontrolki/KomunikatyJX_win.h"
-#include "JXKontrolki/TJXBitBtn_win.h"
-#include "JXKontrolki/TJXForm_win.h"
-#include "JXKontrolki/TJXMaskEdit_win.h"
-#include "JXKontrolki/TNakladkaObiekt.h"
-#include "JXKontrolki/UstawieniaOkien.h"
+#include "JXKontrolki/Formularze/KomunikatyJX_win.h"
+#include "JXKontrolki/Formularze/TJXForm_win.h"
+#include "JXKontrolki/Formularze/UstawieniaOkien.h"
+#include "JXKontrolki/Kontrolki/TJXBitBtn_win.h"
+#include "JXKontrolki/Kontrolki/TJXMaskEdit_win.h"
+#include "JXKontrolki/Kontrolki/TNakladkaObiekt.h"
 #include "OknoTestowe_win.h"
-#include "TypyPolBazowe/TJadroKlas.h"
+#include "TypyPolBazowe/Klasy/TJadroKlas.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "AutomatOkna_win.h"
-#include "JXKontrolki/TJXBitBtn_win.h"
-#include "JXKontrolki/TJXMaskEdit_win.h"
+#include "JXKontrolki/Kontrolki/TJXBitBtn_win.h"
+#include "JXKontrolki/Kontrolki/TJXMaskEdit_win.h"
 #include "OknoTestowe_win.h"
 
 namespace {

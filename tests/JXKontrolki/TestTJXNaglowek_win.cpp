@@ -9,12 +9,12 @@
 #include <memory>
 #include <thread>
 
-#include "JXKontrolki/LogoFirmy_win.h"
-#include "JXKontrolki/OdswiezPrzyciski_win.h"
-#include "JXKontrolki/TJXBitBtn_win.h"
-#include "JXKontrolki/TJXClipBoard_win.h"
-#include "JXKontrolki/TJXForm_win.h"
-#include "JXKontrolki/TJXNaglowek_win.h"
+#include "JXKontrolki/Formularze/LogoFirmy_win.h"
+#include "JXKontrolki/Formularze/TJXForm_win.h"
+#include "JXKontrolki/Formularze/TJXNaglowek_win.h"
+#include "JXKontrolki/Kontrolki/OdswiezPrzyciski_win.h"
+#include "JXKontrolki/Kontrolki/TJXBitBtn_win.h"
+#include "JXKontrolki/Kontrolki/TJXClipBoard_win.h"
 #include "Okna/Edit_win.h"
 #include "OknoTestowe_win.h"
 

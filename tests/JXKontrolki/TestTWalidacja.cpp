@@ -1,6 +1,6 @@
-#include "JXKontrolki/FiltrTekstuTypu.h"
-#include "JXKontrolki/SprawdzenieTypu.h"
-#include "JXKontrolki/TWalidacja.h"
+#include "JXKontrolki/Sprawdzenia/FiltrTekstuTypu.h"
+#include "JXKontrolki/Sprawdzenia/SprawdzenieTypu.h"
+#include "JXKontrolki/Sprawdzenia/TWalidacja.h"
 #include "PrzypadkiSprawdzen.h"
 
 TEST(TWalidacja, Defaults) {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "AutomatOkna_win.h"
-#include "JXKontrolki/WybierzFolder_win.h"
+#include "JXKontrolki/EdycjaRozszerzona/WybierzFolder_win.h"
 #include "OknoTestowe_win.h"
 #include "PoleTestowe_win.h"
 #include "PrzegladarkaFolderow_win.h"

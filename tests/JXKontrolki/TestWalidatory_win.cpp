@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "JXKontrolki/FiltrujTekst_win.h"
-#include "JXKontrolki/UstawKolorWalidacji_win.h"
+#include "JXKontrolki/Sprawdzenia/FiltrujTekst_win.h"
+#include "JXKontrolki/Sprawdzenia/UstawKolorWalidacji_win.h"
 #include "Okna/Label_win.h"
 #include "OknoTestowe_win.h"
 #include "PoleTestowe_win.h"

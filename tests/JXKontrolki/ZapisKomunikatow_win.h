@@ -2,7 +2,7 @@
 // The library's message dialog answers OK at once, and its messages are kept for the test.
 #include <vector>
 
-#include "JXKontrolki/JXMessageDlg_win.h"
+#include "JXKontrolki/Kontrolki/JXMessageDlg_win.h"
 
 class ZapisKomunikatow {
 public:

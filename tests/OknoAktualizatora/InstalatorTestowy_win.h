@@ -7,7 +7,7 @@
 
 #include "AutomatOkna_win.h"
 #include "FolderTymczasowy_win.h"
-#include "InstallPoprawki/Teksty.h"
+#include "InstallPoprawki/Silnik/Teksty.h"
 #include "PodmianaKonfigu_win.h"
 #include "Pomoc.h"
 #include "RejestrTestowy_win.h"

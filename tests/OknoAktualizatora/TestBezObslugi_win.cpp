@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "InstalatorTestowy_win.h"
-#include "InstallPoprawki/PracaBezObslugi_win.h"
+#include "InstallPoprawki/Silnik/PracaBezObslugi_win.h"
 
 using testing::HasSubstr;
 using testing::StartsWith;

@@ -5,8 +5,8 @@
 
 #include "../Okna/OknoTestowe_win.h"
 #include "Dpi144_win.h"
-#include "InstallPoprawki/FaktyRejestruWPamieci.h"
-#include "InstallPoprawki/OknoGlowne_win.h"
+#include "InstallPoprawki/Okno/OknoGlowne_win.h"
+#include "InstallPoprawki/Silnik/FaktyRejestruWPamieci.h"
 
 TEST(DpiOkna, TheInstallerWindowAt144DpiIsOneAndAHalfTimesAsLargeAndItsTextsFit) {
     if (!NaEkranie144Dpi()) {

@@ -15,7 +15,7 @@
 #include "Bitowosc_win.h"
 #include "BudowaPak.h"
 #include "FolderTymczasowy_win.h"
-#include "InstallPoprawki/Teksty.h"
+#include "InstallPoprawki/Silnik/Teksty.h"
 #include "Pomoc.h"
 #include "RejestrTestowy_win.h"
 #include "UruchomPomocnika_win.h"

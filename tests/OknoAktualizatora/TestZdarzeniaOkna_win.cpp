@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../Okna/OknoTestowe_win.h"
-#include "InstallPoprawki/FaktyRejestruWPamieci.h"
-#include "InstallPoprawki/OknoGlowne_win.h"
+#include "InstallPoprawki/Okno/OknoGlowne_win.h"
+#include "InstallPoprawki/Silnik/FaktyRejestruWPamieci.h"
 #include "Pomoc.h"
 #include "UruchomPomocnika_win.h"
 

@@ -2,16 +2,16 @@
 
 #include "JXFunkcje/DataCzas.h"
 #include "JXFunkcje/Strumienie.h"
-#include "TypyPolBazowe/TOdczytywaczTekstu.h"
-#include "TypyPolBazowe/TPoleDate.h"
-#include "TypyPolBazowe/TPoleDateTime.h"
-#include "TypyPolBazowe/TPoleDouble.h"
-#include "TypyPolBazowe/TPoleInt64.h"
-#include "TypyPolBazowe/TPoleRawByteString.h"
-#include "TypyPolBazowe/TPoleStrList.h"
-#include "TypyPolBazowe/TPoleTime.h"
-#include "TypyPolBazowe/TPoleWideStrList.h"
-#include "TypyPolBazowe/TPoleWideString.h"
+#include "TypyPolBazowe/Formy/Tekst/TOdczytywaczTekstu.h"
+#include "TypyPolBazowe/Pola/TPoleDate.h"
+#include "TypyPolBazowe/Pola/TPoleDateTime.h"
+#include "TypyPolBazowe/Pola/TPoleDouble.h"
+#include "TypyPolBazowe/Pola/TPoleInt64.h"
+#include "TypyPolBazowe/Pola/TPoleRawByteString.h"
+#include "TypyPolBazowe/Pola/TPoleStrList.h"
+#include "TypyPolBazowe/Pola/TPoleTime.h"
+#include "TypyPolBazowe/Pola/TPoleWideStrList.h"
+#include "TypyPolBazowe/Pola/TPoleWideString.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "KlasyZapisu.h"
-#include "TypyPolBazowe/TZapisywaczTekstu.h"
+#include "TypyPolBazowe/Formy/Tekst/TZapisywaczTekstu.h"
 
 struct TZwalniacz {
     void operator()(TObiektBazowy* o) const { o->Zwolnij(); }

@@ -1,7 +1,7 @@
 #pragma once
 // Data classes that describe their fields by declared properties, for the class kernel.
-#include "TypyPolBazowe/TListaObiektow.h"
-#include "TypyPolBazowe/TObiekt.h"
+#include "TypyPolBazowe/Listy/TListaObiektow.h"
+#include "TypyPolBazowe/Obiekty/TObiekt.h"
 
 class TDaneOpisane : public TObiekt {
     JX_KLASA(TMetaTObiektu)

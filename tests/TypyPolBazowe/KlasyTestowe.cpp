@@ -1,8 +1,8 @@
 #include "KlasyTestowe.h"
 
-#include "TypyPolBazowe/TPoleBoolean.h"
-#include "TypyPolBazowe/TPoleRefObiektu.h"
-#include "TypyPolBazowe/TPoleString.h"
+#include "TypyPolBazowe/Pola/TPoleBoolean.h"
+#include "TypyPolBazowe/Pola/TPoleRefObiektu.h"
+#include "TypyPolBazowe/Pola/TPoleString.h"
 
 JX_OPIS_KLASY(TTestowy, TMetaTObiektu, u"TTestowy", &TObiekt::Klasa(), FabrykaKlasy<TTestowy>,
               {

@@ -1,7 +1,7 @@
 #pragma once
 // Small data classes that exercise every kind of field the kernel handles.
-#include "TypyPolBazowe/TListaObiektow.h"
-#include "TypyPolBazowe/TObiekt.h"
+#include "TypyPolBazowe/Listy/TListaObiektow.h"
+#include "TypyPolBazowe/Obiekty/TObiekt.h"
 
 class TTestowy : public TObiekt {
     JX_KLASA(TMetaTObiektu)

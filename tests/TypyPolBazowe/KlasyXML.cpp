@@ -1,6 +1,6 @@
 #include "KlasyXML.h"
 
-#include "TypyPolBazowe/TPoleString.h"
+#include "TypyPolBazowe/Pola/TPoleString.h"
 
 JX_OPIS_KLASY(TRekordXML, TMetaTObiektu, u"TRekordXML", &TObiekt::Klasa(), FabrykaKlasy<TRekordXML>,
               {

@@ -1,8 +1,8 @@
 #pragma once
 // Data classes with the XML settings a class can choose: XML names, attributes of the row
 // kind, an element text, a namespace with qualified names.
-#include "TypyPolBazowe/TListaObiektow.h"
-#include "TypyPolBazowe/TObiekt.h"
+#include "TypyPolBazowe/Listy/TListaObiektow.h"
+#include "TypyPolBazowe/Obiekty/TObiekt.h"
 
 // Four texts, the second one named "Program" in XML.
 class TRekordXML : public TObiekt {

@@ -1,10 +1,10 @@
 #pragma once
 // A data class with a field of every kind, for the stored forms, and its former version.
-#include "TypyPolBazowe/TArrayOfConst.h"
-#include "TypyPolBazowe/TListaObiektow.h"
-#include "TypyPolBazowe/TListaWskObiektow.h"
-#include "TypyPolBazowe/TObiekt.h"
-#include "TypyPolBazowe/TPoleIntList.h"
+#include "TypyPolBazowe/Listy/TListaObiektow.h"
+#include "TypyPolBazowe/Listy/TListaWskObiektow.h"
+#include "TypyPolBazowe/Obiekty/TObiekt.h"
+#include "TypyPolBazowe/Pola/TPoleIntList.h"
+#include "TypyPolBazowe/Wartosci/TArrayOfConst.h"
 
 class TListaPelnych;
 

@@ -3,8 +3,8 @@
 #include "DrzewaLosowe.h"
 #include "KomunikatBledu.h"
 #include "Pomoc.h"
-#include "TypyPolBazowe/TArrayOfConst.h"
-#include "TypyPolBazowe/TJXParam.h"
+#include "TypyPolBazowe/Obiekty/TJXParam.h"
+#include "TypyPolBazowe/Wartosci/TArrayOfConst.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "JXFunkcje/Wyjatki.h"
 #include "KlasyTestowe.h"
 #include "Pomoc.h"
-#include "TypyPolBazowe/TListaWskObiektow.h"
-#include "TypyPolBazowe/TPoleString.h"
+#include "TypyPolBazowe/Listy/TListaWskObiektow.h"
+#include "TypyPolBazowe/Pola/TPoleString.h"
 
 namespace {
 std::vector<String> Teksty(const TListaTestowych& l) {

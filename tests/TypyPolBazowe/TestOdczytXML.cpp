@@ -10,10 +10,10 @@
 #include "JXFunkcje/Strumienie.h"
 #include "KlasyXML.h"
 #include "KomunikatBledu.h"
-#include "TypyPolBazowe/TOdczytywaczXML.h"
-#include "TypyPolBazowe/TPoleIntList.h"
-#include "TypyPolBazowe/TPoleStrList.h"
-#include "TypyPolBazowe/TZapisywaczXML.h"
+#include "TypyPolBazowe/Formy/XML/TOdczytywaczXML.h"
+#include "TypyPolBazowe/Formy/XML/TZapisywaczXML.h"
+#include "TypyPolBazowe/Pola/TPoleIntList.h"
+#include "TypyPolBazowe/Pola/TPoleStrList.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "FolderTestowy.h"
 #include "KomunikatBledu.h"
 #include "Pomoc.h"
-#include "TypyPolBazowe/TArrayOfConst.h"
+#include "TypyPolBazowe/Wartosci/TArrayOfConst.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "KlasyOpisane.h"
 #include "KlasyTestowe.h"
 #include "Pomoc.h"
-#include "TypyPolBazowe/PorownanieTekstow.h"
-#include "TypyPolBazowe/PorownanieWartosci.h"
-#include "TypyPolBazowe/TKopierDanych.h"
-#include "TypyPolBazowe/TPoleBoolean.h"
-#include "TypyPolBazowe/TPoleString.h"
-#include "TypyPolBazowe/TPoleWskObiektu.h"
-#include "TypyPolBazowe/TPorownywaczDanych.h"
+#include "TypyPolBazowe/Listy/PorownanieTekstow.h"
+#include "TypyPolBazowe/Listy/PorownanieWartosci.h"
+#include "TypyPolBazowe/Listy/TKopierDanych.h"
+#include "TypyPolBazowe/Listy/TPorownywaczDanych.h"
+#include "TypyPolBazowe/Pola/TPoleBoolean.h"
+#include "TypyPolBazowe/Pola/TPoleString.h"
+#include "TypyPolBazowe/Pola/TPoleWskObiektu.h"
 
 TEST(Porownania, TextsByLocale) {
     EXPECT_EQ(PorownajTeksty(u"abc", u"ABC", rlRozmLiterNiewazny, 0), 0);

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "TypyPolBazowe/TBityWartosci.h"
-#include "TypyPolBazowe/TTablicaPol.h"
+#include "TypyPolBazowe/Obiekty/TBityWartosci.h"
+#include "TypyPolBazowe/Obiekty/TTablicaPol.h"
 
 // Bits on both sides of the object's own 64 and far beyond: each answers alone.
 TEST(BityWartosci, EachBitIsSetAndClearedAloneOnBothSidesOfTheFirst64) {

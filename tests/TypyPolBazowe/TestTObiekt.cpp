@@ -8,8 +8,8 @@
 #include "JXFunkcje/Wyjatki.h"
 #include "KlasyTestowe.h"
 #include "Pomoc.h"
-#include "TypyPolBazowe/TObiektTS.h"
-#include "TypyPolBazowe/TPoleString.h"
+#include "TypyPolBazowe/Obiekty/TObiektTS.h"
+#include "TypyPolBazowe/Pola/TPoleString.h"
 
 namespace {
 template <class T> std::unique_ptr<T> Nowy() { return std::make_unique<T>(); }

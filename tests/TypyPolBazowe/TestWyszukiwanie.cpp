@@ -6,8 +6,8 @@
 #include "KlasyTestowe.h"
 #include "KomunikatBledu.h"
 #include "Pomoc.h"
-#include "TypyPolBazowe/TListaWskObiektow.h"
-#include "TypyPolBazowe/TPoleString.h"
+#include "TypyPolBazowe/Listy/TListaWskObiektow.h"
+#include "TypyPolBazowe/Pola/TPoleString.h"
 
 namespace {
 // A list of records whose text field holds the given texts (nullptr: no value).

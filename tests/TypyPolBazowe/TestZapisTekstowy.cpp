@@ -3,9 +3,9 @@
 #include "DrzewaLosowe.h"
 #include "KomunikatBledu.h"
 #include "Pomoc.h"
-#include "TypyPolBazowe/TOdczytywaczTekstu.h"
-#include "TypyPolBazowe/TPoleInteger.h"
-#include "TypyPolBazowe/TPoleSmallint.h"
+#include "TypyPolBazowe/Formy/Tekst/TOdczytywaczTekstu.h"
+#include "TypyPolBazowe/Pola/TPoleInteger.h"
+#include "TypyPolBazowe/Pola/TPoleSmallint.h"
 
 namespace {
 

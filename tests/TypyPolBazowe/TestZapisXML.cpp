@@ -5,10 +5,10 @@
 #include "KlasyXML.h"
 #include "KomunikatBledu.h"
 #include "ObrazXML.h"
-#include "TypyPolBazowe/TArrayOfConst.h"
-#include "TypyPolBazowe/TPoleIntList.h"
-#include "TypyPolBazowe/TPoleStrList.h"
-#include "TypyPolBazowe/TZapisywaczXML.h"
+#include "TypyPolBazowe/Formy/XML/TZapisywaczXML.h"
+#include "TypyPolBazowe/Pola/TPoleIntList.h"
+#include "TypyPolBazowe/Pola/TPoleStrList.h"
+#include "TypyPolBazowe/Wartosci/TArrayOfConst.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <commctrl.h>
 
-#include "InstallPoprawki/OknoZmianyFold_win.h"
+#include "InstallPoprawki/Okno/OknoZmianyFold_win.h"
 #include "JXFunkcje/Konsola_win.h"
 #include "JXFunkcje/WinTekst_win.h"
 

@@ -11,7 +11,7 @@
 // after an error.
 #include <windows.h>
 
-#include "InstallPoprawki/TAktualizacjaJX.h"
+#include "InstallPoprawki/Silnik/TAktualizacjaJX.h"
 #include "JXFunkcje/Konsola_win.h"
 #include "JXFunkcje/WinTekst_win.h"
 

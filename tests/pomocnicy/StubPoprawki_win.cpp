@@ -4,7 +4,7 @@
 // the error's message, carriage returns kept) as UTF-8 lines ended by LF; exit 0, 1 or 3.
 #include <windows.h>
 
-#include "InstallPoprawki/OperacjePakRozpak_win.h"
+#include "InstallPoprawki/Podzial/OperacjePakRozpak_win.h"
 #include "JXFunkcje/Konsola_win.h"
 #include "JXFunkcje/WinTekst_win.h"
 #include "JXFunkcje/Wyjatki.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "InstallPoprawki/OperacjePakRozpak.h"
+#include "InstallPoprawki/Podzial/OperacjePakRozpak.h"
 #include "JXFunkcje/WinTekst_win.h"
 
 inline bool PodmienKonfig(const String& instalator, std::string konfig) {

@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "InstallPoprawki/FolderPoprawkiNaDysku_win.h"
-#include "InstallPoprawki/KluczPoprawki.h"
-#include "InstallPoprawki/NazwyPlikowPoprawki.h"
-#include "InstallPoprawki/OperacjePakRozpak.h"
-#include "InstallPoprawki/SprawdzeniePoprawki.h"
+#include "InstallPoprawki/Podzial/KluczPoprawki.h"
+#include "InstallPoprawki/Podzial/NazwyPlikowPoprawki.h"
+#include "InstallPoprawki/Podzial/OperacjePakRozpak.h"
+#include "InstallPoprawki/Sprawdzenie/FolderPoprawkiNaDysku_win.h"
+#include "InstallPoprawki/Sprawdzenie/SprawdzeniePoprawki.h"
 #include "JXFunkcje/BibliotekiSystemu_win.h"
 #include "JXFunkcje/Konsola_win.h"
 #include "JXFunkcje/KonwersjaTekstu.h"

@@ -2,7 +2,7 @@
 
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/Liczby.h"
-#include "TypyPolBazowe/TListaObiektow.h"
+#include "TypyPolBazowe/Listy/TListaObiektow.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "JXFunkcje/Tekst.h"
-#include "TypyPolBazowe/TObiektBazowy.h"
-#include "TypyPolBazowe/TWartoscOznaczona.h"
-#include "TypyPolBazowe/TypyCSV.h"
+#include "TypyPolBazowe/Formy/CSV/TypyCSV.h"
+#include "TypyPolBazowe/Obiekty/TObiektBazowy.h"
+#include "TypyPolBazowe/Wartosci/TWartoscOznaczona.h"
 
 struct TOpcjeXML {
     TTypZapisuXML Typ = tzxDomyslny;

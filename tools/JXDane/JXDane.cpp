@@ -3,18 +3,18 @@
 #include <memory>
 #include <string>
 
-#include "InstallPoprawki/CzytnikKonfig.h"
-#include "InstallPoprawki/DaneRejJX.h"
-#include "InstallPoprawki/LiniaKonfig.h"
+#include "InstallPoprawki/Konfiguracja/CzytnikKonfig.h"
+#include "InstallPoprawki/Konfiguracja/LiniaKonfig.h"
+#include "InstallPoprawki/Silnik/DaneRejJX.h"
 #include "JXDane/FormyXMLCSV.h"
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/Wyjatki.h"
-#include "TypyPolBazowe/KompresjaDanych.h"
-#include "TypyPolBazowe/StrumienPlikuDanych.h"
-#include "TypyPolBazowe/TJXParam.h"
-#include "TypyPolBazowe/TJadroKlas.h"
-#include "TypyPolBazowe/TZapisywaczTekstu.h"
+#include "TypyPolBazowe/Formy/Pliki/KompresjaDanych.h"
+#include "TypyPolBazowe/Formy/Pliki/StrumienPlikuDanych.h"
+#include "TypyPolBazowe/Formy/Tekst/TZapisywaczTekstu.h"
+#include "TypyPolBazowe/Klasy/TJadroKlas.h"
+#include "TypyPolBazowe/Obiekty/TJXParam.h"
 
 namespace {
 

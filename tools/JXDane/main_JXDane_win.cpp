@@ -7,7 +7,7 @@
 
 #include <iostream>
 
-#include "InstallPoprawki/TAktualizacjaJX.h"
+#include "InstallPoprawki/Silnik/TAktualizacjaJX.h"
 #include "JXDane/JXDane.h"
 #include "JXFunkcje/BibliotekiSystemu_win.h"
 #include "JXFunkcje/WinTekst_win.h"

@@ -8,11 +8,11 @@
 
 #include <zlib.h>
 
-#include "InstallPoprawki/CzytnikPak.h"
-#include "InstallPoprawki/PisarzPak.h"
-#include "InstallPoprawki/Rozpakowanie_win.h"
-#include "InstallPoprawki/StrumienPliku_win.h"
-#include "InstallPoprawki/TestCzlonuPak.h"
+#include "ArchiwumPak/CzytnikPak.h"
+#include "ArchiwumPak/PisarzPak.h"
+#include "ArchiwumPak/Rozpakowanie_win.h"
+#include "ArchiwumPak/StrumienPliku_win.h"
+#include "ArchiwumPak/TestCzlonuPak.h"
 #include "JXFunkcje/BibliotekiSystemu_win.h"
 #include "JXFunkcje/DataCzas.h"
 #include "JXFunkcje/Format.h"

@@ -5,9 +5,9 @@
 #include "JXFunkcje/DataCzas.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/TekstyPomocnicze.h"
-#include "JXKontrolki/SprawdzNazweFirmy.h"
-#include "JXKontrolki/SprawdzenieTypu.h"
-#include "JXKontrolki/TTypDanych.h"
+#include "JXKontrolki/Sprawdzenia/SprawdzNazweFirmy.h"
+#include "JXKontrolki/Sprawdzenia/SprawdzenieTypu.h"
+#include "JXKontrolki/Sprawdzenia/TTypDanych.h"
 
 namespace {
 

@@ -1,0 +1,38 @@
+#pragma once
+// Unpacking a package archive into a target folder. No installed file is overwritten in place:
+// each member is inflated into "Rozpak.tmp", compared with the file already there, and only a
+// differing one is moved into "StareWersje" before the new file takes its name.
+#include <cstddef>
+
+#include "ArchiwumPak/PostepRozprowadzenia.h"
+#include "ArchiwumPak/pak_list.h"
+#include "JXFunkcje/Tekst.h"
+
+// The work buffer: pieces of a member in a ring, inflated ahead on a second thread while the
+// previous ones are written. A member of any size passes through it, so memory stays flat; the
+// pieces are small so that they are still in the cache when written.
+const size_t RozmiarPorcjiRozpakowania = 262144;
+const size_t IlePorcjiRozpakowania = 4;
+
+// p_FolderDocelowy ends with a path separator. Appends to p_Log (never clears it); true when
+// every member was handled and none failed to decompress. Raises when the archive cannot be
+// opened. p_Postep, when given, hears of each member as it is written.
+bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, String& p_Log,
+                 bool p_English, IPostepRozprowadzenia* p_Postep = nullptr);
+
+// The bytes an unpack writes: the unpacked sizes of the members whose data lie in the archive;
+// 0 for an archive that cannot be opened or whose table is damaged.
+int64_t PracaRozpakowania(const String& p_Archiwum);
+
+// True unless both files are found and have equal size and equal last-write DOS stamp; a
+// hidden or system file is not found.
+bool PlikiRozne(const String& p_Plik1, const String& p_Plik2);
+
+// Sets a file's last-write time from a DOS stamp (local time). If the file cannot be opened
+// the log says so, naming p_PlikDocelowy (the member's target); a failure to set the time is
+// not reported.
+void UstawDateDos(const String& p_Plik, int32_t p_DataDos, const String& p_PlikDocelowy,
+                  String& p_Log, bool p_English);
+
+// A member's name: UTF-8 in the current table format, the system's ANSI code page in the old.
+String NazwaCzlonu(TFormatPak p_Format, const AnsiString& p_Nazwa);

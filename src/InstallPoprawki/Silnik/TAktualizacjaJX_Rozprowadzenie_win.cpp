@@ -1,0 +1,202 @@
+// Carrying out the plan: packages unpacked, files copied, COM components registered; every step
+// reports through kronika and bledy in the interface language.
+#include <windows.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "ArchiwumPak/Rozpakowanie_win.h"
+#include "InstallPoprawki/Silnik/TAktualizacjaJX.h"
+#include "InstallPoprawki/Silnik/Teksty.h"
+#include "JXFunkcje/Format.h"
+#include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/Procesy_win.h"
+#include "JXFunkcje/PrzegladFolderu_win.h"
+#include "JXFunkcje/WinTekst_win.h"
+
+namespace {
+
+// The last-write DOS stamp in local time, -1 for a missing file (or a folder).
+int32_t WiekPliku(const String& plik) {
+    TPrzegladFolderu przeglad(plik);
+    auto w = przeglad.begin();
+    uint32_t stempel = 0;
+    if (w == przeglad.end() || w->CzyFolder() || !StempelDosCzasuPliku(w->OstatniZapis, stempel))
+        return -1;
+    return static_cast<int32_t>(stempel);
+}
+
+int64_t RozmiarPliku(const String& plik) {
+    TPrzegladFolderu przeglad(plik);
+    auto w = przeglad.begin();
+    return w == przeglad.end() || w->CzyFolder() ? 0 : static_cast<int64_t>(w->Rozmiar);
+}
+
+// The progress of one plan entry: passed on, but never beyond the entry's planned work, and
+// made up to it when the entry ends (a damaged archive, a file found current), so that the whole
+// comes out exactly as announced.
+class TPostepPozycji : public IPostepRozprowadzenia {
+public:
+    TPostepPozycji(IPostepRozprowadzenia& zewnetrzny, int64_t praca)
+        : FZewnetrzny(zewnetrzny), FZostalo(praca) {}
+    ~TPostepPozycji() override { Postep(FZostalo); }
+    void Start(int64_t) override {}
+    void Plik(const String& p_Plik) override { FZewnetrzny.Plik(p_Plik); }
+    void Postep(int64_t p_Bajty) override {
+        const int64_t ile = std::min(p_Bajty, FZostalo);
+        if (ile <= 0)
+            return;
+        FZostalo -= ile;
+        FZewnetrzny.Postep(ile);
+    }
+    void Linia(const String& p_Linia, bool p_Blad) override { FZewnetrzny.Linia(p_Linia, p_Blad); }
+
+private:
+    IPostepRozprowadzenia& FZewnetrzny;
+    int64_t FZostalo;
+};
+
+// Tells the watcher of the lines a step added to a list.
+void PowiedzONowychLiniach(IPostepRozprowadzenia* postep, const TStringList& lista, int& znane,
+                           bool blad) {
+    for (; znane < lista.Count(); ++znane)
+        if (postep)
+            postep->Linia(lista[znane], blad);
+}
+
+} // namespace
+
+int64_t TAktualizacjaJX::PracaPozycji(TLiniaKonfig* p_Pozycja) const {
+    const String plik = p_Pozycja->GetTekstPola(TLiniaKonfig::PlikZrodlowy);
+    const String operacja = p_Pozycja->GetTekstPola(TLiniaKonfig::JakaOperacja);
+    if (CzyPakiet(plik))
+        return PracaRozpakowania(FolderSpakowanychPlikow + plik);
+    const Char kod = operacja.empty() ? u'\0' : operacja[0];
+    if (kod == u'T' || kod == u't' || kod == u'N' || kod == u'n')
+        return RozmiarPliku(FolderSpakowanychPlikow + plik);
+    return 0;
+}
+
+bool TAktualizacjaJX::RozprowadzPoprawki(IPostepRozprowadzenia* p_Postep) {
+    TListaWPisowKonfCFG* plan = GetListaWPisowKonfCFG(AktualPlikiCFG);
+    const int ile = plan->IleLiniaKonfiga();
+    std::vector<int64_t> praca(static_cast<size_t>(ile));
+    if (p_Postep) {
+        int64_t calosc = 0;
+        for (int i = 0; i < ile; ++i)
+            calosc += praca[static_cast<size_t>(i)] = PracaPozycji(plan->GetLiniaKonfiga(i));
+        p_Postep->Start(calosc);
+    }
+    int znaneBledy = bledy->Count();
+    int znanaKronika = kronika->Count();
+    try {
+        for (int i = 0; i < ile; ++i) {
+            TLiniaKonfig* linia = plan->GetLiniaKonfiga(i);
+            const String folder = linia->GetTekstPola(TLiniaKonfig::FolderDocelowy);
+            const String plik = linia->GetTekstPola(TLiniaKonfig::PlikZrodlowy);
+            const String operacja = linia->GetTekstPola(TLiniaKonfig::JakaOperacja);
+            std::optional<TPostepPozycji> postep;
+            if (p_Postep)
+                postep.emplace(*p_Postep, praca[static_cast<size_t>(i)]);
+            UtworzFolderZRodzicamiWymagajacNazwy(folder);
+            if (CzyPakiet(plik)) {
+                DekopresujPlik(FolderSpakowanychPlikow + plik, folder, postep ? &*postep : nullptr);
+            } else {
+                const Char kod = operacja.empty() ? u'\0' : operacja[0];
+                if (p_Postep && kod != u'\0')
+                    p_Postep->Plik(kod == u'R' || kod == u'r' || kod == u'C' || kod == u'c'
+                                       ? folder + plik
+                                       : folder + NazwaPlikuZeSciezki(plik));
+                switch (kod) {
+                case u'T':
+                case u't':
+                    KopiujPlik(FolderSpakowanychPlikow + plik, folder);
+                    break;
+                case u'N':
+                case u'n':
+                    KopiujNowszyPlik(FolderSpakowanychPlikow + plik, folder);
+                    break;
+                case u'R':
+                case u'r':
+                    RejestrujBiblioteke(folder + plik);
+                    break;
+                case u'C':
+                case u'c':
+                    RejestrujSerwerCom(folder + plik);
+                    break;
+                default:
+                    break;
+                }
+            }
+            postep.reset();
+            PowiedzONowychLiniach(p_Postep, *bledy, znaneBledy, true);
+            PowiedzONowychLiniach(p_Postep, *kronika, znanaKronika, false);
+        }
+    } catch (const std::exception& e) {
+        bledy->Add(KomunikatWyjatku(e));
+        PowiedzONowychLiniach(p_Postep, *bledy, znaneBledy, true);
+        PowiedzONowychLiniach(p_Postep, *kronika, znanaKronika, false);
+        return false;
+    }
+    return true;
+}
+
+bool TAktualizacjaJX::DekopresujPlik(const String& P_Spakowany, const String& p_FolderDocelowy,
+                                     IPostepRozprowadzenia* p_Postep) {
+    String log;
+    bool wynik = RozpakujPak(P_Spakowany, p_FolderDocelowy, log, CzyEnglish(), p_Postep);
+    (wynik ? kronika : bledy)->DopiszTekst(log);
+    return wynik;
+}
+
+void TAktualizacjaJX::Kopiuj(const String& zrodlo, const String& cel, const String& liniaSukcesu,
+                             const String& poczatekBledu) {
+    if (CopyFileW(W(zrodlo), W(cel), FALSE))
+        kronika->Add(liniaSukcesu);
+    else
+        bledy->Add(poczatekBledu + OpisBleduSystemu(GetLastError()));
+}
+
+void TAktualizacjaJX::KopiujPlik(const String& zrodlo, const String& folder) {
+    const String nazwa = NazwaPlikuZeSciezki(zrodlo);
+    const bool english = CzyEnglish();
+    Kopiuj(zrodlo, folder + nazwa, Format(txtPrzekopiowano.Daj(english), {nazwa, folder}),
+           Format(txtBladKopiowania.Daj(english), {nazwa, folder}) + CR +
+               txtBladSpacja.Daj(english));
+}
+
+void TAktualizacjaJX::KopiujNowszyPlik(const String& zrodlo, const String& folder) {
+    const String cel = folder + NazwaPlikuZeSciezki(zrodlo);
+    SetFileAttributesW(W(cel), FILE_ATTRIBUTE_ARCHIVE);
+    if (WiekPliku(cel) >= WiekPliku(zrodlo))
+        return;
+    const bool english = CzyEnglish();
+    Kopiuj(zrodlo, cel, Format(txtPrzekopiowano.Daj(english), {zrodlo, folder}),
+           Format(txtNieudaneKopiowanie.Daj(english), {zrodlo, folder}) + CR +
+               txtBladDwukropek.Daj(english));
+}
+
+void TAktualizacjaJX::Rejestruj(const String& program, const String& parametry,
+                                const String& plik) {
+    try {
+        if (!CzyPlikIstnieje(plik))
+            return;
+        String wynik;
+        const bool english = CzyEnglish();
+        if (!UruchomProces(program, parametry, wynik, 3, SW_SHOW) || wynik != u"0")
+            bledy->Add(txtBledyRejestracji.Daj(english) + plik + u": " + wynik);
+        else
+            kronika->Add(txtRejestracjaPomyslna.Daj(english) + plik);
+    } catch (...) {
+        // A failed registration step ends without a line; the walk goes on.
+    }
+}
+
+void TAktualizacjaJX::RejestrujBiblioteke(const String& plik) {
+    Rejestruj(FolderWindows() + u"System32\\RegSvr32.exe", u"\"" + plik + u"\" /s", plik);
+}
+
+void TAktualizacjaJX::RejestrujSerwerCom(const String& plik) {
+    Rejestruj(plik, u"  /regserver ", plik);
+}

@@ -1,9 +1,0 @@
-#include "JXKontrolki/PoprawnaSciezka.h"
-
-#include <algorithm>
-
-bool PoprawnaSciezka(StringView p_Tekst) {
-    if (p_Tekst.find_first_of(u"\"*<>?|") != StringView::npos)
-        return false;
-    return std::count(p_Tekst.begin(), p_Tekst.end(), u':') <= 1;
-}

@@ -1,0 +1,7 @@
+#include "TypyPolBazowe/Pola/TPoleByte.h"
+
+const TMetaPola& TPoleByte::Klasa() {
+    static const TMetaPola k(u"TPoleByte", &TPoleCalkowitoliczbowe::Klasa(),
+                             FabrykaKlasy<TPoleByte>);
+    return k;
+}

@@ -1,0 +1,7 @@
+#include "TypyPolBazowe/Pola/TPoleInteger.h"
+
+const TMetaPola& TPoleInteger::Klasa() {
+    static const TMetaPola k(u"TPoleInteger", &TPoleCalkowitoliczbowe::Klasa(),
+                             FabrykaKlasy<TPoleInteger>);
+    return k;
+}

@@ -1,0 +1,7 @@
+#include "TypyPolBazowe/Pola/TPoleSmallint.h"
+
+const TMetaPola& TPoleSmallint::Klasa() {
+    static const TMetaPola k(u"TPoleSmallint", &TPoleCalkowitoliczbowe::Klasa(),
+                             FabrykaKlasy<TPoleSmallint>);
+    return k;
+}

@@ -1,4 +1,0 @@
-#include "TypyPolBazowe/TListaWskObiektow.h"
-
-JX_OPIS_KLASY(TListaWskObiektow, TMetaListy, u"TListaWskObiektow", &TListaBazowa::Klasa(),
-              FabrykaKlasy<TListaWskObiektow>);

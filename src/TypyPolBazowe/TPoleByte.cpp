@@ -1,7 +1,0 @@
-#include "TypyPolBazowe/TPoleByte.h"
-
-const TMetaPola& TPoleByte::Klasa() {
-    static const TMetaPola k(u"TPoleByte", &TPoleCalkowitoliczbowe::Klasa(),
-                             FabrykaKlasy<TPoleByte>);
-    return k;
-}

@@ -1,7 +1,0 @@
-#include "TypyPolBazowe/TPoleInt64.h"
-
-const TMetaPola& TPoleInt64::Klasa() {
-    static const TMetaPola k(u"TPoleInt64", &TPoleCalkowitoliczbowe::Klasa(),
-                             FabrykaKlasy<TPoleInt64>);
-    return k;
-}

@@ -1,7 +1,0 @@
-#include "TypyPolBazowe/TPoleInteger.h"
-
-const TMetaPola& TPoleInteger::Klasa() {
-    static const TMetaPola k(u"TPoleInteger", &TPoleCalkowitoliczbowe::Klasa(),
-                             FabrykaKlasy<TPoleInteger>);
-    return k;
-}

@@ -1,7 +1,0 @@
-#include "TypyPolBazowe/TPoleSmallint.h"
-
-const TMetaPola& TPoleSmallint::Klasa() {
-    static const TMetaPola k(u"TPoleSmallint", &TPoleCalkowitoliczbowe::Klasa(),
-                             FabrykaKlasy<TPoleSmallint>);
-    return k;
-}

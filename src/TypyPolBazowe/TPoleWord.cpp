@@ -1,7 +1,0 @@
-#include "TypyPolBazowe/TPoleWord.h"
-
-const TMetaPola& TPoleWord::Klasa() {
-    static const TMetaPola k(u"TPoleWord", &TPoleCalkowitoliczbowe::Klasa(),
-                             FabrykaKlasy<TPoleWord>);
-    return k;
-}
