@@ -8,8 +8,8 @@
 
 #include <cstring>
 
-#include "../InstallPoprawki/FolderTymczasowy_win.h"
 #include "AutomatOkna_win.h"
+#include "FolderTymczasowy_win.h"
 #include "Pomoc.h"
 #include "UruchomPomocnika_win.h"
 

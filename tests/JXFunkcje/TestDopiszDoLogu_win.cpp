@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "../InstallPoprawki/FolderTymczasowy_win.h"
+#include "FolderTymczasowy_win.h"
 #include "JXFunkcje/LogBledow_win.h"
 #include "JXFunkcje/WersjaSystemu_win.h"
 #include "Pomoc.h"

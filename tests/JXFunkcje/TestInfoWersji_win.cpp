@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../InstallPoprawki/FolderTymczasowy_win.h"
+#include "FolderTymczasowy_win.h"
 #include "JXFunkcje/InfoWersji_win.h"
 #include "Pomoc.h"
 #include "UruchomPomocnika_win.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../InstallPoprawki/FolderTymczasowy_win.h"
+#include "FolderTymczasowy_win.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
 #include "JXFunkcje/Wyjatki.h"
 #include "Pomoc.h"

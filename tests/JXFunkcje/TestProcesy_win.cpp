@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "../InstallPoprawki/FolderTymczasowy_win.h"
+#include "FolderTymczasowy_win.h"
 #include "JXFunkcje/Procesy_win.h"
 #include "Pomoc.h"
 #include "UruchomPomocnika_win.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "../InstallPoprawki/FolderTymczasowy_win.h"
+#include "FolderTymczasowy_win.h"
 #include "JXFunkcje/KluczRejestru_win.h"
 #include "JXFunkcje/MapowaniePliku_win.h"
 #include "JXFunkcje/PrzegladFolderu_win.h"

@@ -2,7 +2,7 @@
 
 #include <shlobj.h>
 
-#include "../InstallPoprawki/FolderTymczasowy_win.h"
+#include "FolderTymczasowy_win.h"
 #include "JXFunkcje/RegDefaults_win.h"
 #include "JXFunkcje/WersjaSystemu_win.h"
 #include "Pomoc.h"
