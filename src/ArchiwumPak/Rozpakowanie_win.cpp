@@ -189,6 +189,228 @@ int64_t PracaRozpakowania(const String& p_Archiwum) {
     }
 }
 
+namespace {
+
+// A member as the table gives it: its name, whether the name is safe, and where its data start.
+struct TCzlonRozpakowania {
+    TOpisPliku Opis;
+    String Nazwa;
+    TOcenaNazwy Ocena;
+    int64_t Pozycja;
+};
+
+// The members to unpack, up to the first whose data lie beyond the archive's end. Members that
+// fit the work buffer are inflated whole, ahead, on worker threads (p_Calosci); the others
+// stream.
+struct TPlanRozpakowania {
+    std::vector<TCzlonRozpakowania> Czlony;
+    std::vector<TCzlonNaprzod> Calosci;
+    int NrPozaPlikiem = -1;
+};
+
+TPlanRozpakowania ZaplanujCzlony(const TSpisPak& p_Spis) {
+    TPlanRozpakowania plan;
+    int64_t pozycja = p_Spis.PoczatekDanych;
+    for (int k = 0; k < p_Spis.IleCzlonow(); ++k) {
+        TCzlonRozpakowania c{p_Spis.Czlon(k), String(), TOcenaNazwy::onBezpieczna, pozycja};
+        if (!CzyDaneWArchiwum(p_Spis, pozycja, c.Opis)) {
+            plan.NrPozaPlikiem = k; // every later member starts beyond the end as well
+            break;
+        }
+        c.Nazwa = NazwaCzlonu(p_Spis.Format, c.Opis.NazwaPliku);
+        c.Ocena = OcenNazweCzlonu(c.Nazwa);
+        if (c.Ocena == TOcenaNazwy::onBezpieczna && CzyCalyCzlon(c.Opis))
+            plan.Calosci.push_back({k, pozycja, c.Opis.RozmiarPliku, c.Opis.RozmiarSpak});
+        // The next member starts where the table says, however much the decompressor read.
+        pozycja += c.Opis.RozmiarSpak;
+        plan.Czlony.push_back(std::move(c));
+    }
+    return plan;
+}
+
+// One unpack into one folder: the steps of each member, sharing the run's log and outcome.
+class TRozpakowanie {
+public:
+    TRozpakowanie(const String& p_Archiwum, const String& p_Folder, String& p_Log, bool p_English,
+                  IPostepRozprowadzenia* p_Postep)
+        : FArchiwum(p_Archiwum), FFolder(p_Folder), FTmp(p_Folder + u"Rozpak.tmp"), FLog(p_Log),
+          FEnglish(p_English), FPostep(p_Postep) {}
+
+    // False when the run must stop here (no temporary file, or an installed file that cannot
+    // be moved aside or replaced); a member that only failed sets Blad and the run goes on.
+    bool RozpakujCzlon(int k, const TCzlonRozpakowania& c, TZrodloWspolne& p_Wspolne,
+                       TInflacjaNaprzod& p_Naprzod, char* p_Bufor);
+    bool Blad = false;
+
+private:
+    void Postep(int64_t p_Bajty) {
+        if (FPostep)
+            FPostep->Postep(p_Bajty);
+    }
+    bool UtworzTymczasowy(std::optional<TUjsciePliku>& p_PlikTmp);
+    void ZapiszCzlon(int k, const TCzlonRozpakowania& c, TZrodloWspolne& p_Wspolne,
+                     TInflacjaNaprzod& p_Naprzod, char* p_Bufor, TUjsciePliku& p_PlikTmp,
+                     bool& p_Zapisany);
+    bool CzyInstalowac(int k, const TCzlonRozpakowania& c, const String& p_Cel, bool p_Zapisany,
+                       std::optional<TUjsciePliku>& p_PlikTmp, bool& p_Odsuniety);
+    bool Zainstaluj(const TCzlonRozpakowania& c, const String& p_Cel, bool p_Odsuniety,
+                    std::optional<TUjsciePliku>& p_PlikTmp);
+
+    const String& FArchiwum;
+    const String& FFolder;
+    const String FTmp;
+    String& FLog;
+    const bool FEnglish;
+    IPostepRozprowadzenia* const FPostep;
+};
+
+bool TRozpakowanie::UtworzTymczasowy(std::optional<TUjsciePliku>& p_PlikTmp) {
+    try {
+        p_PlikTmp.emplace(FTmp, true);
+        return true;
+    } catch (const std::exception& e) {
+        FLog += txtBladDwukropek.Daj(FEnglish) + KomunikatWyjatku(e) + CR +
+                txtNieMoznaUtworzycTymczasowego.Daj(FEnglish) + FTmp + CR +
+                txtSprawdzPrawaDostepu.Daj(FEnglish) + FFolder + CR;
+        return false;
+    }
+}
+
+// The member's bytes into the temporary file: taken whole from the workers, or streamed. A
+// member cut short, or one that fails to inflate or to be written, is logged and still counts
+// as done.
+void TRozpakowanie::ZapiszCzlon(int k, const TCzlonRozpakowania& c, TZrodloWspolne& p_Wspolne,
+                                TInflacjaNaprzod& p_Naprzod, char* p_Bufor, TUjsciePliku& p_PlikTmp,
+                                bool& p_Zapisany) {
+    int64_t zostalo = c.Opis.RozmiarPliku;
+    p_Zapisany = false;
+    try {
+        if (const unsigned char* caly = p_Naprzod.Daj(k)) {
+            for (size_t zapisane = 0; zostalo > 0;) {
+                const size_t n = std::min(static_cast<size_t>(zostalo), NajwiekszyZapisCzlonu);
+                p_PlikTmp.Zapisz(caly + zapisane, n);
+                Postep(static_cast<int64_t>(n));
+                zapisane += n;
+                zostalo -= static_cast<int64_t>(n);
+            }
+        } else {
+            // A damaged member is judged here, by the streaming inflate, as ever.
+            StrumieniujCzlon(p_Wspolne, p_Bufor, {k, c.Pozycja, c.Opis.RozmiarPliku}, p_PlikTmp,
+                             FPostep, zostalo);
+        }
+        p_Zapisany = true;
+        if (zostalo > 0) {
+            FLog += txtUszkodzonyPlik.Daj(FEnglish) + FArchiwum + CR;
+            Blad = true;
+        }
+    } catch (const std::exception& e) {
+        FLog += OpisProblemu(k, FArchiwum, e, FEnglish);
+        Blad = true;
+    }
+    if (zostalo > 0)
+        Postep(zostalo);
+}
+
+// A written member is dated, compared and flushed through the handle that wrote it, not opened
+// three more times; after a failed write it is closed and dated by name. True when it is to
+// take the target's place; p_Odsuniety then says whether an installed file moves aside first.
+bool TRozpakowanie::CzyInstalowac(int k, const TCzlonRozpakowania& c, const String& p_Cel,
+                                  bool p_Zapisany, std::optional<TUjsciePliku>& p_PlikTmp,
+                                  bool& p_Odsuniety) {
+    p_Odsuniety = false;
+    if (!p_Zapisany) {
+        p_PlikTmp.reset();
+        UstawDateDos(FTmp, c.Opis.DataPliku, p_Cel, FLog, FEnglish);
+        return false;
+    }
+    DatujUchwyt(p_PlikTmp->Uchwyt(), c.Opis.DataPliku);
+    bool instaluj = !Blad && CzlonInnyNizCel(p_PlikTmp->Uchwyt(), p_Cel, p_Odsuniety);
+    try {
+        // On the disk before it replaces an installed file: a power cut after the rename must
+        // not leave a program of zeros in place of one that worked. A new file replaces nothing
+        // and is not waited for, nor is one not installed.
+        if (instaluj && p_Odsuniety)
+            p_PlikTmp->Utrwal();
+        if (!instaluj)
+            p_PlikTmp->Zamknij();
+    } catch (const std::exception& e) {
+        FLog += OpisProblemu(k, FArchiwum, e, FEnglish);
+        Blad = true;
+        instaluj = false;
+    }
+    return instaluj;
+}
+
+// The installed file into StareWersje, then the member into its place. False when either
+// move fails: the run stops, and an installed file moved aside goes back.
+bool TRozpakowanie::Zainstaluj(const TCzlonRozpakowania& c, const String& p_Cel, bool p_Odsuniety,
+                               std::optional<TUjsciePliku>& p_PlikTmp) {
+    const String kopia = FFolder + u"StareWersje\\" + c.Nazwa;
+    if (p_Odsuniety && !MoveFileExW(W(p_Cel), W(kopia), MOVEFILE_REPLACE_EXISTING)) {
+        String opisBledu = OpisBleduSystemu(GetLastError());
+        FLog += txtNieMoznaUsunac.Daj(FEnglish) + p_Cel + CR + txtSprawdzCzyUzywany.Daj(FEnglish) +
+                CR + txtWynikGetLastError.Daj(FEnglish) + opisBledu;
+        return false;
+    }
+    // Renamed while still open, which saves opening it again; where the system will not,
+    // closed and moved by name.
+    const bool przeniesiony = p_PlikTmp->PrzeniesOtwarty(p_Cel);
+    try {
+        p_PlikTmp->Zamknij();
+    } catch (const std::exception&) {
+        // Closing can no longer lose data: they were written, and flushed if replacing.
+    }
+    p_PlikTmp.reset();
+    if (!przeniesiony && !MoveFileW(W(FTmp), W(p_Cel))) {
+        FLog += txtNieMoznaZmienicNazwy.Daj(FEnglish) + FTmp + CR + txtNaNazwe.Daj(FEnglish) +
+                p_Cel + CR;
+        // The installed file goes back to its place: a program is never left without it.
+        if (p_Odsuniety && !MoveFileExW(W(kopia), W(p_Cel), 0))
+            FLog += txtPoprzedniPozostal.Daj(FEnglish) + kopia + CR;
+        return false;
+    }
+    return true;
+}
+
+bool TRozpakowanie::RozpakujCzlon(int k, const TCzlonRozpakowania& c, TZrodloWspolne& p_Wspolne,
+                                  TInflacjaNaprzod& p_Naprzod, char* p_Bufor) {
+    if (c.Ocena != TOcenaNazwy::onBezpieczna) {
+        FLog += OpisNiebezpiecznejNazwy(c.Nazwa, FArchiwum, c.Ocena, FEnglish) + CR;
+        Blad = true;
+        Postep(c.Opis.RozmiarPliku);
+        return true;
+    }
+    const String cel = FFolder + c.Nazwa;
+    const bool wykonywalny = CzyWykonywalny(cel);
+    if (FPostep)
+        FPostep->Plik(cel);
+    if (wykonywalny) {
+        FLog +=
+            txtZaczetoTworzyc.Daj(FEnglish) + FTmp + CR + txtDocelowo.Daj(FEnglish) + cel + u")\r";
+    }
+
+    std::optional<TUjsciePliku> plikTmp;
+    if (!UtworzTymczasowy(plikTmp))
+        return false;
+    bool zapisany = false;
+    ZapiszCzlon(k, c, p_Wspolne, p_Naprzod, p_Bufor, *plikTmp, zapisany);
+    bool odsuniety = false;
+    if (CzyInstalowac(k, c, cel, zapisany, plikTmp, odsuniety)) {
+        if (!Zainstaluj(c, cel, odsuniety, plikTmp))
+            return false;
+        if (wykonywalny)
+            FLog += txtUtworzonoPlik.Daj(FEnglish) + cel + CR;
+    } else {
+        if (wykonywalny)
+            FLog += txtPlikBylJuz.Daj(FEnglish) + cel + txtBylJuzWczesniej.Daj(FEnglish);
+        plikTmp.reset();
+        DeleteFileW(W(FTmp));
+    }
+    return true;
+}
+
+} // namespace
+
 bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, String& p_Log,
                  bool p_English, IPostepRozprowadzenia* p_Postep) {
     const String& folder = p_FolderDocelowy;
@@ -209,159 +431,20 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
         return false;
     }
 
-    // Which members are unpacked, and where each one's data start. Members that fit the work
-    // buffer are inflated whole, ahead, on worker threads; the others stream.
-    struct TCzlon {
-        TOpisPliku Opis;
-        String Nazwa;
-        TOcenaNazwy Ocena;
-        int64_t Pozycja;
-    };
-    std::vector<TCzlon> czlony;
-    std::vector<TCzlonNaprzod> calosci;
-    int nrPozaPlikiem = -1;
-    int64_t pozycja = spis.PoczatekDanych;
-    for (int k = 0; k < spis.IleCzlonow(); ++k) {
-        TCzlon c{spis.Czlon(k), String(), TOcenaNazwy::onBezpieczna, pozycja};
-        if (!CzyDaneWArchiwum(spis, pozycja, c.Opis)) {
-            nrPozaPlikiem = k; // every later member starts beyond the end as well
-            break;
-        }
-        c.Nazwa = NazwaCzlonu(spis.Format, c.Opis.NazwaPliku);
-        c.Ocena = OcenNazweCzlonu(c.Nazwa);
-        if (c.Ocena == TOcenaNazwy::onBezpieczna && CzyCalyCzlon(c.Opis))
-            calosci.push_back({k, pozycja, c.Opis.RozmiarPliku, c.Opis.RozmiarSpak});
-        // The next member starts where the table says, however much the decompressor read.
-        pozycja += c.Opis.RozmiarSpak;
-        czlony.push_back(std::move(c));
-    }
+    TPlanRozpakowania plan = ZaplanujCzlony(spis);
     TZrodloWspolne wspolne(archiwum);
-    TInflacjaNaprzod naprzod(wspolne, std::move(calosci), TInflacjaNaprzod::IleWatkow());
-
-    const String tmp = folder + u"Rozpak.tmp";
-    bool blad = false;
-    for (int k = 0; k < static_cast<int>(czlony.size()); ++k) {
-        const TCzlon& c = czlony[static_cast<size_t>(k)];
-        if (c.Ocena != TOcenaNazwy::onBezpieczna) {
-            p_Log += OpisNiebezpiecznejNazwy(c.Nazwa, p_Archiwum, c.Ocena, p_English) + CR;
-            blad = true;
-            if (p_Postep)
-                p_Postep->Postep(c.Opis.RozmiarPliku);
-            continue;
-        }
-        const String cel = folder + c.Nazwa;
-        const bool wykonywalny = CzyWykonywalny(cel);
-        int64_t zostalo = c.Opis.RozmiarPliku;
-        if (p_Postep)
-            p_Postep->Plik(cel);
-        if (wykonywalny) {
-            p_Log += txtZaczetoTworzyc.Daj(p_English) + tmp + CR + txtDocelowo.Daj(p_English) +
-                     cel + u")\r";
-        }
-
-        std::optional<TUjsciePliku> plikTmp;
-        try {
-            plikTmp.emplace(tmp, true);
-        } catch (const std::exception& e) {
-            p_Log += txtBladDwukropek.Daj(p_English) + KomunikatWyjatku(e) + CR +
-                     txtNieMoznaUtworzycTymczasowego.Daj(p_English) + tmp + CR +
-                     txtSprawdzPrawaDostepu.Daj(p_English) + folder + CR;
+    TInflacjaNaprzod naprzod(wspolne, std::move(plan.Calosci), TInflacjaNaprzod::IleWatkow());
+    TRozpakowanie rozpakowanie(p_Archiwum, folder, p_Log, p_English, p_Postep);
+    for (int k = 0; k < static_cast<int>(plan.Czlony.size()); ++k) {
+        if (!rozpakowanie.RozpakujCzlon(k, plan.Czlony[static_cast<size_t>(k)], wspolne, naprzod,
+                                        bufor.get()))
             return false;
-        }
-
-        bool zapisany = false;
-        try {
-            if (const unsigned char* caly = naprzod.Daj(k)) {
-                for (size_t zapisane = 0; zostalo > 0;) {
-                    const size_t n = std::min(static_cast<size_t>(zostalo), NajwiekszyZapisCzlonu);
-                    plikTmp->Zapisz(caly + zapisane, n);
-                    if (p_Postep)
-                        p_Postep->Postep(static_cast<int64_t>(n));
-                    zapisane += n;
-                    zostalo -= static_cast<int64_t>(n);
-                }
-            } else {
-                // A damaged member is judged here, by the streaming inflate, as ever.
-                StrumieniujCzlon(wspolne, bufor.get(), {k, c.Pozycja, c.Opis.RozmiarPliku},
-                                 *plikTmp, p_Postep, zostalo);
-            }
-            zapisany = true;
-            if (zostalo > 0) {
-                p_Log += txtUszkodzonyPlik.Daj(p_English) + p_Archiwum + CR;
-                blad = true;
-            }
-        } catch (const std::exception& e) {
-            p_Log += OpisProblemu(k, p_Archiwum, e, p_English);
-            blad = true;
-        }
-        // A member cut short still counts as done.
-        if (p_Postep && zostalo > 0)
-            p_Postep->Postep(zostalo);
-
-        // A written member is dated, compared and flushed through the handle that wrote it, not
-        // opened three more times; after a failed write it is closed and dated by name.
-        bool odsuniety = false;
-        bool instaluj = false;
-        if (!zapisany) {
-            plikTmp.reset();
-            UstawDateDos(tmp, c.Opis.DataPliku, cel, p_Log, p_English);
-        } else {
-            DatujUchwyt(plikTmp->Uchwyt(), c.Opis.DataPliku);
-            instaluj = !blad && CzlonInnyNizCel(plikTmp->Uchwyt(), cel, odsuniety);
-            try {
-                // On the disk before it replaces an installed file: a power cut after the
-                // rename must not leave a program of zeros in place of one that worked. A new
-                // file replaces nothing and is not waited for, nor is one not installed.
-                if (instaluj && odsuniety)
-                    plikTmp->Utrwal();
-                if (!instaluj)
-                    plikTmp->Zamknij();
-            } catch (const std::exception& e) {
-                p_Log += OpisProblemu(k, p_Archiwum, e, p_English);
-                blad = true;
-                instaluj = false;
-            }
-        }
-        if (instaluj) {
-            const String kopia = folder + u"StareWersje\\" + c.Nazwa;
-            if (odsuniety && !MoveFileExW(W(cel), W(kopia), MOVEFILE_REPLACE_EXISTING)) {
-                String opisBledu = OpisBleduSystemu(GetLastError());
-                p_Log += txtNieMoznaUsunac.Daj(p_English) + cel + CR +
-                         txtSprawdzCzyUzywany.Daj(p_English) + CR +
-                         txtWynikGetLastError.Daj(p_English) + opisBledu;
-                return false;
-            }
-            // Renamed while still open, which saves opening it again; where the system will not,
-            // closed and moved by name.
-            const bool przeniesiony = plikTmp->PrzeniesOtwarty(cel);
-            try {
-                plikTmp->Zamknij();
-            } catch (const std::exception&) {
-                // Closing can no longer lose data: they were written, and flushed if replacing.
-            }
-            plikTmp.reset();
-            if (!przeniesiony && !MoveFileW(W(tmp), W(cel))) {
-                p_Log += txtNieMoznaZmienicNazwy.Daj(p_English) + tmp + CR +
-                         txtNaNazwe.Daj(p_English) + cel + CR;
-                // The installed file goes back to its place: a program is never left without it.
-                if (odsuniety && !MoveFileExW(W(kopia), W(cel), 0))
-                    p_Log += txtPoprzedniPozostal.Daj(p_English) + kopia + CR;
-                return false;
-            }
-            if (wykonywalny)
-                p_Log += txtUtworzonoPlik.Daj(p_English) + cel + CR;
-        } else {
-            if (wykonywalny)
-                p_Log += txtPlikBylJuz.Daj(p_English) + cel + txtBylJuzWczesniej.Daj(p_English);
-            plikTmp.reset();
-            DeleteFileW(W(tmp));
-        }
     }
-    if (nrPozaPlikiem >= 0) {
+    if (plan.NrPozaPlikiem >= 0) {
         spis.Blad = TBladPak::bpDanePozaPlikiem;
-        spis.NrPliku = nrPozaPlikiem;
+        spis.NrPliku = plan.NrPozaPlikiem;
         p_Log += OpisUszkodzeniaPak(spis, p_Archiwum, p_English) + CR;
-        blad = true;
+        rozpakowanie.Blad = true;
     }
-    return !blad;
+    return !rozpakowanie.Blad;
 }
