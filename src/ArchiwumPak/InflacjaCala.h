@@ -9,8 +9,9 @@
 
 struct libdeflate_decompressor;
 
-// Members whose unpacked and packed sizes are both within this go whole; larger ones stream
-// through the work buffer, so memory stays bounded whatever the archive.
+// The most a member may be, unpacked and packed, to go whole; larger ones stream through the
+// work buffer, so memory stays bounded whatever the archive. The memory budget may set a lower
+// limit (PodzialPamieci.h).
 const size_t MaksCalegoCzlonu = 8388608;
 
 // The most one write of the unpacker takes: the archive format's work buffer.

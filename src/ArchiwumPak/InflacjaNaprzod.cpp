@@ -4,36 +4,31 @@
 #include <new>
 
 #include "ArchiwumPak/PamiecRobocza.h"
-
-namespace {
-
-// One and a half of the largest member with one worker, half more per further worker: while
-// the caller writes a large member, the others get room for the next ones; a ring twice the
-// largest was no faster, as each fresh page costs. Never more than all the members need.
-size_t RozmiarPierscienia(const std::vector<TCzlonNaprzod>& p_Czlony, size_t p_IleWatkow) {
-    size_t najwiekszy = 0, razem = 0;
-    for (const TCzlonNaprzod& c : p_Czlony) {
-        const size_t ile = std::max<size_t>(static_cast<size_t>(std::max(c.RozmiarPliku, 0)), 1);
-        najwiekszy = std::max(najwiekszy, ile);
-        razem += ile;
-    }
-    return std::min(razem, najwiekszy * (p_IleWatkow + 2) / 2);
-}
-
-} // namespace
+#include "ArchiwumPak/UsterkiTestowe.h"
 
 TInflacjaNaprzod::TInflacjaNaprzod(TZrodloWspolne& p_Archiwum, std::vector<TCzlonNaprzod> p_Czlony,
-                                   int p_IleWatkow)
+                                   int p_IleWatkow, size_t p_Pierscien, size_t p_Wejscie)
     : FArchiwum(p_Archiwum), FCzlony(std::move(p_Czlony)), FWyniki(FCzlony.size()),
-      FPierscien(RozmiarPierscienia(FCzlony, static_cast<size_t>(std::max(p_IleWatkow, 1)))) {
-    const size_t ile = std::min(FCzlony.size(), static_cast<size_t>(std::max(p_IleWatkow, 1)));
+      FPierscien(p_Pierscien), FRozmiarWejscia(std::max<size_t>(p_Wejscie, 1)) {
+    const size_t ile = std::min(FCzlony.size(), static_cast<size_t>(std::max(p_IleWatkow, 0)));
     try {
-        for (size_t i = 0; i < ile; ++i)
-            FWatki.emplace_back([this] { Watek(); });
+        FWatki.reserve(ile);
+        for (size_t i = 0; i < ile; ++i) {
+            SprawdzUsterke(TPunktUsterki::puWatek, -1);
+            {
+                std::lock_guard<TZamekLekki> z(FZamek);
+                ++FZywe;
+            }
+            try {
+                FWatki.emplace_back([this] { Watek(); });
+            } catch (...) {
+                std::lock_guard<TZamekLekki> z(FZamek);
+                --FZywe;
+                throw;
+            }
+        }
     } catch (...) {
-        // A thread that cannot be started: the ones that run are stopped and joined.
-        Zatrzymaj();
-        throw;
+        // A thread the system will not start: the ones that run, and the caller, do the work.
     }
 }
 
@@ -85,13 +80,21 @@ const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
         TWynik& w = FWyniki[i];
         while (w.Stan != TStan::sGotowy && w.Stan != TStan::sOdrzucony) {
             try {
-                if (!FWarsztatWywolujacego)
+                if (!FWarsztatWywolujacego) {
+                    SprawdzUsterke(TPunktUsterki::puWarsztat, -1);
                     FWarsztatWywolujacego.reset(new TWarsztat);
+                }
             } catch (...) {
                 // Without its own decompressor the caller only waits.
             }
-            if (!FWarsztatWywolujacego || !InflatujNastepny(z, *FWarsztatWywolujacego))
-                FZmiana.Czekaj(z);
+            if (FWarsztatWywolujacego && InflatujNastepny(z, *FWarsztatWywolujacego))
+                continue;
+            // Nobody left to inflate it whole: it streams.
+            if (FZywe == 0 && w.Stan == TStan::sCzeka) {
+                w.Stan = TStan::sOdrzucony;
+                break;
+            }
+            FZmiana.Czekaj(z);
         }
         if (w.Stan == TStan::sGotowy) {
             FPrzydzialWywolujacego = w.Poczatek;
@@ -105,15 +108,25 @@ const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
 }
 
 void TInflacjaNaprzod::Watek() {
-    TWarsztat warsztat;
-    std::unique_lock<TZamekLekki> z(FZamek);
-    while (!FStop) {
-        if (!InflatujNastepny(z, warsztat)) {
-            if (NastepnyCzekajacy() >= FCzlony.size())
-                return;
-            FZmiana.Czekaj(z);
+    // Nothing may leave a thread: a worker that cannot work ends, and its members go to others.
+    try {
+        SprawdzUsterke(TPunktUsterki::puWarsztat, -1);
+        TWarsztat warsztat;
+        std::unique_lock<TZamekLekki> z(FZamek);
+        while (!FStop) {
+            if (!InflatujNastepny(z, warsztat)) {
+                if (NastepnyCzekajacy() >= FCzlony.size())
+                    break;
+                FZmiana.Czekaj(z);
+            }
         }
+    } catch (...) {
     }
+    {
+        std::lock_guard<TZamekLekki> z(FZamek);
+        --FZywe;
+    }
+    FZmiana.ObudzWszystkich();
 }
 
 bool TInflacjaNaprzod::InflatujNastepny(std::unique_lock<TZamekLekki>& z, TWarsztat& p_Warsztat) {
@@ -121,8 +134,17 @@ bool TInflacjaNaprzod::InflatujNastepny(std::unique_lock<TZamekLekki>& z, TWarsz
     // behind a later one.
     if (FStop || NastepnyCzekajacy() >= FCzlony.size())
         return false;
-    const size_t poczatek =
-        FPierscien.Przydziel(static_cast<size_t>(std::max(FCzlony[FNastepny].RozmiarPliku, 0)));
+    size_t poczatek;
+    try {
+        SprawdzUsterke(TPunktUsterki::puPrzydzial, FCzlony[FNastepny].Nr);
+        poczatek =
+            FPierscien.Przydziel(static_cast<size_t>(std::max(FCzlony[FNastepny].RozmiarPliku, 0)));
+    } catch (...) {
+        // No room to be had for it: it streams.
+        FWyniki[FNastepny++].Stan = TStan::sOdrzucony;
+        FZmiana.ObudzWszystkich();
+        return true;
+    }
     if (poczatek == TPierscienPrzydzialow::Brak)
         return false;
     const size_t i = FNastepny++;
@@ -144,13 +166,14 @@ bool TInflacjaNaprzod::InflatujNastepny(std::unique_lock<TZamekLekki>& z, TWarsz
     try {
         if (!pamiec)
             throw std::bad_alloc();
+        SprawdzUsterke(TPunktUsterki::puInflacjaCala, c.Nr);
         if (!p_Warsztat.Wejscie)
-            p_Warsztat.Wejscie.reset(new unsigned char[MaksCalegoCzlonu + 1]);
+            p_Warsztat.Wejscie.reset(new unsigned char[FRozmiarWejscia]);
         // Fresh room made present in one call rather than a fault per page, which on some
         // virtual machines costs ten microseconds and more each.
         if (koniec > gotoweOd)
             ZaladujStrony(pamiec + gotoweOd, koniec - gotoweOd);
-        const size_t spak = static_cast<size_t>(c.RozmiarSpak);
+        const size_t spak = std::min(static_cast<size_t>(c.RozmiarSpak), FRozmiarWejscia);
         if (spak > p_Warsztat.GotoweWejscie) {
             ZaladujStrony(p_Warsztat.Wejscie.get() + p_Warsztat.GotoweWejscie,
                           spak - p_Warsztat.GotoweWejscie);

@@ -1,10 +1,11 @@
 #pragma once
 // Whole members inflated ahead on worker threads, in archive order, while the caller writes the
 // ones before them: the unpacker's log and file effects stay in archive order, only the inflate
-// runs ahead. The members land one after another in a ring of one and a half of the largest,
-// used again and again: memory stays bounded whatever the archive, no member costs fresh pages
-// once the ring has gone round, and while the caller writes a large member the workers can get
-// many small ones ready.
+// runs ahead. The members land one after another in a ring (its size from the unpacker's memory
+// budget), used again and again: memory stays bounded whatever the archive, no member costs fresh
+// pages once the ring has gone round, and while the caller writes a large member the workers can
+// get many small ones ready. A worker that cannot work (no thread, no memory) leaves its members
+// to the others, to the caller, and in the end to the streaming inflate.
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -24,10 +25,11 @@ struct TCzlonNaprzod {
 
 class TInflacjaNaprzod {
 public:
-    // p_Czlony in archive order, each within MaksCalegoCzlonu. The threads start at once (none
-    // for an empty list).
+    // p_Czlony in archive order, each within p_Pierscien and its packed size within p_Wejscie.
+    // The threads start at once (none for an empty list); those the system will not start are
+    // done without.
     TInflacjaNaprzod(TZrodloWspolne& p_Archiwum, std::vector<TCzlonNaprzod> p_Czlony,
-                     int p_IleWatkow);
+                     int p_IleWatkow, size_t p_Pierscien, size_t p_Wejscie);
     // Stops the workers and joins every one of them, whatever they were doing.
     ~TInflacjaNaprzod();
     TInflacjaNaprzod(const TInflacjaNaprzod&) = delete;
@@ -40,7 +42,7 @@ public:
     const unsigned char* Daj(int p_Nr);
 
     // Threads worth starting on this machine: one processor is left to the caller, which
-    // writes the files, the others inflate; at least one.
+    // writes the files, the others inflate; at least one. The memory budget may take fewer.
     static int IleWatkow();
 
 private:
@@ -75,6 +77,8 @@ private:
     size_t FNastepny = 0;                                        // the next member a worker takes
     std::unique_ptr<TWarsztat> FWarsztatWywolujacego;            // made when the caller first waits
     size_t FOdbierany = 0;                                       // the caller's next member
+    size_t FRozmiarWejscia;                                      // each thread's packed input
+    int FZywe = 0;                                               // workers still running
     bool FStop = false;
     TZamekLekki FZamek;
     TWarunekLekki FZmiana;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ArchiwumPak/InflacjaCzlonu.h"
+#include "ArchiwumPak/UsterkiTestowe.h"
 #include "JXFunkcje/Wyjatki.h"
 
 namespace {
@@ -24,6 +25,7 @@ TInflacjaWTle::TInflacjaWTle(IZrodloBajtow& p_Archiwum, char* p_Bufor, size_t p_
     : FArchiwum(p_Archiwum), FBufor(p_Bufor), FRozmiarSlotu(p_RozmiarSlotu),
       FZadania(std::move(p_Zadania)), FPorcje(p_Rozmiar / p_RozmiarSlotu) {
     JX_ASSERT(!FPorcje.empty(), u"TInflacjaWTle: bufor mniejszy niż slot");
+    SprawdzUsterke(TPunktUsterki::puWatek, FZadania.empty() ? -1 : FZadania.front().Nr);
     FWatek = std::thread([this] { Watek(); });
 }
 
@@ -104,6 +106,7 @@ void TInflacjaWTle::Watek() {
         // an empty piece closes the member (or the error takes its place).
         try {
             FArchiwum.UstawPozycje(zadanie.Pozycja);
+            SprawdzUsterke(TPunktUsterki::puStrumien, zadanie.Nr);
             TInflacjaCzlonu inflacja(FArchiwum);
             int64_t zostalo = zadanie.RozmiarPliku;
             bool porzucony = false;

@@ -10,8 +10,10 @@
 #include "ArchiwumPak/InflacjaNaprzod.h"
 #include "ArchiwumPak/InflacjaWTle_win.h"
 #include "ArchiwumPak/NazwaCzlonu.h"
+#include "ArchiwumPak/PodzialPamieci.h"
 #include "ArchiwumPak/StrumienPliku_win.h"
 #include "ArchiwumPak/TekstyPak.h"
+#include "ArchiwumPak/UsterkiTestowe.h"
 #include "ArchiwumPak/ZrodloWspolne.h"
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
@@ -121,6 +123,7 @@ void StrumieniujCzlon(TZrodloWspolne& p_Archiwum, char* p_Bufor, const TZadanieI
         const char* dane;
         n = inflacja.Czytaj(p_Zadanie.Nr, dane);
         if (n > 0) {
+            SprawdzUsterke(TPunktUsterki::puZapis, p_Zadanie.Nr);
             p_Plik.Zapisz(dane, n);
             if (p_Postep)
                 p_Postep->Postep(static_cast<int64_t>(n));
@@ -174,15 +177,10 @@ int64_t PracaRozpakowania(const String& p_Archiwum) {
         TSpisPak spis = CzytajSpisPak(archiwum);
         if (spis.Blad != TBladPak::bpBrak)
             return 0;
+        // Every member is reached, a damaged one too, and counts as done.
         int64_t praca = 0;
-        int64_t pozycja = spis.PoczatekDanych;
-        for (int k = 0; k < spis.IleCzlonow(); ++k) {
-            const TOpisPliku opis = spis.Czlon(k);
-            if (!CzyDaneWArchiwum(spis, pozycja, opis))
-                break; // as the unpack: no later member is reached
-            praca += opis.RozmiarPliku;
-            pozycja += opis.RozmiarSpak;
-        }
+        for (int k = 0; k < spis.IleCzlonow(); ++k)
+            praca += spis.Czlon(k).RozmiarPliku;
         return praca;
     } catch (const std::exception&) {
         return 0;
@@ -199,13 +197,12 @@ struct TCzlonRozpakowania {
     int64_t Pozycja;
 };
 
-// The members to unpack, up to the first whose data lie beyond the archive's end. Members that
-// fit the work buffer are inflated whole, ahead, on worker threads (p_Calosci); the others
-// stream.
+// Every member of the table, in its order. Members that fit the work memory and whose data lie
+// whole in the archive are inflated whole, ahead, on worker threads (Calosci); the others
+// stream, a member cut short by the archive's end among them, which then gives what is there.
 struct TPlanRozpakowania {
     std::vector<TCzlonRozpakowania> Czlony;
     std::vector<TCzlonNaprzod> Calosci;
-    int NrPozaPlikiem = -1;
 };
 
 TPlanRozpakowania ZaplanujCzlony(const TSpisPak& p_Spis) {
@@ -213,13 +210,11 @@ TPlanRozpakowania ZaplanujCzlony(const TSpisPak& p_Spis) {
     int64_t pozycja = p_Spis.PoczatekDanych;
     for (int k = 0; k < p_Spis.IleCzlonow(); ++k) {
         TCzlonRozpakowania c{p_Spis.Czlon(k), String(), TOcenaNazwy::onBezpieczna, pozycja};
-        if (!CzyDaneWArchiwum(p_Spis, pozycja, c.Opis)) {
-            plan.NrPozaPlikiem = k; // every later member starts beyond the end as well
-            break;
-        }
         c.Nazwa = NazwaCzlonu(p_Spis.Format, c.Opis.NazwaPliku);
         c.Ocena = OcenNazweCzlonu(c.Nazwa);
-        if (c.Ocena == TOcenaNazwy::onBezpieczna && CzyCalyCzlon(c.Opis))
+        // An empty member reads nothing, so it needs no inflate at all.
+        if (c.Ocena == TOcenaNazwy::onBezpieczna && c.Opis.RozmiarPliku > 0 &&
+            CzyCalyCzlon(c.Opis) && CzyDaneWArchiwum(p_Spis, pozycja, c.Opis))
             plan.Calosci.push_back({k, pozycja, c.Opis.RozmiarPliku, c.Opis.RozmiarSpak});
         // The next member starts where the table says, however much the decompressor read.
         pozycja += c.Opis.RozmiarSpak;
@@ -239,7 +234,7 @@ public:
     // False when the run must stop here (no temporary file, or an installed file that cannot
     // be moved aside or replaced); a member that only failed sets Blad and the run goes on.
     bool RozpakujCzlon(int k, const TCzlonRozpakowania& c, TZrodloWspolne& p_Wspolne,
-                       TInflacjaNaprzod& p_Naprzod, char* p_Bufor);
+                       TInflacjaNaprzod* p_Naprzod, char* p_Bufor);
     bool Blad = false;
 
 private:
@@ -249,11 +244,22 @@ private:
     }
     bool UtworzTymczasowy(std::optional<TUjsciePliku>& p_PlikTmp);
     void ZapiszCzlon(int k, const TCzlonRozpakowania& c, TZrodloWspolne& p_Wspolne,
-                     TInflacjaNaprzod& p_Naprzod, char* p_Bufor, TUjsciePliku& p_PlikTmp,
+                     TInflacjaNaprzod* p_Naprzod, char* p_Bufor, TUjsciePliku& p_PlikTmp,
                      bool& p_Zapisany);
+    // What installing a member needs, all got before the installed file moves: from then until
+    // the new file has its name nothing may fail for want of memory.
+    struct TInstalacja {
+        String Kopia;              // the installed file's place in StareWersje
+        bool RenameGotowy = false; // the open temporary file can be renamed in one call
+        String BladZmianyNazwy;    // the log's lines when the rename fails
+        String PoprzedniPozostal;  // and when the installed file cannot go back
+    };
     bool CzyInstalowac(int k, const TCzlonRozpakowania& c, const String& p_Cel, bool p_Zapisany,
-                       std::optional<TUjsciePliku>& p_PlikTmp, bool& p_Odsuniety);
-    bool Zainstaluj(const TCzlonRozpakowania& c, const String& p_Cel, bool p_Odsuniety,
+                       std::optional<TUjsciePliku>& p_PlikTmp, bool& p_Odsuniety,
+                       TInstalacja& p_Instalacja);
+    void PrzygotujInstalacje(int k, const TCzlonRozpakowania& c, const String& p_Cel,
+                             TUjsciePliku& p_PlikTmp, TInstalacja& p_Instalacja);
+    bool Zainstaluj(const String& p_Cel, bool p_Odsuniety, const TInstalacja& p_Instalacja,
                     std::optional<TUjsciePliku>& p_PlikTmp);
 
     const String& FArchiwum;
@@ -280,14 +286,20 @@ bool TRozpakowanie::UtworzTymczasowy(std::optional<TUjsciePliku>& p_PlikTmp) {
 // member cut short, or one that fails to inflate or to be written, is logged and still counts
 // as done.
 void TRozpakowanie::ZapiszCzlon(int k, const TCzlonRozpakowania& c, TZrodloWspolne& p_Wspolne,
-                                TInflacjaNaprzod& p_Naprzod, char* p_Bufor, TUjsciePliku& p_PlikTmp,
+                                TInflacjaNaprzod* p_Naprzod, char* p_Bufor, TUjsciePliku& p_PlikTmp,
                                 bool& p_Zapisany) {
     int64_t zostalo = c.Opis.RozmiarPliku;
     p_Zapisany = false;
+    if (zostalo <= 0) {
+        // Nothing to read: whatever bytes stand where its data would be are not its own.
+        p_Zapisany = true;
+        return;
+    }
     try {
-        if (const unsigned char* caly = p_Naprzod.Daj(k)) {
+        if (const unsigned char* caly = p_Naprzod ? p_Naprzod->Daj(k) : nullptr) {
             for (size_t zapisane = 0; zostalo > 0;) {
                 const size_t n = std::min(static_cast<size_t>(zostalo), NajwiekszyZapisCzlonu);
+                SprawdzUsterke(TPunktUsterki::puZapis, k);
                 p_PlikTmp.Zapisz(caly + zapisane, n);
                 Postep(static_cast<int64_t>(n));
                 zapisane += n;
@@ -316,7 +328,7 @@ void TRozpakowanie::ZapiszCzlon(int k, const TCzlonRozpakowania& c, TZrodloWspol
 // take the target's place; p_Odsuniety then says whether an installed file moves aside first.
 bool TRozpakowanie::CzyInstalowac(int k, const TCzlonRozpakowania& c, const String& p_Cel,
                                   bool p_Zapisany, std::optional<TUjsciePliku>& p_PlikTmp,
-                                  bool& p_Odsuniety) {
+                                  bool& p_Odsuniety, TInstalacja& p_Instalacja) {
     p_Odsuniety = false;
     if (!p_Zapisany) {
         p_PlikTmp.reset();
@@ -331,7 +343,9 @@ bool TRozpakowanie::CzyInstalowac(int k, const TCzlonRozpakowania& c, const Stri
         // and is not waited for, nor is one not installed.
         if (instaluj && p_Odsuniety)
             p_PlikTmp->Utrwal();
-        if (!instaluj)
+        if (instaluj)
+            PrzygotujInstalacje(k, c, p_Cel, *p_PlikTmp, p_Instalacja);
+        else
             p_PlikTmp->Zamknij();
     } catch (const std::exception& e) {
         FLog += OpisProblemu(k, FArchiwum, e, FEnglish);
@@ -341,39 +355,52 @@ bool TRozpakowanie::CzyInstalowac(int k, const TCzlonRozpakowania& c, const Stri
     return instaluj;
 }
 
+void TRozpakowanie::PrzygotujInstalacje(int k, const TCzlonRozpakowania& c, const String& p_Cel,
+                                        TUjsciePliku& p_PlikTmp, TInstalacja& p_Instalacja) {
+    SprawdzUsterke(TPunktUsterki::puPrzeniesienie, k);
+    p_Instalacja.Kopia = FFolder + u"StareWersje\\" + c.Nazwa;
+    p_Instalacja.RenameGotowy = p_PlikTmp.PrzygotujPrzeniesienie(p_Cel);
+    p_Instalacja.BladZmianyNazwy =
+        txtNieMoznaZmienicNazwy.Daj(FEnglish) + FTmp + CR + txtNaNazwe.Daj(FEnglish) + p_Cel + CR;
+    p_Instalacja.PoprzedniPozostal = txtPoprzedniPozostal.Daj(FEnglish) + p_Instalacja.Kopia + CR;
+    // Room in the log for both, so that appending them later asks for no memory.
+    FLog.reserve(FLog.size() + p_Instalacja.BladZmianyNazwy.size() +
+                 p_Instalacja.PoprzedniPozostal.size());
+}
+
 // The installed file into StareWersje, then the member into its place. False when either
 // move fails: the run stops, and an installed file moved aside goes back.
-bool TRozpakowanie::Zainstaluj(const TCzlonRozpakowania& c, const String& p_Cel, bool p_Odsuniety,
+bool TRozpakowanie::Zainstaluj(const String& p_Cel, bool p_Odsuniety,
+                               const TInstalacja& p_Instalacja,
                                std::optional<TUjsciePliku>& p_PlikTmp) {
-    const String kopia = FFolder + u"StareWersje\\" + c.Nazwa;
-    if (p_Odsuniety && !MoveFileExW(W(p_Cel), W(kopia), MOVEFILE_REPLACE_EXISTING)) {
+    if (p_Odsuniety && !MoveFileExW(W(p_Cel), W(p_Instalacja.Kopia), MOVEFILE_REPLACE_EXISTING)) {
         String opisBledu = OpisBleduSystemu(GetLastError());
         FLog += txtNieMoznaUsunac.Daj(FEnglish) + p_Cel + CR + txtSprawdzCzyUzywany.Daj(FEnglish) +
                 CR + txtWynikGetLastError.Daj(FEnglish) + opisBledu;
         return false;
     }
-    // Renamed while still open, which saves opening it again; where the system will not,
-    // closed and moved by name.
-    const bool przeniesiony = p_PlikTmp->PrzeniesOtwarty(p_Cel);
+    // From here to the new file's rename only system calls: nothing can raise. Renamed while
+    // still open, which saves opening it again; where the system will not, closed and moved by
+    // name.
+    const bool przeniesiony = p_Instalacja.RenameGotowy && p_PlikTmp->PrzeniesOtwarty();
     try {
         p_PlikTmp->Zamknij();
-    } catch (const std::exception&) {
+    } catch (...) {
         // Closing can no longer lose data: they were written, and flushed if replacing.
     }
     p_PlikTmp.reset();
     if (!przeniesiony && !MoveFileW(W(FTmp), W(p_Cel))) {
-        FLog += txtNieMoznaZmienicNazwy.Daj(FEnglish) + FTmp + CR + txtNaNazwe.Daj(FEnglish) +
-                p_Cel + CR;
+        FLog += p_Instalacja.BladZmianyNazwy;
         // The installed file goes back to its place: a program is never left without it.
-        if (p_Odsuniety && !MoveFileExW(W(kopia), W(p_Cel), 0))
-            FLog += txtPoprzedniPozostal.Daj(FEnglish) + kopia + CR;
+        if (p_Odsuniety && !MoveFileExW(W(p_Instalacja.Kopia), W(p_Cel), 0))
+            FLog += p_Instalacja.PoprzedniPozostal;
         return false;
     }
     return true;
 }
 
 bool TRozpakowanie::RozpakujCzlon(int k, const TCzlonRozpakowania& c, TZrodloWspolne& p_Wspolne,
-                                  TInflacjaNaprzod& p_Naprzod, char* p_Bufor) {
+                                  TInflacjaNaprzod* p_Naprzod, char* p_Bufor) {
     if (c.Ocena != TOcenaNazwy::onBezpieczna) {
         FLog += OpisNiebezpiecznejNazwy(c.Nazwa, FArchiwum, c.Ocena, FEnglish) + CR;
         Blad = true;
@@ -395,8 +422,9 @@ bool TRozpakowanie::RozpakujCzlon(int k, const TCzlonRozpakowania& c, TZrodloWsp
     bool zapisany = false;
     ZapiszCzlon(k, c, p_Wspolne, p_Naprzod, p_Bufor, *plikTmp, zapisany);
     bool odsuniety = false;
-    if (CzyInstalowac(k, c, cel, zapisany, plikTmp, odsuniety)) {
-        if (!Zainstaluj(c, cel, odsuniety, plikTmp))
+    TInstalacja instalacja;
+    if (CzyInstalowac(k, c, cel, zapisany, plikTmp, odsuniety, instalacja)) {
+        if (!Zainstaluj(cel, odsuniety, instalacja, plikTmp))
             return false;
         if (wykonywalny)
             FLog += txtUtworzonoPlik.Daj(FEnglish) + cel + CR;
@@ -433,18 +461,19 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
 
     TPlanRozpakowania plan = ZaplanujCzlony(spis);
     TZrodloWspolne wspolne(archiwum);
-    TInflacjaNaprzod naprzod(wspolne, std::move(plan.Calosci), TInflacjaNaprzod::IleWatkow());
+    const TPodzialPamieci pamiec = PodzielPamiec(plan.Calosci, TInflacjaNaprzod::IleWatkow());
+    // Without it every member streams, as the archive format has it.
+    std::optional<TInflacjaNaprzod> naprzod;
+    try {
+        naprzod.emplace(wspolne, std::move(plan.Calosci), pamiec.IleWatkow, pamiec.Pierscien,
+                        pamiec.Wejscie);
+    } catch (const std::exception&) {
+    }
     TRozpakowanie rozpakowanie(p_Archiwum, folder, p_Log, p_English, p_Postep);
     for (int k = 0; k < static_cast<int>(plan.Czlony.size()); ++k) {
-        if (!rozpakowanie.RozpakujCzlon(k, plan.Czlony[static_cast<size_t>(k)], wspolne, naprzod,
-                                        bufor.get()))
+        if (!rozpakowanie.RozpakujCzlon(k, plan.Czlony[static_cast<size_t>(k)], wspolne,
+                                        naprzod ? &*naprzod : nullptr, bufor.get()))
             return false;
-    }
-    if (plan.NrPozaPlikiem >= 0) {
-        spis.Blad = TBladPak::bpDanePozaPlikiem;
-        spis.NrPliku = plan.NrPozaPlikiem;
-        p_Log += OpisUszkodzeniaPak(spis, p_Archiwum, p_English) + CR;
-        rozpakowanie.Blad = true;
     }
     return !rozpakowanie.Blad;
 }

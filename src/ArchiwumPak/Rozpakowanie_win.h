@@ -4,15 +4,10 @@
 // differing one is moved into "StareWersje" before the new file takes its name.
 #include <cstddef>
 
+#include "ArchiwumPak/PodzialPamieci.h"
 #include "ArchiwumPak/PostepRozprowadzenia.h"
 #include "ArchiwumPak/pak_list.h"
 #include "JXFunkcje/Tekst.h"
-
-// The work buffer: pieces of a member in a ring, inflated ahead on a second thread while the
-// previous ones are written. A member of any size passes through it, so memory stays flat; the
-// pieces are small so that they are still in the cache when written.
-const size_t RozmiarPorcjiRozpakowania = 262144;
-const size_t IlePorcjiRozpakowania = 4;
 
 // p_FolderDocelowy ends with a path separator. Appends to p_Log (never clears it); true when
 // every member was handled and none failed to decompress. Raises when the archive cannot be

@@ -92,17 +92,24 @@ void TUjsciePliku::UstawPozycje(int64_t p_Pozycja) {
     FPlik.UstawPozycje(FPozycja);
 }
 
-bool TUjsciePliku::PrzeniesOtwarty(const String& p_Cel) {
+bool TUjsciePliku::PrzygotujPrzeniesienie(const String& p_Cel) {
+    FPrzeniesienie.clear();
     const String nt = SciezkaNt(p_Cel);
     if (nt.empty())
         return false;
     const size_t nazwa = nt.size() * sizeof(WCHAR);
-    std::vector<unsigned char> bufor(sizeof(FILE_RENAME_INFO) + nazwa, 0);
-    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(bufor.data());
+    FPrzeniesienie.assign(sizeof(FILE_RENAME_INFO) + nazwa, 0);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(FPrzeniesienie.data());
     info->ReplaceIfExists = FALSE;
     info->RootDirectory = nullptr;
     info->FileNameLength = static_cast<DWORD>(nazwa);
     std::memcpy(info->FileName, nt.data(), nazwa);
-    return SetFileInformationByHandle(Uchwyt(), FileRenameInfo, info,
-                                      static_cast<DWORD>(bufor.size())) != 0;
+    return true;
+}
+
+bool TUjsciePliku::PrzeniesOtwarty() {
+    if (FPrzeniesienie.empty())
+        return false;
+    return SetFileInformationByHandle(Uchwyt(), FileRenameInfo, FPrzeniesienie.data(),
+                                      static_cast<DWORD>(FPrzeniesienie.size())) != 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Files as byte sources and sinks for the archive reader, writer and unpacker.
+#include <vector>
+
 #include "ArchiwumPak/UjscieBajtow.h"
 #include "ArchiwumPak/ZrodloBajtow.h"
 #include "JXFunkcje/UchwytPliku_win.h"
@@ -16,9 +18,6 @@ public:
     // Raises EReadError.
     size_t Czytaj(void* p_Bufor, size_t p_Ile) override;
     HANDLE Uchwyt() const { return FPlik.Uchwyt(); }
-    // Gives the open file the name p_Cel, which must not exist; false (GetLastError says why)
-    // when the system refuses, and the file keeps its name.
-    bool PrzeniesOtwarty(const String& p_Cel);
 
 private:
     TUchwytPliku FPlik;
@@ -41,11 +40,15 @@ public:
     // Raises EOSError when the system refuses to close the file (the data may not be whole).
     void Zamknij() { FPlik.Close(); }
     HANDLE Uchwyt() const { return FPlik.Uchwyt(); }
-    // Gives the open file the name p_Cel, which must not exist; false (GetLastError says why)
-    // when the system refuses, and the file keeps its name.
-    bool PrzeniesOtwarty(const String& p_Cel);
+    // Gets what renaming the open file to p_Cel needs (raises std::bad_alloc), so that the rename
+    // itself asks the system for nothing more; false for a name the system cannot take whole.
+    bool PrzygotujPrzeniesienie(const String& p_Cel);
+    // Gives the open file the name prepared, which must not exist; false (GetLastError says why)
+    // when the system refuses, and the file keeps its name. Allocates nothing.
+    bool PrzeniesOtwarty();
 
 private:
     TUchwytPliku FPlik;
     int64_t FPozycja = 0;
+    std::vector<unsigned char> FPrzeniesienie; // a FILE_RENAME_INFO with the new name
 };

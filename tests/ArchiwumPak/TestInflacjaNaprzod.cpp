@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ArchiwumPak/InflacjaNaprzod.h"
+#include "ArchiwumPak/PodzialPamieci.h"
 #include "ArchiwumPak/ZrodloBajtow.h"
 #include "BudowaPak.h"
 
@@ -43,7 +44,11 @@ TEST(InflacjaNaprzod, EveryMemberComesInOrderWholeOrRefusedWithAnyNumberOfWorker
             SCOPED_TRACE(testing::Message() << watki << " workers, passing by every " << pomijaj);
             TZrodloPamieci zrodlo(a.Bajty);
             TZrodloWspolne wspolne(zrodlo);
-            TInflacjaNaprzod naprzod(wspolne, a.Czlony, watki);
+            std::vector<TCzlonNaprzod> czlony = a.Czlony;
+            const TPodzialPamieci pamiec = PodzielPamiec(czlony, watki);
+            ASSERT_EQ(czlony.size(), a.Czlony.size());
+            ASSERT_EQ(pamiec.IleWatkow, watki);
+            TInflacjaNaprzod naprzod(wspolne, czlony, watki, pamiec.Pierscien, pamiec.Wejscie);
             for (size_t k = 0; k < a.Czlony.size(); ++k) {
                 if (pomijaj && k % pomijaj == 1)
                     continue;
@@ -66,10 +71,10 @@ TEST(InflacjaNaprzod, StopsAndJoinsWhenTheCallerLeavesEarly) {
     TZrodloPamieci zrodlo(a.Bajty);
     TZrodloWspolne wspolne(zrodlo);
     {
-        TInflacjaNaprzod naprzod(wspolne, a.Czlony, 2);
+        TInflacjaNaprzod naprzod(wspolne, a.Czlony, 2, 300000, 200000);
         ASSERT_NE(naprzod.Daj(0), nullptr);
     } // the workers wait for room the caller never gives back; they must still end
-    TInflacjaNaprzod pusty(wspolne, {}, 2);
+    TInflacjaNaprzod pusty(wspolne, {}, 2, 0, 0);
     EXPECT_EQ(pusty.Daj(0), nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "ArchiwumPak/Rozpakowanie_win.h"
+#include "ArchiwumPak/UsterkiTestowe.h"
 #include "BudowaPak.h"
 #include "FolderTymczasowy_win.h"
 #include "JXFunkcje/Wyjatki.h"
@@ -321,6 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
                     u"Uszkodzony plik %A: błędny rozmiar pliku nr 0\r"}),
     [](const auto& i) { return std::string(i.param.opis); });
 
+// The archive cut inside a member's data: that member gives what is there and is damaged, every
+// later one finds nothing left to read; each is logged as a damaged member is, none installed.
 TEST_P(Rozpakowanie, DataCutShortKeepsTheMembersBeforeIt) {
     CreateDirectoryW(W(F), nullptr);
     ZapiszPlik(F + u"Pierwszy.exe", "installed first");
@@ -330,17 +333,179 @@ TEST_P(Rozpakowanie, DataCutShortKeepsTheMembersBeforeIt) {
     std::string bajty = pak.Bajty();
     ZapiszPlik(A, bajty.substr(0, bajty.size() - pak.Czlony[2].DajStrumien().size() - 10));
     EXPECT_FALSE(RozpakujPak(A, F, Log, GetParam()));
-    EXPECT_EQ(
-        Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Pierwszy.exe") +
-                 T.Utworzono(F + u"Pierwszy.exe") +
-                 (GetParam()
-                      ? u"Damaged file " + A + u": the data of file nr 1 reach beyond its end\r"
-                      : u"Uszkodzony plik " + A + u": dane pliku nr 1 sięgają poza jego koniec\r"));
+    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"Pierwszy.exe") +
+                       T.Utworzono(F + u"Pierwszy.exe") + T.Tworzenie(Tmp, F + u"Drugi.exe") +
+                       T.Uszkodzony(A) + T.BylJuz(F + u"Drugi.exe") + T.Uszkodzony(A));
     EXPECT_EQ(CzytajPlik(F + u"Pierwszy.exe"), "first");
     EXPECT_EQ(CzytajPlik(F + u"StareWersje\\Pierwszy.exe"), "installed first");
     EXPECT_EQ(Zawartosc(F), (std::vector<String>{u"Pierwszy.exe", u"StareWersje\\",
                                                  u"StareWersje\\Pierwszy.exe"}));
 }
+
+TEST_P(Rozpakowanie, CutInsideTheFirstMemberLogsEveryLaterOneAsDamaged) {
+    CreateDirectoryW(W(F), nullptr);
+    ZapiszPlik(F + u"B.exe", "installed b");
+    TPakTestowy pak;
+    pak.Czlony = {{"A.exe", DaneLosowe(3000, 5)}, {"B.exe", "bbb"}, {"C.dll", "ccc"}};
+    const std::string bajty = pak.Bajty();
+    const size_t dane = bajty.size() - pak.Czlony[0].DajStrumien().size() -
+                        pak.Czlony[1].DajStrumien().size() - pak.Czlony[2].DajStrumien().size();
+    ZapiszPlik(A, bajty.substr(0, dane + pak.Czlony[0].DajStrumien().size() / 2));
+    EXPECT_FALSE(RozpakujPak(A, F, Log, GetParam()));
+    EXPECT_EQ(Log, T.Naglowek(A, F) + T.Tworzenie(Tmp, F + u"A.exe") + T.Uszkodzony(A) +
+                       T.BylJuz(F + u"A.exe") + T.Tworzenie(Tmp, F + u"B.exe") + T.Uszkodzony(A) +
+                       T.BylJuz(F + u"B.exe") + T.Tworzenie(Tmp, F + u"C.dll") + T.Uszkodzony(A) +
+                       T.BylJuz(F + u"C.dll"));
+    EXPECT_EQ(Zawartosc(F), (std::vector<String>{u"B.exe", u"StareWersje\\"}));
+    EXPECT_EQ(CzytajPlik(F + u"B.exe"), "installed b");
+}
+
+// Members the table describes in unusual but readable ways: what each leaves and logs.
+struct NietypowyCzlon {
+    const char* opis;
+    friend void PrintTo(const NietypowyCzlon& p, std::ostream* os) { *os << p.opis; }
+    std::vector<TCzlonTestowy> czlony;
+    std::vector<std::string> pliki; // what each member's target holds afterwards
+};
+
+TCzlonTestowy Czlon(std::string nazwa, std::string dane, std::optional<std::string> strumien = {},
+                    std::optional<int32_t> spak = {}) {
+    TCzlonTestowy c(std::move(nazwa), std::move(dane));
+    c.Strumien = std::move(strumien);
+    c.RozmiarSpak = spak;
+    return c;
+}
+
+class NietypoweCzlony : public FolderTymczasowy,
+                        public testing::WithParamInterface<NietypowyCzlon> {};
+
+TEST_P(NietypoweCzlony, AreUnpackedAsTheTableSays) {
+    const NietypowyCzlon& p = GetParam();
+    TPakTestowy pak;
+    pak.Czlony = p.czlony;
+    const String a = Folder + u"A.PAK", f = Folder + u"cel\\";
+    ZapiszPlik(a, pak.Bajty());
+    String log;
+    ASSERT_TRUE(RozpakujPak(a, f, log, true)) << TekstNaUTF8(log);
+    String oczekiwany = u" Source " + a + u"\r into folder " + f + u"\r";
+    for (size_t k = 0; k < p.czlony.size(); ++k) {
+        const String cel = f + UTF8NaTekst(p.czlony[k].Nazwa);
+        EXPECT_EQ(CzytajPlik(cel), p.pliki[k]) << k;
+        EXPECT_EQ(StempelPliku(cel), StempelTestowy) << k;
+        if (p.czlony[k].Nazwa.ends_with(".exe"))
+            oczekiwany += u"\rStarted creating the file: " + f + u"Rozpak.tmp\r(finally " + cel +
+                          u")\rFile created: " + cel + u"\r";
+    }
+    EXPECT_EQ(log, oczekiwany);
+    EXPECT_FALSE(Istnieje(f + u"Rozpak.tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, NietypoweCzlony,
+    testing::Values(
+        NietypowyCzlon{"EmptyWithNoDataAtAll", {Czlon("Pusty.dat", "", "", 0)}, {""}},
+        NietypowyCzlon{"EmptyBeforeAnExecutable",
+                       {Czlon("Pusty.dat", "", "", 0), Czlon("Program.exe", "MZ program")},
+                       {"", "MZ program"}},
+        NietypowyCzlon{"EmptyWhosePackedBytesAreAStream",
+                       {Czlon("Pusty.dat", "", ZlibSpakuj("not empty at all")),
+                        Czlon("Program.exe", DaneLosowe(20000, 6))},
+                       {"", DaneLosowe(20000, 6)}},
+        NietypowyCzlon{"EmptyWhosePackedBytesAreNoStream",
+                       {Czlon("Pusty.dat", "", "\x01\x02 no zlib here"), Czlon("b.txt", "bb")},
+                       {"", "bb"}},
+        NietypowyCzlon{"EmptyLastWithDataPastTheEnd",
+                       {Czlon("a.txt", "aa"), Czlon("Pusty.dat", "", "", 500)},
+                       {"aa", ""}},
+        NietypowyCzlon{
+            "LastWithItsPackedSizeOverstated",
+            {Czlon("a.txt", "aa"), Czlon("Program.exe", DaneLosowe(30000, 7), {}, 900000)},
+            {"aa", DaneLosowe(30000, 7)}}),
+    [](const auto& i) { return std::string(i.param.opis); });
+
+// Faults injected at the steps that can fail for want of memory or of a thread, for member 1 (and
+// for the workers as a whole): the installed files stay as they were, or, where the step has a
+// way round (the member streams instead), the update is whole.
+std::atomic<unsigned> PunktyUsterki{0};
+
+bool UsterkaCzlonu1(TPunktUsterki p_Punkt, int p_Nr) {
+    return (PunktyUsterki.load() >> static_cast<unsigned>(p_Punkt) & 1u) != 0 &&
+           (p_Nr == 1 || p_Nr == -1);
+}
+
+struct Usterka {
+    const char* opis;
+    friend void PrintTo(const Usterka& p, std::ostream* os) { *os << p.opis; }
+    std::vector<TPunktUsterki> punkty;
+    bool omija; // the member gets round it and is installed
+};
+
+class Usterki : public FolderTymczasowy, public testing::WithParamInterface<Usterka> {
+protected:
+    void TearDown() override {
+        UstawUsterkeTestowa(nullptr);
+        PunktyUsterki = 0;
+        FolderTymczasowy::TearDown();
+    }
+};
+
+TEST_P(Usterki, LeaveNoInstalledFileStranded) {
+    const String a = Folder + u"A.PAK", f = Folder + u"cel\\";
+    TPakTestowy pak;
+    pak.Czlony = {{"A.exe", DaneLosowe(300000, 1)},
+                  {"B.dll", DaneLosowe(200000, 2)},
+                  {"C.txt", DaneLosowe(1000, 3)}};
+    ZapiszPlik(a, pak.Bajty());
+    CreateDirectoryW(W(f), nullptr);
+    const int32_t stary = StempelTestowy - (1 << 16); // a day earlier
+    for (const char* n : {"A.exe", "B.dll", "C.txt"}) {
+        ZapiszPlik(f + UTF8NaTekst(n), std::string("installed ") + n);
+        String log;
+        UstawDateDos(f + UTF8NaTekst(n), stary, f, log, true);
+    }
+    unsigned maska = 0;
+    for (TPunktUsterki pu : GetParam().punkty)
+        maska |= 1u << static_cast<unsigned>(pu);
+    PunktyUsterki = maska;
+    UstawUsterkeTestowa(UsterkaCzlonu1);
+    String log;
+    const bool wynik = RozpakujPak(a, f, log, true);
+    UstawUsterkeTestowa(nullptr);
+
+    EXPECT_EQ(CzytajPlik(f + u"A.exe"), pak.Czlony[0].Dane);
+    EXPECT_EQ(CzytajPlik(f + u"StareWersje\\A.exe"), "installed A.exe");
+    EXPECT_FALSE(Istnieje(f + u"Rozpak.tmp"));
+    if (GetParam().omija) {
+        EXPECT_TRUE(wynik) << TekstNaUTF8(log);
+        EXPECT_EQ(CzytajPlik(f + u"B.dll"), pak.Czlony[1].Dane);
+        EXPECT_EQ(CzytajPlik(f + u"C.txt"), pak.Czlony[2].Dane);
+        EXPECT_EQ(CzytajPlik(f + u"StareWersje\\B.dll"), "installed B.dll");
+        return;
+    }
+    EXPECT_FALSE(wynik);
+    EXPECT_NE(log.find(u"Problem unzipping the file nr 1\r" + a + u": "), String::npos)
+        << TekstNaUTF8(log);
+    EXPECT_NE(log.find(u"\rFile " + f + u"B.dll was already earlier \r"), String::npos);
+    for (const char* n : {"B.dll", "C.txt"}) {
+        EXPECT_EQ(CzytajPlik(f + UTF8NaTekst(n)), std::string("installed ") + n) << n;
+        EXPECT_EQ(StempelPliku(f + UTF8NaTekst(n)), stary) << n;
+        EXPECT_FALSE(Istnieje(f + u"StareWersje\\" + UTF8NaTekst(n))) << n;
+    }
+}
+
+using enum TPunktUsterki;
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Usterki,
+    testing::Values(Usterka{"NoWorkshopAnywhere", {puWarsztat}, true},
+                    Usterka{"NoRoomInTheRing", {puPrzydzial}, true},
+                    Usterka{"WholeInflateFails", {puInflacjaCala}, true},
+                    Usterka{"NoWorkerThreads", {puWatek}, true},
+                    Usterka{"NoRoomAndNoStream", {puPrzydzial, puStrumien}, false},
+                    Usterka{"WholeAndStreamFail", {puInflacjaCala, puStrumien}, false},
+                    Usterka{"NoThreadsAtAll", {puWarsztat, puWatek}, false},
+                    Usterka{"WriteFails", {puZapis}, false},
+                    Usterka{"InstallCannotBePrepared", {puPrzeniesienie}, false}),
+    [](const auto& i) { return std::string(i.param.opis); });
 
 struct NiebezpiecznaNazwa {
     const char* opis;

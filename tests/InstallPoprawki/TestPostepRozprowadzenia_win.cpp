@@ -96,7 +96,7 @@ TEST_F(PostepRozprowadzenia, DamagedArchivesAndFailuresStillAddUpAndTellTheirErr
     zly.Czlony = {{"A.txt", std::string(5000, 'a')}, {"B.txt", "bb"}};
     zly.Czlony[0].Strumien = std::string("\x78\x9c\xff\xff", 4);
     ZapiszPlik(Zrodla + u"ZLY.PAK", zly.Bajty());
-    // A member whose data reach beyond the archive is not part of the work.
+    // The last member's packed size overstated: its stream is whole, so it is read and counts.
     TPakTestowy obciety;
     obciety.Czlony = {{"C.txt", "ccc"}, {"D.txt", std::string(9000, 'd')}};
     obciety.Czlony[1].RozmiarSpak = 1 << 20;
@@ -106,7 +106,7 @@ TEST_F(PostepRozprowadzenia, DamagedArchivesAndFailuresStillAddUpAndTellTheirErr
     bezId.Czlony = {{"E.txt", "eeee"}};
     ZapiszPlik(Zrodla + u"BEZID.PAK", bezId.Bajty());
     EXPECT_EQ(PracaRozpakowania(Zrodla + u"ZLY.PAK"), 5002);
-    EXPECT_EQ(PracaRozpakowania(Zrodla + u"OBCIETY.PAK"), 3);
+    EXPECT_EQ(PracaRozpakowania(Zrodla + u"OBCIETY.PAK"), 9003);
     EXPECT_EQ(PracaRozpakowania(Zrodla + u"BEZID.PAK"), 0);
     EXPECT_EQ(PracaRozpakowania(Zrodla + u"BRAK.PAK"), 0);
 
@@ -118,7 +118,7 @@ TEST_F(PostepRozprowadzenia, DamagedArchivesAndFailuresStillAddUpAndTellTheirErr
     S.WpisPlanu(u"T", u"BEZID.PAK", Cel);
     S.WpisPlanu(u"T", u"X.TXT", Cel);
     EXPECT_TRUE(S.A->RozprowadzPoprawki(&P));
-    EXPECT_EQ(P.Calosc, 5002 + 3 + 2);
+    EXPECT_EQ(P.Calosc, 5002 + 9003 + 2);
     EXPECT_EQ(P.Zrobione, P.Calosc);
     std::vector<String> bledy;
     for (const String& z : P.Zdarzenia)
