@@ -1,12 +1,15 @@
 // Package archives under Wine: RozpakujPak against the raw zlib inflate of the same members in
-// memory (a ratio within one run), and the peak working set while a 1 GiB member is unpacked.
+// memory (a ratio within one run), and the peak working set while a 1 GiB member is unpacked,
+// alone and between large random members and many small ones.
 #include <windows.h>
 // psapi.h needs windows.h first
 #include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,20 +61,62 @@ PROCESS_MEMORY_COUNTERS Pamiec() {
     return p;
 }
 
-// Child process: only the unpack of the big member counts towards its peak.
-int RozpakujDuzy(const String& archiwum, const String& folder) {
+// Child process: only the unpack of the archive counts towards its peak.
+int RozpakujDuzy(const String& opis, const String& archiwum, const String& folder) {
     PROCESS_MEMORY_COUNTERS przed = Pamiec();
     String log;
     double t0 = Teraz();
     bool wynik = RozpakujPak(archiwum, folder, log, true);
     double czas = Teraz() - t0;
     PROCESS_MEMORY_COUNTERS po = Pamiec();
-    std::printf(
-        "1 GiB member: unpacked %s in %.2f s; peak working set %.1f MiB (goal under 16 MiB), "
-        "working set before unpacking %.1f MiB\n",
-        wynik ? "soundly" : "WITH ERRORS", czas, static_cast<double>(po.PeakWorkingSetSize) / MiB,
-        static_cast<double>(przed.WorkingSetSize) / MiB);
+    std::printf("%s: unpacked %s in %.2f s; peak working set %.1f MiB (goal under 16 MiB), "
+                "working set before unpacking %.1f MiB\n",
+                TekstNaUTF8(opis).c_str(), wynik ? "soundly" : "WITH ERRORS", czas,
+                static_cast<double>(po.PeakWorkingSetSize) / MiB,
+                static_cast<double>(przed.WorkingSetSize) / MiB);
     return wynik ? 0 : 1;
+}
+
+// Bytes that do not compress: what large random members are made of.
+std::string Losowe(size_t ile, uint32_t ziarno) {
+    std::mt19937 los(ziarno);
+    std::string dane(ile, '\0');
+    for (size_t i = 0; i + 4 <= ile; i += 4) {
+        const uint32_t w = los();
+        std::memcpy(&dane[i], &w, 4);
+    }
+    return dane;
+}
+
+// The 1 GiB member between random members of 4 to 8 MiB (inflated whole as far as the memory
+// budget lets them) and many small ones, text and random.
+void ZapiszMieszane(const String& plik) {
+    std::vector<std::string> dane;
+    std::vector<std::string> nazwy;
+    std::mt19937 los(5);
+    for (int i = 0; i < 6; ++i) {
+        dane.push_back(Losowe((4u << 20) + los() % (4u << 20), static_cast<uint32_t>(i)));
+        nazwy.push_back("Losowy" + std::to_string(i) + ".bin");
+    }
+    for (int i = 0; i < 1500; ++i) {
+        const size_t r = 100 + los() % 60000;
+        dane.push_back(i % 3 ? std::string(r, static_cast<char>('a' + i % 26)) + Losowe(r / 4, i)
+                             : Losowe(r, static_cast<uint32_t>(i)));
+        nazwy.push_back("Maly" + std::to_string(i) + (i % 5 ? ".txt" : ".dll"));
+    }
+    std::vector<TZrodloPamieci> zrodla;
+    zrodla.reserve(dane.size());
+    for (const std::string& d : dane)
+        zrodla.emplace_back(d);
+    TZrodloPowtarzane gigabajt(int64_t{1} << 30);
+    std::vector<TCzlonDoZapisu> czlony;
+    for (size_t k = 0; k < dane.size(); ++k) {
+        if (k == 3)
+            czlony.push_back({"Duzy.dat", 0x58AF5000, &gigabajt});
+        czlony.push_back({nazwy[k], 0x58AF5000, &zrodla[k]});
+    }
+    TUjsciePliku ujscie(plik);
+    ZapiszPak(ujscie, TFormatPak::fpBiezacy, czlony, Z_BEST_SPEED);
 }
 
 bool UruchomPotomka(const String& argumenty) {
@@ -163,7 +208,15 @@ int Pomiar() {
         ZapiszPak(ujscie, TFormatPak::fpBiezacy, {{"Duzy.dat", 0x58AF5000, &gigabajt}},
                   Z_BEST_SPEED);
     }
-    bool dobrze = UruchomPotomka(u"--duzy \"" + duzy + u"\" \"" + folder + u"duzy\\\\\"");
+    bool dobrze =
+        UruchomPotomka(u"--duzy \"1 GiB member\" \"" + duzy + u"\" \"" + folder + u"duzy\\\\\"");
+    DeleteFileW(W(duzy));
+    UsunDrzewo(folder + u"duzy\\");
+    const String mieszany = folder + u"MIESZANY.PAK";
+    ZapiszMieszane(mieszany);
+    dobrze = UruchomPotomka(u"--duzy \"1 GiB member among random and small ones\" \"" + mieszany +
+                            u"\" \"" + folder + u"mieszany\\\\\"") &&
+             dobrze;
     UsunDrzewo(folder);
     return dobrze ? 0 : 1;
 }
@@ -198,7 +251,8 @@ int InflacjaArchiwum(const String& archiwum) {
     for (int r = 0; r < powtorzenia; ++r) {
         const double t0 = Teraz();
         for (size_t k = 0; k < strumienie.size(); ++k)
-            if (!cala.Inflatuj(strumienie[k].data(), strumienie[k].size(), wy.data(), rozmiary[k])) {
+            if (!cala.Inflatuj(strumienie[k].data(), strumienie[k].size(), wy.data(),
+                               rozmiary[k])) {
                 std::printf("whole inflate failed at member %zu\n", k);
                 return 1;
             }
@@ -211,8 +265,8 @@ int InflacjaArchiwum(const String& archiwum) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc == 4 && ZW(argv[1]) == u"--duzy")
-        return RozpakujDuzy(ZW(argv[2]), ZW(argv[3]));
+    if (argc == 5 && ZW(argv[1]) == u"--duzy")
+        return RozpakujDuzy(ZW(argv[2]), ZW(argv[3]), ZW(argv[4]));
     if (argc == 3 && ZW(argv[1]) == u"--inflacja")
         return InflacjaArchiwum(ZW(argv[2]));
     return Pomiar();

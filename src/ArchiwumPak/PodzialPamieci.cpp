@@ -19,15 +19,20 @@ bool WLimicie(const TCzlonNaprzod& c, size_t p_Limit) {
 
 // One and a half of the largest member with one worker, half more per further worker: while the
 // caller writes a large member, the others get room for the next ones; a ring twice the largest
-// was no faster, as each fresh page costs. Never more than all the members need.
-size_t RozmiarPierscienia(size_t p_Najwiekszy, size_t p_Wszystkie, int p_IleWatkow) {
-    return std::min(p_Wszystkie, p_Najwiekszy * (static_cast<size_t>(p_IleWatkow) + 2) / 2);
+// was no faster, as each fresh page costs. Never more than all the members need, and where the
+// budget is short, what is left of it, as long as the largest member fits.
+size_t RozmiarPierscienia(size_t p_Najwiekszy, size_t p_Wszystkie, int p_IleWatkow,
+                          size_t p_Zostaje) {
+    const size_t chciany =
+        std::min(p_Wszystkie, p_Najwiekszy * (static_cast<size_t>(p_IleWatkow) + 2) / 2);
+    return std::max(p_Najwiekszy, std::min(chciany, p_Zostaje));
 }
 
 } // namespace
 
 TPodzialPamieci PodzielPamiec(std::vector<TCzlonNaprzod>& p_Czlony, int p_IleWatkow) {
-    for (size_t limit = MaksCalegoCzlonu; limit >= NajmniejszyLimitCalego; limit /= 2) {
+    // The largest limit first (fewer members stream), then the most workers.
+    for (size_t limit = MaksCalegoCzlonu; limit >= NajmniejszyLimitCalego; limit = limit / 4 * 3) {
         size_t najwiekszy = 0, wszystkie = 0, wejscie = 0;
         int ile = 0;
         for (const TCzlonNaprzod& c : p_Czlony) {
@@ -42,7 +47,12 @@ TPodzialPamieci PodzielPamiec(std::vector<TCzlonNaprzod>& p_Czlony, int p_IleWat
         if (ile == 0)
             break;
         for (int w = std::min(std::max(p_IleWatkow, 1), ile); w >= 1; --w) {
-            TPodzialPamieci p{limit, w, RozmiarPierscienia(najwiekszy, wszystkie, w), wejscie};
+            TPodzialPamieci p{limit, w, 0, wejscie};
+            const size_t bezPierscienia = p.Razem();
+            if (bezPierscienia >= BudzetCalychCzlonow)
+                continue;
+            p.Pierscien =
+                RozmiarPierscienia(najwiekszy, wszystkie, w, BudzetCalychCzlonow - bezPierscienia);
             if (p.Razem() <= BudzetCalychCzlonow) {
                 std::erase_if(p_Czlony,
                               [limit](const TCzlonNaprzod& c) { return !WLimicie(c, limit); });

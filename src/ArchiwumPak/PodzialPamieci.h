@@ -15,7 +15,7 @@ const size_t RozmiarPorcjiRozpakowania = 262144;
 const size_t IlePorcjiRozpakowania = 4;
 
 // Every buffer of one unpack together.
-const size_t BudzetPamieciRozpakowania = 10 * 1048576;
+const size_t BudzetPamieciRozpakowania = 8 * 1048576;
 
 // The streaming inflate's own state beside the work buffer (zlib's window and its input).
 const size_t PamiecStrumienia = 131072;
