@@ -336,10 +336,20 @@ void TOknoAktualizatoraJX::butAktualizujClick() {
     FWatek = std::thread([a, postep, okno] {
         // The window's thread comes first.
         SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+        // The distribution counts its own errors in bledy; should anything still escape it,
+        // the run has failed all the same. Nothing may end the thread.
+        auto blad = [a](const String& p_Tekst) {
+            try {
+                a->bledy->Add(p_Tekst);
+            } catch (...) {
+            }
+        };
         try {
             a->RozprowadzPoprawki(postep);
+        } catch (const std::exception& e) {
+            blad(KomunikatWyjatku(e));
         } catch (...) {
-            // The distribution reports its errors in bledy; nothing else may end the thread.
+            blad(txtNieznanyBlad.Daj(a->CzyEnglish()));
         }
         PostMessageW(okno, WM_KONIEC_ROZPROWADZENIA, 0, 0);
     });

@@ -99,6 +99,8 @@ inline constexpr TTekstDwujezyczny txtBledyRejestracji = {u"Błędy rejestracji 
                                                           u"Registration errors "};
 inline constexpr TTekstDwujezyczny txtRejestracjaPomyslna = {u"Rejestracja COM/DLL pomyślna: ",
                                                              u"Registration COM/DLL successful: "};
+// An error that carries no message of its own.
+inline constexpr TTekstDwujezyczny txtNieznanyBlad = {u"Nieznany błąd", u"Unknown error"};
 
 // The run from the command line, without a window. "%s" is a user's name.
 inline constexpr TTekstDwujezyczny txtNieMaUzytkownika = {u"Nie ma użytkownika Windows %s",
