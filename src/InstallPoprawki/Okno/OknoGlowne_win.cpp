@@ -409,6 +409,7 @@ void TOknoAktualizatoraJX::ZakonczRozprowadzenie() {
     // The lines shown while it ran give way to the log in its final order.
     MemKronika.Clear();
     AnswerSentMessages();
+    String bladRejestru;
     {
         // The hourglass goes however the steps end.
         struct TKoniecKlepsydry {
@@ -428,12 +429,15 @@ void TOknoAktualizatoraJX::ZakonczRozprowadzenie() {
             Komunikat(txtAktualizacjaUdana.Daj(English()));
             UsunFolderRoboczy(a);
             if (ZmienionoFolder)
-                ZapiszFolderyWRejestrze();
+                ZapiszFolderyWRejestrze(bladRejestru);
         }
     }
     std::vector<String> linie;
     DopiszLinie(linie, *a.bledy);
     DopiszLinie(linie, *a.kronika);
+    // The last step of the run, after the verdict on the files.
+    if (!bladRejestru.empty())
+        DopiszLinie(linie, bladRejestru);
     MemKronika.AddLines(linie);
     butAktualizuj.SetCaption(txtKoniecPracy.Daj(English()));
     KonczPrace = true;
@@ -453,8 +457,8 @@ LRESULT TOknoAktualizatoraJX::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     return Form::WndProc(msg, wp, lp);
 }
 
-void TOknoAktualizatoraJX::ZapiszFolderyWRejestrze() {
-    ::ZapiszFolderyWRejestrze(*Aktualizacja);
+bool TOknoAktualizatoraJX::ZapiszFolderyWRejestrze(String& p_Blad) {
+    return ::ZapiszFolderyWRejestrze(*Aktualizacja, p_Blad);
 }
 
 void TOknoAktualizatoraJX::FormClose() {
