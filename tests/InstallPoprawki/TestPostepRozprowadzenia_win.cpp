@@ -6,6 +6,7 @@
 #include "ArchiwumPak/Rozpakowanie_win.h"
 #include "BudowaPak.h"
 #include "FolderTymczasowy_win.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "SilnikTestowy_win.h"
 
 using testing::ElementsAre;
@@ -140,4 +141,66 @@ TEST_F(PostepRozprowadzenia, AWalkThatEndsEarlyTellsItsLastError) {
     EXPECT_EQ(P.Zdarzenia[2], u"linia: A.TXT was copied into folder " + Cel);
     EXPECT_EQ(P.Zdarzenia[3], u"blad: " + Bledy().back());
     EXPECT_EQ(Bledy().back().substr(0, 16), u"Cannot open file");
+}
+
+namespace {
+
+// A watcher that fails at one of its calls, as a window's might.
+class TPostepZawodny : public TZapisPostepu {
+public:
+    explicit TPostepZawodny(const String& p_Gdzie) : Gdzie(p_Gdzie) {}
+    void Start(int64_t p_Calosc) override {
+        Zawiedz(u"start");
+        TZapisPostepu::Start(p_Calosc);
+    }
+    void Plik(const String& p_Plik) override {
+        Zawiedz(u"plik");
+        TZapisPostepu::Plik(p_Plik);
+    }
+    void Postep(int64_t p_Bajty) override {
+        Zawiedz(u"postep");
+        TZapisPostepu::Postep(p_Bajty);
+    }
+    void Linia(const String& p_Linia, bool p_Blad) override {
+        Zawiedz(u"linia");
+        TZapisPostepu::Linia(p_Linia, p_Blad);
+    }
+    String Komunikat() const { return u"Obserwator zawiódł: " + Gdzie; }
+
+private:
+    void Zawiedz(const Char* p_Wywolanie) {
+        if (Gdzie == p_Wywolanie)
+            throw JXException(Komunikat());
+    }
+    String Gdzie;
+};
+
+} // namespace
+
+TEST_F(PostepRozprowadzenia, AFailureWhileAnEntryIsPreparedOrFollowedIsAnErrorOfTheRun) {
+    // Which call fails, and whether the first entry was carried out before it.
+    const struct {
+        const Char* Gdzie;
+        bool PierwszaWykonana;
+    } przypadki[] = {{u"start", false}, {u"plik", false}, {u"postep", true}, {u"linia", true}};
+    ZapiszPlik(Zrodla + u"A.TXT", "aaa");
+    ZapiszPlik(Zrodla + u"B.TXT", "bbb");
+    S.WpisPlanu(u"T", u"A.TXT", Cel);
+    S.WpisPlanu(u"T", u"B.TXT", Cel);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(TekstNaUTF8(p.Gdzie));
+        DeleteFileW(W(Cel + u"A.TXT"));
+        S.A->bledy->Clear();
+        S.A->kronika->Clear();
+        TPostepZawodny postep(p.Gdzie);
+        bool wynik = true;
+        EXPECT_NO_THROW(wynik = S.A->RozprowadzPoprawki(&postep));
+        EXPECT_FALSE(wynik);
+        // The run is judged by its errors: the failure is among them, and the walk went no
+        // further.
+        EXPECT_THAT(Bledy(), ElementsAre(postep.Komunikat()));
+        EXPECT_EQ(Istnieje(Cel + u"A.TXT"), p.PierwszaWykonana);
+        EXPECT_FALSE(Istnieje(Cel + u"B.TXT"));
+        EXPECT_EQ(Kronika().size(), p.PierwszaWykonana ? 1u : 0u);
+    }
 }

@@ -181,6 +181,31 @@ TEST_F(BezObslugi, FolderSwitchesPlaceTheFilesAndAreWrittenToTheRegistry) {
         dane);
 }
 
+TEST_F(BezObslugi, FoldersTheRegistryRefusesEndWithOneAfterTheFilesArePlaced) {
+    const String klucz = u"Software\\JaxtelSoftware\\VELMORA";
+    const String instalator = Instalator();
+    const String prg = Folder + u"Wskazany\\Program";
+    const String dane = Folder + u"Wskazany\\Dane";
+    DWORD kod = 0;
+    {
+        TKluczBezZapisu zamek(HKEY_CURRENT_USER, klucz);
+        ASSERT_TRUE(zamek.Zalozony());
+        kod = Uruchom(instalator,
+                      {u"/S", u"/LANG=EN", u"/PROGRAMFOLDER=" + prg, u"/DATAFOLDER=" + dane});
+    }
+    EXPECT_EQ(kod, 1u) << Wyjscie;
+    EXPECT_EQ(CzytajPlik(prg + u"\\A.TXT"), "nowe a");
+    EXPECT_EQ(CzytajPlik(dane + u"\\Dane\\B.TXT"), "b");
+    EXPECT_FALSE(Istnieje(Robocze() + u"A.TXT")); // emptied, as after any good run
+    const std::vector<std::string> linie = LiniePliku(Wyjscie);
+    ASSERT_GE(linie.size(), 2u) << Wyjscie;
+    EXPECT_EQ(linie[linie.size() - 2], "Update successful.");
+    EXPECT_EQ(linie.back(), "The folders could not be written to the registry: "
+                            "HKEY_CURRENT_USER\\Software\\JaxtelSoftware\\VELMORA");
+    EXPECT_EQ(CzytajRejestr(HKEY_CURRENT_USER, klucz, u"Katalog programu"), u"");
+    EXPECT_EQ(CzytajRejestr(HKEY_CURRENT_USER, klucz, u"Katalog danych"), u"");
+}
+
 TEST_F(BezObslugi, WrongCommandLinesEndWithFourAndTheUsage) {
     const String instalator = Instalator();
     const std::vector<std::vector<String>> zle = {

@@ -194,3 +194,31 @@ TEST_F(ZmianaFolderow, AFailedUpdateWritesTheConfirmedFoldersNowhere) {
     KliknijPrzycisk(Aktualizuj());
     CzekajNaKoniecProcesu();
 }
+
+TEST_F(ZmianaFolderow, FoldersTheRegistryRefusesEndTheLogOfAGoodRun) {
+    Uzytkownik(Hive1, u"Anna", Folder + u"Anna");
+    const String klucz = u"Software\\JaxtelSoftware\\VELMORA";
+    TKluczBezZapisu zamek(HKEY_CURRENT_USER, klucz);
+    ASSERT_TRUE(zamek.Zalozony());
+    Uruchom(Zbuduj({{u"konfig.cfg", "TA.TXT=VELMORA!Katalog programu\r\n"}, {u"A.TXT", "a"}}));
+    WybierzJezyk(0);
+    ASSERT_TRUE(CzekajNaTekst(ZmienFoldery(), u"Zmień foldery aktualizacji"));
+    OtworzDialog(false);
+    const String nowy = Folder + u"Nowy";
+    ZastapTekst(PoleDialogu(64), nowy);
+    KliknijPrzycisk(PrzyciskDialogu(627));
+    ASSERT_TRUE(CzekajAz([&] { return !IsWindow(Dialog); }));
+    KliknijPrzycisk(Aktualizuj());
+    EXPECT_EQ(Odpowiedz(), u"Aktualizacja poprawna.");
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Koniec pracy"));
+    EXPECT_EQ(CzytajPlik(nowy + u"\\A.TXT"), "a");
+    // The last step of the run, after the log of the files.
+    const std::vector<String> log = LinieTekstu(Kronika());
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], u"Przekopiowano A.TXT do folderu " + nowy + u"\\");
+    EXPECT_EQ(log.back(), u"Nie udało się zapisać folderów w rejestrze: "
+                          u"HKEY_CURRENT_USER\\Software\\JaxtelSoftware\\VELMORA");
+    EXPECT_EQ(CzytajRejestr(HKEY_CURRENT_USER, klucz, u"Katalog programu"), u"");
+    KliknijPrzycisk(Aktualizuj());
+    CzekajNaKoniecProcesu();
+}

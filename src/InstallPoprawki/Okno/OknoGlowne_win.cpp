@@ -336,10 +336,20 @@ void TOknoAktualizatoraJX::butAktualizujClick() {
     FWatek = std::thread([a, postep, okno] {
         // The window's thread comes first.
         SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+        // The distribution counts its own errors in bledy; should anything still escape it,
+        // the run has failed all the same. Nothing may end the thread.
+        auto blad = [a](const String& p_Tekst) {
+            try {
+                a->bledy->Add(p_Tekst);
+            } catch (...) {
+            }
+        };
         try {
             a->RozprowadzPoprawki(postep);
+        } catch (const std::exception& e) {
+            blad(KomunikatWyjatku(e));
         } catch (...) {
-            // The distribution reports its errors in bledy; nothing else may end the thread.
+            blad(txtNieznanyBlad.Daj(a->CzyEnglish()));
         }
         PostMessageW(okno, WM_KONIEC_ROZPROWADZENIA, 0, 0);
     });
@@ -399,6 +409,7 @@ void TOknoAktualizatoraJX::ZakonczRozprowadzenie() {
     // The lines shown while it ran give way to the log in its final order.
     MemKronika.Clear();
     AnswerSentMessages();
+    String bladRejestru;
     {
         // The hourglass goes however the steps end.
         struct TKoniecKlepsydry {
@@ -418,12 +429,15 @@ void TOknoAktualizatoraJX::ZakonczRozprowadzenie() {
             Komunikat(txtAktualizacjaUdana.Daj(English()));
             UsunFolderRoboczy(a);
             if (ZmienionoFolder)
-                ZapiszFolderyWRejestrze();
+                ZapiszFolderyWRejestrze(bladRejestru);
         }
     }
     std::vector<String> linie;
     DopiszLinie(linie, *a.bledy);
     DopiszLinie(linie, *a.kronika);
+    // The last step of the run, after the verdict on the files.
+    if (!bladRejestru.empty())
+        DopiszLinie(linie, bladRejestru);
     MemKronika.AddLines(linie);
     butAktualizuj.SetCaption(txtKoniecPracy.Daj(English()));
     KonczPrace = true;
@@ -443,8 +457,8 @@ LRESULT TOknoAktualizatoraJX::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     return Form::WndProc(msg, wp, lp);
 }
 
-void TOknoAktualizatoraJX::ZapiszFolderyWRejestrze() {
-    ::ZapiszFolderyWRejestrze(*Aktualizacja);
+bool TOknoAktualizatoraJX::ZapiszFolderyWRejestrze(String& p_Blad) {
+    return ::ZapiszFolderyWRejestrze(*Aktualizacja, p_Blad);
 }
 
 void TOknoAktualizatoraJX::FormClose() {

@@ -51,7 +51,8 @@ public:
     void PrzeliczPlan();
     void OpisPozycjiPlanu(TLiniaKonfig* p_Pozycja, String& p_Linia) const;
     void KomunikatBrakProgramow();
-    void ZapiszFolderyWRejestrze();
+    // False when the registry refused them, p_Blad then the line for the log.
+    bool ZapiszFolderyWRejestrze(String& p_Blad);
 
     void FormCreate(std::unique_ptr<IFaktyRejestru> fakty);
     void FormClose();

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "InstallPoprawki/Silnik/Teksty.h"
+#include "JXFunkcje/Format.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
 #include "JXFunkcje/RegDefaults_win.h"
 #include "JXFunkcje/WinTekst_win.h"
@@ -21,18 +23,25 @@ void UsunFolderRoboczy(TAktualizacjaJX& p_Aktualizacja) {
     RemoveDirectoryW(W(p_Aktualizacja.FolderSpakowanychPlikow));
 }
 
-void ZapiszFolderyWRejestrze(TAktualizacjaJX& p_Aktualizacja) {
+bool ZapiszFolderyWRejestrze(TAktualizacjaJX& p_Aktualizacja, String& p_Blad) {
+    p_Blad.clear();
     TListaDanychRej* programy = p_Aktualizacja.GetListaDanychRej(TAktualizacjaJX::ProgramyJX);
     int gdzie = 0;
     if (!programy->JestObiekt({TDaneRejJX::ProgramJX}, {p_Aktualizacja.NazwaProgram}, gdzie,
                               rlRozmLiterWazny, rwOdPoczatku, 0))
-        return;
+        return true;
     TDaneRejJX* r = programy->GetWpisRejestru(gdzie);
     const String klucz = u"Software\\JaxtelSoftware\\" + p_Aktualizacja.NazwaProgram;
-    ZapiszWartosciRejestru(u"Katalog danych=" + r->GetTekstPola(TDaneRejJX::KatalogDanych), klucz,
-                           HKEY_CURRENT_USER);
-    ZapiszWartosciRejestru(u"Katalog programu=" + r->GetTekstPola(TDaneRejJX::KatalogProgramu),
-                           klucz, HKEY_CURRENT_USER);
+    // Both are tried: one refused value does not keep the other out.
+    const bool dane = ZapiszWartosciRejestru(
+        u"Katalog danych=" + r->GetTekstPola(TDaneRejJX::KatalogDanych), klucz, HKEY_CURRENT_USER);
+    const bool program =
+        ZapiszWartosciRejestru(u"Katalog programu=" + r->GetTekstPola(TDaneRejJX::KatalogProgramu),
+                               klucz, HKEY_CURRENT_USER);
+    if (dane && program)
+        return true;
+    p_Blad = Format(txtBladZapisuFolderow.Daj(p_Aktualizacja.CzyEnglish()), {klucz});
+    return false;
 }
 
 String FolderPF32ZeSrodowiska() {

@@ -8,8 +8,10 @@
 void UsunFolderRoboczy(TAktualizacjaJX& p_Aktualizacja);
 
 // The first record of ProgramyJX of the patch's program (letter case included) into the key of
-// that program under HKEY_CURRENT_USER: "Katalog danych", then "Katalog programu".
-void ZapiszFolderyWRejestrze(TAktualizacjaJX& p_Aktualizacja);
+// that program under HKEY_CURRENT_USER: "Katalog danych", then "Katalog programu". False when
+// the key or a value could not be written, p_Blad then the line that says so in the run's
+// language; true also when there is no record to write.
+bool ZapiszFolderyWRejestrze(TAktualizacjaJX& p_Aktualizacja, String& p_Blad);
 
 // The 32-bit program-files folder from the environment: "ProgramFiles(x86)", else "ProgramFiles".
 String FolderPF32ZeSrodowiska();

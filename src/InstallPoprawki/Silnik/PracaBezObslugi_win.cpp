@@ -172,8 +172,12 @@ int Aktualizuj(TAktualizacjaJX& a, const TOpcjeBezObslugi& opcje, String& uzytko
     dziennik.Dodaj(*a.kronika);
     dziennik.Dodaj(txtAktualizacjaUdana.Daj(english));
     UsunFolderRoboczy(a);
-    if (zmianaFolderow)
-        ZapiszFolderyWRejestrze(a);
+    String bladRejestru;
+    // The files are in place, but the registry does not point to them: a run with errors.
+    if (zmianaFolderow && !ZapiszFolderyWRejestrze(a, bladRejestru)) {
+        dziennik.Dodaj(bladRejestru);
+        return kwBledy;
+    }
     return kwSukces;
 }
 

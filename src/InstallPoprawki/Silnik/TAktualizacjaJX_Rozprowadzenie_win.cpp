@@ -40,7 +40,9 @@ class TPostepPozycji : public IPostepRozprowadzenia {
 public:
     TPostepPozycji(IPostepRozprowadzenia& zewnetrzny, int64_t praca)
         : FZewnetrzny(zewnetrzny), FZostalo(praca) {}
-    ~TPostepPozycji() override { Postep(FZostalo); }
+    // Not in the destructor: a watcher that raises there would end the process, and a walk that
+    // ends early has no whole to come out at.
+    void Dopelnij() { Postep(FZostalo); }
     void Start(int64_t) override {}
     void Plik(const String& p_Plik) override { FZewnetrzny.Plik(p_Plik); }
     void Postep(int64_t p_Bajty) override {
@@ -65,6 +67,17 @@ void PowiedzONowychLiniach(IPostepRozprowadzenia* postep, const TStringList& lis
             postep->Linia(lista[znane], blad);
 }
 
+// The same at the end of a walk that failed: the lines are in the lists already, and a watcher
+// that raises again must not take the failure out of the walk's hands.
+void PowiedzOstatnieLinie(IPostepRozprowadzenia* postep, const TStringList& bledy, int& znaneBledy,
+                          const TStringList& kronika, int& znanaKronika) {
+    try {
+        PowiedzONowychLiniach(postep, bledy, znaneBledy, true);
+        PowiedzONowychLiniach(postep, kronika, znanaKronika, false);
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 int64_t TAktualizacjaJX::PracaPozycji(TLiniaKonfig* p_Pozycja) const {
@@ -79,18 +92,20 @@ int64_t TAktualizacjaJX::PracaPozycji(TLiniaKonfig* p_Pozycja) const {
 }
 
 bool TAktualizacjaJX::RozprowadzPoprawki(IPostepRozprowadzenia* p_Postep) {
-    TListaWPisowKonfCFG* plan = GetListaWPisowKonfCFG(AktualPlikiCFG);
-    const int ile = plan->IleLiniaKonfiga();
-    std::vector<int64_t> praca(static_cast<size_t>(ile));
-    if (p_Postep) {
-        int64_t calosc = 0;
-        for (int i = 0; i < ile; ++i)
-            calosc += praca[static_cast<size_t>(i)] = PracaPozycji(plan->GetLiniaKonfiga(i));
-        p_Postep->Start(calosc);
-    }
     int znaneBledy = bledy->Count();
     int znanaKronika = kronika->Count();
+    // The work is measured inside the walk's guard: whatever fails while an entry is prepared
+    // fails the run as a failing step does.
     try {
+        TListaWPisowKonfCFG* plan = GetListaWPisowKonfCFG(AktualPlikiCFG);
+        const int ile = plan->IleLiniaKonfiga();
+        std::vector<int64_t> praca(static_cast<size_t>(ile));
+        if (p_Postep) {
+            int64_t calosc = 0;
+            for (int i = 0; i < ile; ++i)
+                calosc += praca[static_cast<size_t>(i)] = PracaPozycji(plan->GetLiniaKonfiga(i));
+            p_Postep->Start(calosc);
+        }
         for (int i = 0; i < ile; ++i) {
             TLiniaKonfig* linia = plan->GetLiniaKonfiga(i);
             const String folder = linia->GetTekstPola(TLiniaKonfig::FolderDocelowy);
@@ -129,14 +144,18 @@ bool TAktualizacjaJX::RozprowadzPoprawki(IPostepRozprowadzenia* p_Postep) {
                     break;
                 }
             }
-            postep.reset();
+            if (postep)
+                postep->Dopelnij();
             PowiedzONowychLiniach(p_Postep, *bledy, znaneBledy, true);
             PowiedzONowychLiniach(p_Postep, *kronika, znanaKronika, false);
         }
     } catch (const std::exception& e) {
         bledy->Add(KomunikatWyjatku(e));
-        PowiedzONowychLiniach(p_Postep, *bledy, znaneBledy, true);
-        PowiedzONowychLiniach(p_Postep, *kronika, znanaKronika, false);
+        PowiedzOstatnieLinie(p_Postep, *bledy, znaneBledy, *kronika, znanaKronika);
+        return false;
+    } catch (...) {
+        bledy->Add(txtNieznanyBlad.Daj(CzyEnglish()));
+        PowiedzOstatnieLinie(p_Postep, *bledy, znaneBledy, *kronika, znanaKronika);
         return false;
     }
     return true;

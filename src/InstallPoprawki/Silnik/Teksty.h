@@ -99,6 +99,12 @@ inline constexpr TTekstDwujezyczny txtBledyRejestracji = {u"Błędy rejestracji 
                                                           u"Registration errors "};
 inline constexpr TTekstDwujezyczny txtRejestracjaPomyslna = {u"Rejestracja COM/DLL pomyślna: ",
                                                              u"Registration COM/DLL successful: "};
+// An error that carries no message of its own.
+inline constexpr TTekstDwujezyczny txtNieznanyBlad = {u"Nieznany błąd", u"Unknown error"};
+// After a successful update; "%s" is the key under HKEY_CURRENT_USER.
+inline constexpr TTekstDwujezyczny txtBladZapisuFolderow = {
+    u"Nie udało się zapisać folderów w rejestrze: HKEY_CURRENT_USER\\%s",
+    u"The folders could not be written to the registry: HKEY_CURRENT_USER\\%s"};
 
 // The run from the command line, without a window. "%s" is a user's name.
 inline constexpr TTekstDwujezyczny txtNieMaUzytkownika = {u"Nie ma użytkownika Windows %s",
