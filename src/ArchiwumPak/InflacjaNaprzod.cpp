@@ -7,9 +7,11 @@
 #include "ArchiwumPak/UsterkiTestowe.h"
 
 TInflacjaNaprzod::TInflacjaNaprzod(TZrodloWspolne& p_Archiwum, std::vector<TCzlonNaprzod> p_Czlony,
-                                   int p_IleWatkow, size_t p_Pierscien, size_t p_Wejscie)
+                                   int p_IleWatkow, size_t p_Pierscien, size_t p_Wejscie,
+                                   bool p_WywolujacyInflatuje)
     : FArchiwum(p_Archiwum), FCzlony(std::move(p_Czlony)), FWyniki(FCzlony.size()),
-      FPierscien(p_Pierscien), FRozmiarWejscia(std::max<size_t>(p_Wejscie, 1)) {
+      FPierscien(p_Pierscien), FRozmiarWejscia(std::max<size_t>(p_Wejscie, 1)),
+      FWywolujacyInflatuje(p_WywolujacyInflatuje) {
     const size_t ile = std::min(FCzlony.size(), static_cast<size_t>(std::max(p_IleWatkow, 0)));
     try {
         FWatki.reserve(ile);
@@ -60,27 +62,34 @@ size_t TInflacjaNaprzod::NastepnyCzekajacy() {
 
 const unsigned char* TInflacjaNaprzod::Daj(int p_Nr) {
     std::unique_lock<TZamekLekki> z(FZamek);
+    bool zwolniony = false;
     if (FPrzydzialWywolujacego != TPierscienPrzydzialow::Brak) {
         FPierscien.Zwolnij(FPrzydzialWywolujacego);
         FPrzydzialWywolujacego = TPierscienPrzydzialow::Brak;
+        zwolniony = true;
     }
     // Members the caller passes by are not waited for, and their room is given back.
     while (FOdbierany < FCzlony.size() && FCzlony[FOdbierany].Nr < p_Nr) {
         TWynik& w = FWyniki[FOdbierany];
         w.Pominiety = true;
-        if (w.Stan == TStan::sGotowy)
+        if (w.Stan == TStan::sGotowy) {
             FPierscien.Zwolnij(w.Poczatek);
+            zwolniony = true;
+        }
         if (w.Stan != TStan::sWToku)
             w.Stan = TStan::sOdrzucony;
         ++FOdbierany;
     }
+    // Workers waiting for room hear of it now: a caller that does not inflate only waits below.
+    if (zwolniony)
+        FZmiana.ObudzWszystkich();
     const unsigned char* dane = nullptr;
     if (FOdbierany < FCzlony.size() && FCzlony[FOdbierany].Nr == p_Nr) {
         const size_t i = FOdbierany++;
         TWynik& w = FWyniki[i];
         while (w.Stan != TStan::sGotowy && w.Stan != TStan::sOdrzucony) {
             try {
-                if (!FWarsztatWywolujacego) {
+                if (!FWarsztatWywolujacego && (FWywolujacyInflatuje || FZywe == 0)) {
                     SprawdzUsterke(TPunktUsterki::puWarsztat, -1);
                     FWarsztatWywolujacego.reset(new TWarsztat);
                 }

@@ -27,9 +27,11 @@ class TInflacjaNaprzod {
 public:
     // p_Czlony in archive order, each within p_Pierscien and its packed size within p_Wejscie.
     // The threads start at once (none for an empty list); those the system will not start are
-    // done without.
+    // done without. p_WywolujacyInflatuje: the caller, while it waits, inflates members too
+    // (with an input of its own).
     TInflacjaNaprzod(TZrodloWspolne& p_Archiwum, std::vector<TCzlonNaprzod> p_Czlony,
-                     int p_IleWatkow, size_t p_Pierscien, size_t p_Wejscie);
+                     int p_IleWatkow, size_t p_Pierscien, size_t p_Wejscie,
+                     bool p_WywolujacyInflatuje = true);
     // Stops the workers and joins every one of them, whatever they were doing.
     ~TInflacjaNaprzod();
     TInflacjaNaprzod(const TInflacjaNaprzod&) = delete;
@@ -78,7 +80,8 @@ private:
     std::unique_ptr<TWarsztat> FWarsztatWywolujacego;            // made when the caller first waits
     size_t FOdbierany = 0;                                       // the caller's next member
     size_t FRozmiarWejscia;                                      // each thread's packed input
-    int FZywe = 0;                                               // workers still running
+    bool FWywolujacyInflatuje;
+    int FZywe = 0; // workers still running
     bool FStop = false;
     TZamekLekki FZamek;
     TWarunekLekki FZmiana;

@@ -31,7 +31,8 @@ size_t RozmiarPierscienia(size_t p_Najwiekszy, size_t p_Wszystkie, int p_IleWatk
 } // namespace
 
 TPodzialPamieci PodzielPamiec(std::vector<TCzlonNaprzod>& p_Czlony, int p_IleWatkow) {
-    // The largest limit first (fewer members stream), then the most workers.
+    // The largest limit first (fewer members stream), then the most workers, the caller inflating
+    // too where there is room for its input.
     for (size_t limit = MaksCalegoCzlonu; limit >= NajmniejszyLimitCalego; limit = limit / 4 * 3) {
         size_t najwiekszy = 0, wszystkie = 0, wejscie = 0;
         int ile = 0;
@@ -47,16 +48,18 @@ TPodzialPamieci PodzielPamiec(std::vector<TCzlonNaprzod>& p_Czlony, int p_IleWat
         if (ile == 0)
             break;
         for (int w = std::min(std::max(p_IleWatkow, 1), ile); w >= 1; --w) {
-            TPodzialPamieci p{limit, w, 0, wejscie};
-            const size_t bezPierscienia = p.Razem();
-            if (bezPierscienia >= BudzetCalychCzlonow)
-                continue;
-            p.Pierscien =
-                RozmiarPierscienia(najwiekszy, wszystkie, w, BudzetCalychCzlonow - bezPierscienia);
-            if (p.Razem() <= BudzetCalychCzlonow) {
-                std::erase_if(p_Czlony,
-                              [limit](const TCzlonNaprzod& c) { return !WLimicie(c, limit); });
-                return p;
+            for (bool wywolujacy : {true, false}) {
+                TPodzialPamieci p{limit, w, 0, wejscie, wywolujacy};
+                const size_t bezPierscienia = p.Razem();
+                if (bezPierscienia >= BudzetCalychCzlonow)
+                    continue;
+                p.Pierscien = RozmiarPierscienia(najwiekszy, wszystkie, w,
+                                                 BudzetCalychCzlonow - bezPierscienia);
+                if (p.Razem() <= BudzetCalychCzlonow) {
+                    std::erase_if(p_Czlony,
+                                  [limit](const TCzlonNaprzod& c) { return !WLimicie(c, limit); });
+                    return p;
+                }
             }
         }
     }

@@ -15,7 +15,7 @@ const size_t RozmiarPorcjiRozpakowania = 262144;
 const size_t IlePorcjiRozpakowania = 4;
 
 // Every buffer of one unpack together.
-const size_t BudzetPamieciRozpakowania = 8 * 1048576;
+const size_t BudzetPamieciRozpakowania = 7 * 1048576;
 
 // The streaming inflate's own state beside the work buffer (zlib's window and its input).
 const size_t PamiecStrumienia = 131072;
@@ -29,14 +29,15 @@ const size_t BudzetCalychCzlonow = BudzetPamieciRozpakowania -
                                    PamiecStrumienia;
 
 struct TPodzialPamieci {
-    size_t LimitCalego = 0; // members up to this, unpacked and packed, go whole
-    int IleWatkow = 0;      // workers inflating ahead
-    size_t Pierscien = 0;   // the ring's bytes
-    size_t Wejscie = 0;     // the packed input of each worker, and of the caller
+    size_t LimitCalego = 0;           // members up to this, unpacked and packed, go whole
+    int IleWatkow = 0;                // workers inflating ahead
+    size_t Pierscien = 0;             // the ring's bytes
+    size_t Wejscie = 0;               // the packed input of each worker, and of the caller
+    bool WywolujacyInflatuje = false; // the caller inflates too while it would wait
     // The bytes all of it takes, the threads' own included.
     size_t Razem() const {
-        return Pierscien + (static_cast<size_t>(IleWatkow) + 1) * Wejscie +
-               static_cast<size_t>(IleWatkow) * PamiecWatku;
+        const size_t watki = static_cast<size_t>(IleWatkow) + (WywolujacyInflatuje ? 1 : 0);
+        return Pierscien + watki * Wejscie + static_cast<size_t>(IleWatkow) * PamiecWatku;
     }
 };
 

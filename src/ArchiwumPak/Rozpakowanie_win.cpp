@@ -466,7 +466,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
     std::optional<TInflacjaNaprzod> naprzod;
     try {
         naprzod.emplace(wspolne, std::move(plan.Calosci), pamiec.IleWatkow, pamiec.Pierscien,
-                        pamiec.Wejscie);
+                        pamiec.Wejscie, pamiec.WywolujacyInflatuje);
     } catch (const std::exception&) {
     }
     TRozpakowanie rozpakowanie(p_Archiwum, folder, p_Log, p_English, p_Postep);

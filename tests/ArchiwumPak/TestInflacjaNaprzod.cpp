@@ -66,6 +66,28 @@ TEST(InflacjaNaprzod, EveryMemberComesInOrderWholeOrRefusedWithAnyNumberOfWorker
     }
 }
 
+// A caller that only waits, with a ring that holds little more than the largest member: the
+// workers must hear of every room it gives back, or both wait for ever.
+TEST(InflacjaNaprzod, ACallerThatOnlyWaitsGetsEveryMemberThroughATightRing) {
+    const TArchiwumTestowe a = Archiwum();
+    for (int watki : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << watki << " workers");
+        TZrodloPamieci zrodlo(a.Bajty);
+        TZrodloWspolne wspolne(zrodlo);
+        TInflacjaNaprzod naprzod(wspolne, a.Czlony, watki, 200001, 200000, false);
+        for (size_t k = 0; k < a.Czlony.size(); ++k) {
+            const unsigned char* dane = naprzod.Daj(static_cast<int>(k));
+            if (k % 7 == 3) {
+                EXPECT_EQ(dane, nullptr) << k;
+                continue;
+            }
+            ASSERT_NE(dane, nullptr) << k;
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(dane), a.Dane[k].size()), a.Dane[k])
+                << k;
+        }
+    }
+}
+
 TEST(InflacjaNaprzod, StopsAndJoinsWhenTheCallerLeavesEarly) {
     const TArchiwumTestowe a = Archiwum();
     TZrodloPamieci zrodlo(a.Bajty);
