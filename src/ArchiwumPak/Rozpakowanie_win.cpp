@@ -296,7 +296,9 @@ void TRozpakowanie::ZapiszCzlon(int k, const TCzlonRozpakowania& c, TZrodloWspol
         return;
     }
     try {
-        if (const unsigned char* caly = p_Naprzod ? p_Naprzod->Daj(k) : nullptr) {
+        if (c.Pozycja >= p_Wspolne.Rozmiar()) {
+            // Its data would start beyond the archive's end: nothing is there to inflate.
+        } else if (const unsigned char* caly = p_Naprzod ? p_Naprzod->Daj(k) : nullptr) {
             for (size_t zapisane = 0; zostalo > 0;) {
                 const size_t n = std::min(static_cast<size_t>(zostalo), NajwiekszyZapisCzlonu);
                 SprawdzUsterke(TPunktUsterki::puZapis, k);
