@@ -255,3 +255,42 @@ TEST_F(JXDaneTest, XmlAndCsvErrorsInTheLibrarysWords) {
     EXPECT_EQ(Uruchom({u"pokaz", u"--klasa", u"TDaneRejJX", u"--z", u"csv", Plik("d.txt")}), 2);
     EXPECT_EQ(FBledy.str(), "JXDane: Błędne wywołanie TDaneRejJX.WczytajZPlikuCSV\n");
 }
+
+TEST_F(JXDaneTest, ClassesTheToolKnowsAndTheirFields) {
+    ASSERT_EQ(Uruchom({u"klasy"}), 0) << FBledy.str();
+    const std::string klasy = FWyjscie.str();
+    for (const char* linia : {"\nTDaneRejJX\n", "\nTLiniaKonfig\n",
+                              "\nTListaDanychRej  (list of TDaneRejJX)\n",
+                              "\nTListaWPisowKonfCFG  (list of TLiniaKonfig)\n"})
+        EXPECT_NE(("\n" + klasy).find(linia), std::string::npos) << linia << klasy;
+    ASSERT_EQ(Uruchom({u"klasy", u"tdanerejjx"}), 0) << FBledy.str();
+    EXPECT_EQ(FWyjscie.str(), "TDaneRejJX, XML element DaneRejJX\n"
+                              "  Nr  Name             Kind         XML name\n"
+                              "   0  UzytkWindows     TPoleString  UzytkWindows\n"
+                              "   1  ProgramJX        TPoleString  Program\n"
+                              "   2  KatalogProgramu  TPoleString  KatalogProgramu\n"
+                              "   3  KatalogDanych    TPoleString  KatalogDanych\n");
+    ASSERT_EQ(Uruchom({u"klasy", u"TListaDanychRej"}), 0);
+    EXPECT_EQ(FWyjscie.str().substr(0, 72), "TListaDanychRej: a list of TDaneRejJX\n"
+                                            "TDaneRejJX, XML element DaneRejJX\n");
+    EXPECT_EQ(Uruchom({u"klasy", u"TNieMa"}), 2);
+    EXPECT_EQ(FBledy.str(), "JXDane: Nieznana klasa danych: TNieMa\n");
+    EXPECT_EQ(Uruchom({u"klasy", u"TDaneRejJX", u"TLiniaKonfig"}), 2);
+    EXPECT_NE(FBledy.str().find("Usage: JXDane"), std::string::npos);
+}
+
+TEST_F(JXDaneTest, ACutByteFormIsExplainedInTheLibrarysLanguage) {
+    Zapisz("p.txt", TekstProgramow());
+    ASSERT_EQ(Uruchom({u"konwertuj", u"--klasa", u"TListaDanychRej", u"--z", u"tekst", u"--do",
+                       u"bajty", Plik("p.txt"), Plik("p.bin")}),
+              0);
+    std::ifstream wejscie(FFolder / "p.bin", std::ios::binary);
+    std::string bajty((std::istreambuf_iterator<char>(wejscie)), {});
+    Zapisz("cut.bin", bajty.substr(0, bajty.size() - 5));
+    EXPECT_EQ(Uruchom({u"pokaz", u"--klasa", u"TListaDanychRej", u"--z", u"bajty",
+                       Plik("cut.bin")}),
+              1);
+    EXPECT_EQ(FBledy.str(), "Błąd odczytu pliku " + TekstNaUTF8(Plik("cut.bin")) +
+                                ":\nStream read error\nDane w formie bajtowej są urwane albo "
+                                "uszkodzone: kończą się przed końcem zapisanego obiektu.\n");
+}

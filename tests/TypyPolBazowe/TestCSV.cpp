@@ -175,6 +175,15 @@ TEST(CSV, ErrorsInTheSystemsWords) {
          u"WczytajZPlikuCSV,Map: Błędna ścieżka : b"},
         {[&] { Odczyt("a\r\nb", ';', false, tkcWin1250, bledny); },
          u"WczytajZPlikuCSV,Read: Błędny typ indeksu"},
+        // A number beyond every field number is refused, not taken for another field.
+        {[&] { Odczyt("a;b\r\n", ';', false, tkcWin1250, {0, 65536}); },
+         u"TRekordXML: Błędny nr pola = 65536 w TListaRekordowXML[0]"},
+        {[&] { Odczyt("a;b\r\n", ';', false, tkcWin1250, {int64_t(1) << 32}); },
+         u"TRekordXML: Błędny nr pola = 4294967296 w TListaRekordowXML[0]"},
+        {[&] { Zapis(*l, ';', false, tkcWin1250, {65536}); },
+         u"Błąd zapisu pliku x.csv:\rTRekordXML: Błędny nr pola = 65536 w TListaRekordowXML[0]"},
+        {[&] { Zapis(*l, ';', true, tkcWin1250, {-65536}); },
+         u"Błąd zapisu pliku x.csv:\rTRekordXML: Błędny nr pola = -65536 w TListaRekordowXML[0]"},
     };
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(KomunikatBledu(p.akcja), p.blad);

@@ -111,6 +111,26 @@ TEST_F(PlikiDanych, XmlFilesInTheDefaultAndTheRowKindWithAStylesheet) {
                               "<Pelny>\r\n<Tekst>x</Tekst>\r\n</Pelny>");
 }
 
+TEST_F(PlikiDanych, AnXmlFileCarriesNoIdentifierAndReportsWhereItsErrorIs) {
+    TPelny o;
+    o.SetTekstPola(TPelny::Tekst, u"x");
+    for (int typ : {2, 0x82}) {
+        o.ZapiszWPliku(Plik("a.xml"), "JXDANE1", typ);
+        if (typ == 2) {
+            EXPECT_EQ(Tresc("a.xml").substr(0, 5), "<?xml");
+        }
+        TPelny kopia;
+        kopia.WczytajZPliku(Plik("a.xml"), "JXDANE1", typ);
+        EXPECT_EQ(kopia.GetTekstPola(TPelny::Tekst), u"x") << typ;
+    }
+    Zapisz("b.xml", "<?xml version=\"1.0\"?>\r\n<Pelny Calkowita=\"x\"/>");
+    const String b = Plik("b.xml");
+    const String blad = KomunikatBledu([&] { o.WczytajZPliku(b, "", 2); });
+    EXPECT_EQ(blad.substr(0, 19 + b.size() + 2), u"Błąd odczytu pliku " + b + u":\r");
+    // The position is the wrong value's, not the end of its element.
+    EXPECT_NE(blad.find(u" at 40 / 45 ("), String::npos) << TekstNaUTF8(blad);
+}
+
 TEST_F(PlikiDanych, XmlFileOperationsNameTheFileInTheirErrors) {
     TPelny o;
     o.SetLogicznePola(TPelny::Flaga, true);

@@ -152,7 +152,7 @@ TEST(ZapisTekstowy, IntegerFieldsTakeTheBooleanLettersAndCheckTheirRange) {
     EXPECT_TRUE(o->GetLogicznePola(TPelny::Flaga));
     EXPECT_EQ(
         KomunikatBledu([&] { CzytajTekst(o.get(), "object TPelny\r\n  Krotka=40000\r\nend"); }),
-        u"za duża wartość: 40000 w linii 3 na pozycji 0");
+        u"za duża wartość: 40000 w linii 2 na pozycji 9");
 }
 
 TEST(ZapisTekstowy, ParserErrorsSayWhere) {
@@ -172,6 +172,11 @@ TEST(ZapisTekstowy, ParserErrorsSayWhere) {
         {"object TPelny Kwota=x end", u"Spodziewana liczba ułamkowa w linii 1 na pozycji 20"},
         {"object TPelny Tekst=#300 end", u"Nieprawidłowa stała tekstowa w linii 1 na pozycji 20"},
         {"object TPelny Tekst='a' + end", u"Spodziewany tekst w linii 1 na pozycji 26"},
+        // A value refused once read stands where it began, not where the next item does.
+        {"object TPelny\r\n  Krotka=-40000\r\n  Tekst='a'\r\nend",
+         u"za duża wartość: -40000 w linii 2 na pozycji 9"},
+        {"object TPelny\r\n  Dzien='2024-13-45'\r\nend",
+         u"'2024-13-45' is not a valid date w linii 2 na pozycji 8"},
     };
     for (const auto& p : przypadki) {
         TPelnyWlasny o = Nowy();

@@ -7,6 +7,7 @@
 #include "InstallPoprawki/Konfiguracja/LiniaKonfig.h"
 #include "InstallPoprawki/Silnik/DaneRejJX.h"
 #include "JXDane/FormyXMLCSV.h"
+#include "JXDane/KlasyDanych.h"
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/Wyjatki.h"
@@ -50,7 +51,10 @@ std::string Uzycie(std::string_view koniecLinii) {
     const std::string linie[] = {
         "Usage: JXDane konwertuj --klasa KLASA --z FORMA --do FORMA [options] INPUT OUTPUT",
         "       JXDane pokaz --klasa KLASA --z FORMA [options] INPUT",
+        "       JXDane klasy [KLASA]",
         "Converts stored data of the class KLASA between forms, or shows it as indented text.",
+        "klasy lists the classes the tool knows; with KLASA, that class's fields: number, name,",
+        "field kind and XML name.",
         "FORMA: tekst (the text form), bajty (the byte form), xml, csv (lists only); as input also",
         "konfig (a konfig.cfg, read as the installer reads it; --klasa is then not needed).",
         "  --identyfikator TEXT    the output begins with this type identifier (tekst, bajty)",
@@ -280,6 +284,23 @@ std::string Linie(const String& komunikat, std::string_view koniecLinii) {
 int JXDane(const std::vector<String>& p_Argumenty, std::ostream& p_Wyjscie, std::ostream& p_Bledy,
            std::string_view p_KoniecLinii) {
     ZnaneKlasy();
+    if (!p_Argumenty.empty() && p_Argumenty[0] == u"klasy") {
+        if (p_Argumenty.size() > 2) {
+            p_Bledy << "JXDane: klasy takes at most one KLASA" << p_KoniecLinii
+                    << Uzycie(p_KoniecLinii);
+            return KodZleWywolanieDanych;
+        }
+        if (p_Argumenty.size() == 1) {
+            WypiszKlasy(p_Wyjscie, p_KoniecLinii);
+        } else if (!WypiszPolaKlasy(p_Argumenty[1], p_Wyjscie, p_KoniecLinii)) {
+            p_Bledy << "JXDane: "
+                    << TekstNaUTF8(Format(u"Nieznana klasa danych: %s", {p_Argumenty[1]}))
+                    << p_KoniecLinii;
+            return KodZleWywolanieDanych;
+        }
+        p_Wyjscie.flush();
+        return KodDaneZapisane;
+    }
     TZadanie z;
     try {
         z = Rozbierz(p_Argumenty);
@@ -331,6 +352,11 @@ int JXDane(const std::vector<String>& p_Argumenty, std::ostream& p_Wyjscie, std:
         }
     } catch (const Exception& e) {
         p_Bledy << Linie(e.Message(), p_KoniecLinii);
+        // The stream's own words name no cause a user of the tool would know.
+        if (z.z == u"bajty" && e.Message().ends_with(u"Stream read error"))
+            p_Bledy << Linie(u"Dane w formie bajtowej są urwane albo uszkodzone: kończą się "
+                             u"przed końcem zapisanego obiektu.",
+                             p_KoniecLinii);
         return KodOdrzuconeDane;
     }
     return KodDaneZapisane;

@@ -11,7 +11,6 @@
 #include "TypyPolBazowe/Formy/Pliki/ZasobSkompilowany.h"
 #include "TypyPolBazowe/Formy/Tekst/TOdczytywaczTekstu.h"
 #include "TypyPolBazowe/Formy/Tekst/TZapisywaczTekstu.h"
-#include "TypyPolBazowe/Formy/XML/TOdczytywaczXML.h"
 #include "TypyPolBazowe/Formy/XML/TZapisywaczXML.h"
 #include "TypyPolBazowe/Obiekty/TObiektBazowy.h"
 
@@ -100,7 +99,9 @@ void TObiektBazowy::ZapiszWPliku(const String& p_NazwaPliku, const AnsiString& p
         if (forma == tzZasob) {
             plik = ZasobZDanymi(p_Identyfikator, dane);
         } else {
-            if (!p_Identyfikator.empty()) {
+            // Only the byte and text forms carry the identifier; an XML file begins with its
+            // declaration.
+            if (!p_Identyfikator.empty() && forma != tzXML) {
                 if (forma == tzBajty && !(p_TypZapisu & tzBezZnacznika))
                     plik = ZnacznikUTF8;
                 plik += p_Identyfikator;
@@ -131,6 +132,7 @@ void TObiektBazowy::WczytajZPliku(const String& p_NazwaPliku, const AnsiString& 
                                   int p_TypZapisu, const AnsiString&, TStream* p_Plik,
                                   int p_TypKodowania) {
     std::unique_ptr<TStrumienPlikuDanych> otwarty = OtworzGdyBrakStrumienia(p_NazwaPliku, p_Plik);
+    AnsiString tresc;
     try {
         SprawdzForme(p_TypZapisu);
         const int forma = Forma(p_TypZapisu);
@@ -139,7 +141,7 @@ void TObiektBazowy::WczytajZPliku(const String& p_NazwaPliku, const AnsiString& 
         bool osmiobitowe = false;
         if (forma == tzZasob) {
             dane = DaneZasobu(dane);
-        } else if (!p_Identyfikator.empty()) {
+        } else if (!p_Identyfikator.empty() && forma != tzXML) {
             if (forma == tzBajty) {
                 osmiobitowe = dane.substr(0, 3) != ZnacznikUTF8;
                 if (!osmiobitowe)
@@ -157,19 +159,20 @@ void TObiektBazowy::WczytajZPliku(const String& p_NazwaPliku, const AnsiString& 
             rozpakowane = RozpakujDane(dane);
             dane = rozpakowane;
         }
-        AnsiString tresc(dane);
-        TJXReadOnlyRawByteStream strumien(tresc);
-        if (forma == tzBajty) {
-            WczytajFormeBajtowa(strumien, osmiobitowe);
-        } else if (forma == tzXML) {
-            TOdczytywaczXML odczytywacz(strumien,
-                                        (p_TypZapisu & tzWierszowy) ? tzxWierszowy : tzxDomyslny,
-                                        static_cast<TTypKodowaniaXML>(p_TypKodowania));
-            odczytywacz.WczytajDokument(this);
-        } else {
-            WczytajTekstowoZeStrumienia(strumien);
+        tresc.assign(dane);
+        if (forma != tzXML) {
+            TJXReadOnlyRawByteStream strumien(tresc);
+            if (forma == tzBajty)
+                WczytajFormeBajtowa(strumien, osmiobitowe);
+            else
+                WczytajTekstowoZeStrumienia(strumien);
+            return;
         }
     } catch (const Exception& e) {
         throw JXException(Format(u"Błąd odczytu pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
     }
+    // XML reports its errors as the XML file operation does, with the position reached.
+    TJXReadOnlyRawByteStream strumien(tresc);
+    WczytajZPlikuXML(p_NazwaPliku, (p_TypZapisu & tzWierszowy) ? tzxWierszowy : tzxDomyslny,
+                     &strumien, static_cast<TTypKodowaniaXML>(p_TypKodowania));
 }

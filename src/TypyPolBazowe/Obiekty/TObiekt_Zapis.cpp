@@ -133,6 +133,7 @@ void TObiekt::WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) {
             continue;
         }
         p_Odczytywacz.OdczytywanoPole(pole);
+        p_Odczytywacz.MiejsceWartosci = parser.Miejsce();
         try {
             pole->WczytajTekstowo(p_Odczytywacz);
         } catch (const EJXParserError&) {
@@ -141,7 +142,7 @@ void TObiekt::WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) {
             throw;
         } catch (const Exception& e) {
             // A value the field refuses: where it stands in the text.
-            p_Odczytywacz.Blad(e.Message());
+            p_Odczytywacz.BladWartosci(e.Message());
         }
         UstawMaWartosc(nr, true);
     }

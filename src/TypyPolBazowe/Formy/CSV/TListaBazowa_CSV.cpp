@@ -3,15 +3,12 @@
 
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/Formy/CSV/TypyCSV.h"
 #include "TypyPolBazowe/Formy/Pliki/StrumienPlikuDanych.h"
 #include "TypyPolBazowe/Listy/TListaBazowa.h"
 #include "TypyPolBazowe/Obiekty/TObiekt.h"
 
 namespace {
-
-bool KluczLiczbowy(const TWartoscOznaczona& w) {
-    return w.Rodzaj == vtInteger || w.Rodzaj == vtInt64;
-}
 
 [[noreturn]] void BlednyTypIndeksu(const Char* gdzie) {
     throw JXException(Format(u"%s: Błędny typ indeksu", {gdzie}));
@@ -74,8 +71,8 @@ void TListaBazowa::ZapiszWPlikuCSV(const String& p_NazwaPliku, const TListaWarto
                 } else {
                     for (size_t k = 0; k < naglowek.size(); ++k) {
                         const TWartoscOznaczona& w = naglowek[k];
-                        if (KluczLiczbowy(w))
-                            pole(klasa->AliasXMLPolaNr(static_cast<NrPola>(w.Calkowita), &wzor),
+                        if (KluczLiczbowyCSV(w))
+                            pole(klasa->AliasXMLPolaNr(NrPolaCSV(wzor, w.Calkowita), &wzor),
                                  k == 0);
                         else if (w.JestKluczemTekstowym())
                             pole(w.JakoTekst(), k == 0);
@@ -92,14 +89,14 @@ void TListaBazowa::ZapiszWPlikuCSV(const String& p_NazwaPliku, const TListaWarto
                 if (p_KtorePola.empty()) {
                     int ostatnie = p_WszystkiePola ? najwyzsze : element.OstUzywanePole();
                     for (int k = 0; k <= ostatnie; ++k) {
-                        element.GetTekstowoDo(static_cast<NrPola>(k), tekstPola);
+                        element.GetTekstowoDo(NrPolaCSV(element, k), tekstPola);
                         pole(tekstPola, k == 0);
                     }
                 } else {
                     for (size_t k = 0; k < p_KtorePola.size(); ++k) {
                         const TWartoscOznaczona& w = p_KtorePola[k];
-                        if (KluczLiczbowy(w)) {
-                            element.GetTekstowoDo(static_cast<NrPola>(w.Calkowita), tekstPola);
+                        if (KluczLiczbowyCSV(w)) {
+                            element.GetTekstowoDo(NrPolaCSV(element, w.Calkowita), tekstPola);
                             pole(tekstPola, k == 0);
                         } else if (w.JestKluczemTekstowym())
                             pole(const_cast<TObiekt&>(element).GetTekstowoWgSciezki(w.JakoTekst()),

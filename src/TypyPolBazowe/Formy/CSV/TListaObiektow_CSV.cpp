@@ -4,15 +4,12 @@
 
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/Formy/CSV/TypyCSV.h"
 #include "TypyPolBazowe/Formy/Pliki/StrumienPlikuDanych.h"
 #include "TypyPolBazowe/Listy/TListaObiektow.h"
 #include "TypyPolBazowe/Obiekty/TObiekt.h"
 
 namespace {
-
-bool KluczLiczbowy(const TWartoscOznaczona& w) {
-    return w.Rodzaj == vtInteger || w.Rodzaj == vtInt64;
-}
 
 // Which bytes end a run of plain value bytes: the quote always, the separator and line breaks
 // outside quotes.
@@ -112,7 +109,7 @@ void TListaObiektow::WczytajZPlikuCSV(const String& p_NazwaPliku, const TListaWa
         wartosci.resize(naglowek.size());
         const int ostatnia = static_cast<int>(naglowek.size()) - 1;
         for (const TWartoscOznaczona& w : p_KtoreKolumny) {
-            if (KluczLiczbowy(w)) {
+            if (KluczLiczbowyCSV(w)) {
                 if (w.Calkowita <= ostatnia)
                     mapa.push_back(static_cast<int>(w.Calkowita));
                 else if (p_ZglosBrakKol)
@@ -135,7 +132,7 @@ void TListaObiektow::WczytajZPlikuCSV(const String& p_NazwaPliku, const TListaWa
         }
     } else {
         for (const TWartoscOznaczona& w : p_KtoreKolumny) {
-            if (!KluczLiczbowy(w))
+            if (!KluczLiczbowyCSV(w))
                 throw JXException(
                     Format(u"Błędne wywołanie %s.%s", {NazwaKlasy(), u"WczytajZPlikuCSV,Map"}));
             mapa.push_back(w.Calkowita < INT_MIN || w.Calkowita > INT_MAX
@@ -164,7 +161,7 @@ void TListaObiektow::WczytajZPlikuCSV(const String& p_NazwaPliku, const TListaWa
             const int ile = mapa.empty() ? ostatnia + 1 : static_cast<int>(mapa.size());
             for (int k = ile - 1; k >= 0; --k)
                 if (const String* w = wartosc(mapa.empty() ? k : mapa[static_cast<size_t>(k)]))
-                    element->SetTekstowo(static_cast<NrPola>(k), *w);
+                    element->SetTekstowo(NrPolaCSV(*element, k), *w);
             continue;
         }
         for (size_t k = p_KtorePola.size(); k-- > 0;) {
@@ -172,8 +169,8 @@ void TListaObiektow::WczytajZPlikuCSV(const String& p_NazwaPliku, const TListaWa
             if (!w)
                 continue;
             const TWartoscOznaczona& cel = p_KtorePola[k];
-            if (KluczLiczbowy(cel)) {
-                element->SetTekstowo(static_cast<NrPola>(cel.Calkowita), *w);
+            if (KluczLiczbowyCSV(cel)) {
+                element->SetTekstowo(NrPolaCSV(*element, cel.Calkowita), *w);
             } else if (cel.JestKluczemTekstowym()) {
                 NrPola nr;
                 TObiektBazowy* o = element->ObiektIPole(cel.JakoTekst(), nr, true);

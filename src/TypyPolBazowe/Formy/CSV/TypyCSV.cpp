@@ -1,6 +1,24 @@
 #include "TypyPolBazowe/Formy/CSV/TypyCSV.h"
 
+#include <cstdint>
+
+#include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
+#include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/Obiekty/TObiekt.h"
+#include "TypyPolBazowe/Wartosci/TWartoscOznaczona.h"
+
+bool KluczLiczbowyCSV(const TWartoscOznaczona& p_Klucz) {
+    return p_Klucz.Rodzaj == vtInteger || p_Klucz.Rodzaj == vtInt64;
+}
+
+NrPola NrPolaCSV(const TObiekt& p_Obiekt, int64_t p_Nr) {
+    if (p_Nr < INT16_MIN || p_Nr > INT16_MAX)
+        throw JXException(Format(u"%s: Błędny nr pola = %d w %s",
+                                 {p_Obiekt.NazwaKlasy(), static_cast<long long>(p_Nr),
+                                  p_Obiekt.DajSciezke()}));
+    return static_cast<NrPola>(p_Nr);
+}
 
 AnsiString TekstNaBajtyCSV(StringView p_Tekst, TTypKodowaniaCSV p_Kodowanie) {
     switch (p_Kodowanie) {

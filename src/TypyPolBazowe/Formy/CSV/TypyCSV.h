@@ -4,6 +4,10 @@
 #include <string_view>
 
 #include "JXFunkcje/Tekst.h"
+#include "TypyPolBazowe/Klasy/Klasy.h"
+
+class TObiekt;
+struct TWartoscOznaczona;
 
 // tkcDomyslny stands for tkcWin1250.
 enum TTypKodowaniaCSV : uint8_t { tkcDomyslny, tkcWin1250, tkcUTF8, tkcISO88592 };
@@ -17,3 +21,9 @@ void BajtyCSVNaTekst(std::string_view p_Bajty, TTypKodowaniaCSV p_Kodowanie, Str
 // The bytes of one field as written: between double quotes (inner ones doubled, a lone
 // carriage return made a line end) when they hold a line break, a quote or the separator.
 void DopiszPoleCSV(AnsiString& p_Wiersz, std::string_view p_Bajty, char p_Separator);
+
+// Whether a key of a column or field list names a field by its number.
+bool KluczLiczbowyCSV(const TWartoscOznaczona& p_Klucz);
+// A field number from a key or a column position. A number no field can have is refused
+// with the framework's error for a wrong field number rather than wrapped onto another field.
+NrPola NrPolaCSV(const TObiekt& p_Obiekt, int64_t p_Nr);

@@ -413,11 +413,22 @@ int64_t TJXParser::SourcePos() const {
     return FOrigin + static_cast<int64_t>(FTokenPtr);
 }
 
+TJXParser::TMiejsce TJXParser::Miejsce() const {
+    return {FSourceLine, SourcePos() - FLineStart};
+}
+
 String TJXParser::FormatErrStr(const String& AMessage) const {
+    const TMiejsce m = Miejsce();
     return Format(u"%s w linii %d na pozycji %d",
-                  {AMessage, FSourceLine, static_cast<long long>(SourcePos() - FLineStart)});
+                  {AMessage, m.Linia, static_cast<long long>(m.Pozycja)});
 }
 
 void TJXParser::Error(const String& AMessage) const {
     throw EJXParserError(FormatErrStr(AMessage));
+}
+
+void TJXParser::ErrorAt(const String& AMessage, const TMiejsce& p_Miejsce) const {
+    throw EJXParserError(Format(u"%s w linii %d na pozycji %d",
+                                {AMessage, p_Miejsce.Linia,
+                                 static_cast<long long>(p_Miejsce.Pozycja)}));
 }

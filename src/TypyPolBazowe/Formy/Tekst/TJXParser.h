@@ -53,7 +53,15 @@ public:
     // Offset of the token in the stream.
     int64_t SourcePos() const;
     int SourceLine() const { return FSourceLine; }
+    // Where the current token stands: its line and its characters from the line's start.
+    struct TMiejsce {
+        int Linia = 1;
+        int64_t Pozycja = 0;
+    };
+    TMiejsce Miejsce() const;
     [[noreturn]] void Error(const String& AMessage) const;
+    // An error about something read earlier, at the place it stood.
+    [[noreturn]] void ErrorAt(const String& AMessage, const TMiejsce& p_Miejsce) const;
     bool XMLMode() const { return FXMLMode; }
 
     // XML mode: raw reading right after the current token.

@@ -59,6 +59,11 @@ public:
     double CzytajZmienna();
     bool CzytajLogiczne();
     [[noreturn]] void Blad(const String& p_Komunikat) const { Parser.Error(p_Komunikat); }
+    // A value the field refuses once it is read: the error stands where the value began.
+    TJXParser::TMiejsce MiejsceWartosci;
+    [[noreturn]] void BladWartosci(const String& p_Komunikat) const {
+        Parser.ErrorAt(p_Komunikat, MiejsceWartosci);
+    }
 
     // The field of that name in the class, else of that former name (tunel then true); -1 for
     // none. Names met before are not looked up in the class again.

@@ -89,7 +89,7 @@ void TPoleCalkowitoliczbowe::WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) 
         if (bajty == 4)
             v = static_cast<uint32_t>(v);
         else if (bajty < 4 && (v < Minimum() || v > Maksimum()))
-            p_Odczytywacz.Blad(Format(u"za duża wartość: %d", {static_cast<long long>(v)}));
+            p_Odczytywacz.BladWartosci(Format(u"za duża wartość: %d", {static_cast<long long>(v)}));
         UstawLiczbe(v);
         return;
     }
@@ -97,7 +97,7 @@ void TPoleCalkowitoliczbowe::WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) 
     if (bajty == 4)
         v = static_cast<int32_t>(static_cast<uint32_t>(v));
     else if (v < Minimum() || v > Maksimum())
-        p_Odczytywacz.Blad(Format(u"za duża wartość: %d", {static_cast<long long>(v)}));
+        p_Odczytywacz.BladWartosci(Format(u"za duża wartość: %d", {static_cast<long long>(v)}));
     UstawLiczbe(v);
 }
 

@@ -28,14 +28,6 @@ AnsiString Liczba(int64_t n) {
     return AnsiString(b, static_cast<size_t>(w.ptr - b));
 }
 
-// The element name of a class: without its first letter and without leading "_".
-AnsiString NazwaZKlasy(const String& nazwaKlasy) {
-    String n = nazwaKlasy.size() > 1 ? nazwaKlasy.substr(1) : nazwaKlasy;
-    size_t od = 0;
-    while (od + 1 < n.size() && n[od] == u'_')
-        ++od;
-    return TekstNaUTF8(StringView(n).substr(od));
-}
 
 bool JestPolemWartosci(TKlasaTObiekt klasa, NrPola nr) {
     return klasa->NazwaPolaNr(nr) == NazwaPolaWartosci;
@@ -223,7 +215,7 @@ void TZapisywaczXML::ZapiszDokument(TObiektBazowy* p_Obiekt) {
     if (obiekt)
         nazwa = TekstNaUTF8(obiekt->KlasaObiektu()->AliasXMLPolaNr(-1, obiekt));
     if (nazwa.empty())
-        nazwa = NazwaZKlasy(p_Obiekt->NazwaKlasy());
+        nazwa = TekstNaUTF8(NazwaElementuZKlasy(p_Obiekt->NazwaKlasy()));
     if (!FPrefiksKorzenia.empty() && nazwa.find(':') == AnsiString::npos)
         nazwa = FPrefiksKorzenia + ":" + nazwa;
     if (obiekt)
@@ -622,4 +614,12 @@ void TZapisywaczXML::ZapiszListeKorzen(const TListaBazowa& p_Lista, const AnsiSt
     ZmniejszAkapit();
     NowaLinia();
     ZapiszTxt("</" + p_Nazwa + ">");
+}
+
+String NazwaElementuZKlasy(const String& p_NazwaKlasy) {
+    String n = p_NazwaKlasy.size() > 1 ? p_NazwaKlasy.substr(1) : p_NazwaKlasy;
+    size_t od = 0;
+    while (od + 1 < n.size() && n[od] == u'_')
+        ++od;
+    return n.substr(od);
 }

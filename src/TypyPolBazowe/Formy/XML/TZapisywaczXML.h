@@ -11,6 +11,10 @@ class TListaBazowa;
 class TPoleIntList;
 class TStringList;
 
+// The element name of a class without an XML name: without its first letter and without
+// leading "_".
+String NazwaElementuZKlasy(const String& p_NazwaKlasy);
+
 class TZapisywaczXML : public TZapisywaczTekstu {
 public:
     TZapisywaczXML(TStream& p_Strumien, TTypZapisuXML p_Typ = tzxDomyslny,
