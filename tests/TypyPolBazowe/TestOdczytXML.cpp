@@ -398,10 +398,11 @@ TEST_F(OdczytXMLPliki, FilesReadBackAndErrorsGiveThePositionInTheFile) {
 
     std::ofstream(std::filesystem::path(Plik("zly.xml")), std::ios::binary)
         << "<Pelny>\r\n<Tekst>abc</Tekst>\r\n<Calkowita>x</Calkowita></Pelny>";
+    // The position is the refused value's, not its end tag's.
     EXPECT_EQ(KomunikatBledu([&] { kopia->WczytajZPlikuXML(Plik("zly.xml")); }),
               u"Błąd odczytu pliku " + Plik("zly.xml") +
                   u":\rBłędna treść \"x\", spodziewany typ TPoleInteger podczas odczytu pola "
-                  u"\"Calkowita\" at 52 / 61 (85.2 %)");
+                  u"\"Calkowita\" at 40 / 61 (65.6 %)");
     std::ofstream(std::filesystem::path(Plik("pusty.xml")), std::ios::binary).flush();
     EXPECT_EQ(KomunikatBledu([&] { kopia->WczytajZPlikuXML(Plik("pusty.xml")); }),
               u"Błąd odczytu pliku " + Plik("pusty.xml") +

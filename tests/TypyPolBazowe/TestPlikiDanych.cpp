@@ -129,6 +129,10 @@ TEST_F(PlikiDanych, AnXmlFileCarriesNoIdentifierAndReportsWhereItsErrorIs) {
     EXPECT_EQ(blad.substr(0, 19 + b.size() + 2), u"Błąd odczytu pliku " + b + u":\r");
     // The position is the wrong value's, not the end of its element.
     EXPECT_NE(blad.find(u" at 40 / 45 ("), String::npos) << TekstNaUTF8(blad);
+    Zapisz("c.xml", "<?xml version=\"1.0\"?>\r\n<Pelny>\r\n<Calkowita>x</Calkowita>\r\n</Pelny>");
+    const String c = Plik("c.xml");
+    const String bladElementu = KomunikatBledu([&] { o.WczytajZPliku(c, "", 0x12); });
+    EXPECT_NE(bladElementu.find(u" at 43 / 66 ("), String::npos) << TekstNaUTF8(bladElementu);
 }
 
 TEST_F(PlikiDanych, XmlFileOperationsNameTheFileInTheirErrors) {

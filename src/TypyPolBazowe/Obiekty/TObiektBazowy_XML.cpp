@@ -46,7 +46,7 @@ void TObiektBazowy::WczytajZPlikuXML(const String& p_NazwaPliku, TTypZapisuXML p
         try {
             odczytywacz.WczytajDokument(this);
         } catch (...) {
-            pozycja = odczytywacz.Parser.SourcePos() - poczatek;
+            pozycja = odczytywacz.PozycjaBledu() - poczatek;
             throw;
         }
     } catch (const Exception& e) {

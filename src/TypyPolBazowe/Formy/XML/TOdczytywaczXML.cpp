@@ -440,6 +440,8 @@ void TOdczytywaczXML::CzytajPolePotomne(TObiekt* p_Obiekt, NrPola p_Nr, const An
     if (!obiekt) {
         String tekst;
         bool pusty = CzytajAtrybuty([](std::string_view, std::string_view) {});
+        // The text begins right after the start tag's ">".
+        const int64_t poczatekTekstu = Parser.SourcePos() + 1;
         bool potomne = !pusty && CzytajTrescElementu(p_Nazwa, pole, tekst);
         if (potomne) {
             pole->ZerujDane();
@@ -448,7 +450,12 @@ void TOdczytywaczXML::CzytajPolePotomne(TObiekt* p_Obiekt, NrPola p_Nr, const An
             // Repeated elements of a text field are its lines.
             pole->SetJakoString(pole->GetJakoString() + u"\r\n" + tekst);
         } else {
-            UstawWartosc(p_Obiekt, p_Nr, pole, tekst);
+            try {
+                UstawWartosc(p_Obiekt, p_Nr, pole, tekst);
+            } catch (...) {
+                FPozycjaBledu = poczatekTekstu;
+                throw;
+            }
         }
         return;
     }

@@ -27,8 +27,11 @@ public:
 
     // The whole document into p_Obiekt (locked and zeroed first).
     void WczytajDokument(TObiektBazowy* p_Obiekt);
+    // Where in the stream reading failed: the refused value's start, else the current token.
+    int64_t PozycjaBledu() const { return FPozycjaBledu >= 0 ? FPozycjaBledu : Parser.SourcePos(); }
 
 private:
+    int64_t FPozycjaBledu = -1;
     struct TRefListy {
         TListaBazowa* lista;
         int pozycja;
