@@ -49,6 +49,26 @@ TEST(JXWaliduj, ChecksEachLineOfTheInputAsItStands) {
               "21pl301010E0123456\tniepoprawny\n");
 }
 
+TEST(JXWaliduj, AsAFieldCleansTheTextFirst) {
+    struct {
+        std::vector<String> argumenty;
+        const char* wyjscie;
+    } przypadki[] = {
+        // Upper-cased and its blanks dropped, as the MRN field does; printed as given.
+        {{u"MRN", u"--jak-pole", u"21pl 301010 E0123456"}, "21pl 301010 E0123456\tpoprawny\n"},
+        {{u"MRN", u"21pl 301010 E0123456"}, "21pl 301010 E0123456\tniepoprawny\n"},
+        // The NIP field keeps digits and dashes only.
+        {{u"--jak-pole", u"NIP", u"NIP: 123-456-32-18"}, "NIP: 123-456-32-18\tpoprawny\n"},
+        {{u"NIP", u"NIP: 123-456-32-18"}, "NIP: 123-456-32-18\tniepoprawny\n"},
+        // The company field drops the characters a name may not hold.
+        {{u"Firma", u"--jak-pole", u"100%"}, "100%\tpoprawny\n"},
+        {{u"PESEL", u"--jak-pole", u"4405 1401 359"}, "4405 1401 359\tpoprawny\n"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(Uruchom(p.argumenty).wyjscie, p.wyjscie) << p.wyjscie;
+    EXPECT_NE(Uruchom({u"--help"}).wyjscie.find("--jak-pole"), std::string::npos);
+}
+
 TEST(JXWaliduj, CompanyNamesWithTheirReasons) {
     const TWynik w = Uruchom({u"Firma", u"JAXTEL", u"ABCDEFGHIJKLMNOPQRSTUVW", u"100%"});
     EXPECT_EQ(w.kod, 1);

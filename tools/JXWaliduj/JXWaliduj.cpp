@@ -5,6 +5,7 @@
 #include "JXFunkcje/DataCzas.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/TekstyPomocnicze.h"
+#include "JXKontrolki/Sprawdzenia/FiltrTekstuTypu.h"
 #include "JXKontrolki/Sprawdzenia/SprawdzNazweFirmy.h"
 #include "JXKontrolki/Sprawdzenia/SprawdzenieTypu.h"
 #include "JXKontrolki/Sprawdzenia/TTypDanych.h"
@@ -47,6 +48,8 @@ struct TZadanie {
     TTypDanych typ = tdBrak;
     TDateTime dataWaznosci = 0;
     bool mrn35 = false;
+    // Clean the text as an input field of the type does before its check.
+    bool jakPole = false;
     std::vector<String> teksty;
     bool pomoc = false;
 };
@@ -59,12 +62,15 @@ std::string Uzycie(std::string_view koniecLinii) {
         typy += TekstNaUTF8(NazwaTypuDanych(t).substr(2));
     }
     const std::string linie[] = {
-        "Usage: JXWaliduj TYP [--data RRRR-MM-DD] [--mrn35] [TEXT...]",
+        "Usage: JXWaliduj TYP [--data RRRR-MM-DD] [--mrn35] [--jak-pole] [TEXT...]",
         "Checks each TEXT, or each line of standard input (UTF-8), and prints it with a tab and",
         "\"poprawny\" or \"niepoprawny\" (for Firma also a tab and the reason).",
+        "Texts are checked exactly as given, unless --jak-pole says otherwise.",
         "TYP, in any letter case: " + typy,
         "  --data RRRR-MM-DD  validity date of WIT and WIP references",
         "  --mrn35            MRNs of 35 characters are allowed",
+        "  --jak-pole         first keep only the characters an input field of TYP keeps, upper-",
+        "                     cased where that field upper-cases them (the text printed is as given)",
         "  --                 what follows are texts, even when they begin with \"--\"",
         "Exit code: 0 every text valid, 1 some text invalid, 2 wrong command line.",
     };
@@ -108,6 +114,8 @@ TZadanie CzytajWywolanie(const std::vector<String>& argumenty) {
                 z.pomoc = true;
             } else if (a == u"--mrn35") {
                 z.mrn35 = true;
+            } else if (a == u"--jak-pole") {
+                z.jakPole = true;
             } else if (a == u"--data") {
                 if (i + 1 >= argumenty.size())
                     throw TZleWywolanie{"--data needs a date RRRR-MM-DD"};
@@ -138,10 +146,13 @@ public:
 
     void Sprawdz(const String& tekst) {
         String przyczyna;
+        const String sprawdzany =
+            FZadanie.jakPole ? TekstPoFiltrzeTypu(FZadanie.typ, tekst, FOpcje) : tekst;
         const bool poprawny =
             FZadanie.typ == tdFirma
-                ? SprawdzNazweFirmy(tekst, MaxDlugoscNazwyFirmy, przyczyna)
-                : PoprawnyTekstTypu(FZadanie.typ, tekst, FOpcje, FZadanie.mrn35 ? 35 : 0, false);
+                ? SprawdzNazweFirmy(sprawdzany, MaxDlugoscNazwyFirmy, przyczyna)
+                : PoprawnyTekstTypu(FZadanie.typ, sprawdzany, FOpcje, FZadanie.mrn35 ? 35 : 0,
+                                    false);
         FWszystkiePoprawne = FWszystkiePoprawne && poprawny;
         FWyjscie << TekstNaUTF8(tekst) << '\t' << (poprawny ? "poprawny" : "niepoprawny");
         if (!przyczyna.empty())

@@ -1,8 +1,10 @@
 #pragma once
-// JXWaliduj TYP [--data RRRR-MM-DD] [--mrn35] [TEXT...]: checks each TEXT, or without any each
-// line of the input (UTF-8, CR LF or LF), with the check of the data type TYP, and writes one
-// line per text: the text, a tab and "poprawny" or "niepoprawny" (for Firma also a tab and the
-// reason). Texts are checked exactly as given.
+// JXWaliduj TYP [--data RRRR-MM-DD] [--mrn35] [--jak-pole] [TEXT...]: checks each TEXT, or
+// without any each line of the input (UTF-8, CR LF or LF), with the check of the data type TYP,
+// and writes one line per text: the text, a tab and "poprawny" or "niepoprawny" (for Firma also
+// a tab and the reason). Texts are checked exactly as given; with --jak-pole they are first
+// cleaned as an input field of the type cleans them (its characters kept, upper-cased where it
+// does).
 #include <istream>
 #include <ostream>
 #include <string_view>
