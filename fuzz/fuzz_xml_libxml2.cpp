@@ -629,16 +629,24 @@ private:
         if (nr < 0)
             return;
         if (nr == TPelny::Wsk) {
+            // An element read again (an object field named twice) overrides what it had.
+            std::erase_if(wsk, [&](const auto& r) { return r.first == o; });
             if (!w.empty())
                 wsk.emplace_back(o, w);
+            else
+                Ustaw(o, nr, w);
             return;
         }
         Ustaw(o, nr, w);
     }
     static void Ustaw(TObiekt* o, NrPola nr, const std::string& w) {
-        if (w.empty())
-            return;
         TPole* pole = o->GetPola(nr);
+        if (w.empty()) {
+            // An empty value clears the field.
+            pole->ZerujDane();
+            o->SetMaWartosc(nr, false);
+            return;
+        }
         if (pole->JestKlasy(&TPoleBoolean::Klasa()))
             static_cast<TPoleBoolean*>(pole)->Wartosc = TPoleBoolean::TekstNaLogiczne(UTF8NaTekst(w));
         else
