@@ -218,8 +218,9 @@ TEST_F(CSVPliki, FilesThatAnotherReaderReadsAlike) {
 #ifdef _WIN32
     GTEST_SKIP() << "the other reader runs natively";
 #else
+    // A check without the other reader checks nothing: natively it is always there.
     if (std::system("python3 -c 'import csv' 2>/dev/null") != 0)
-        GTEST_SKIP() << "no python3";
+        FAIL() << "python3 is missing from the native build (scripts/setup installs it)";
     auto l = Lista({{u"a;b", u"c,d", u"e\"f", u"g\rh"}, {u"ż\ni", u"", u"\"", u"x\r\ny"}});
     struct Przypadek {
         char separator;

@@ -438,3 +438,65 @@ TEST(ParserXML, RawReadingAndHexadecimalData) {
     EXPECT_EQ(KomunikatBledu([&] { u.HexToBinary(); }),
               u"Nieprawidłowa wartość binarna w linii 1 na pozycji 1");
 }
+
+// Well-formed documents that every XML reader reads, each with the field values they give.
+TEST(OdczytXML, WellFormedDocumentsReadAsOtherReadersReadThem) {
+    struct Przypadek {
+        std::string xml;
+        NrPola pole;
+        String wartosc;
+    } przypadki[] = {
+        {"<Pelny><Tekst><![CDATA[a]b]]]]></Tekst></Pelny>", TPelny::Tekst, u"a]b]]"},
+        {"<Pelny><Tekst><![CDATA[]]]>x<![CDATA[]]]]]></Tekst></Pelny>", TPelny::Tekst, u"]x]]]"},
+        {"<Pelny><Tekst><![CDATA[&amp;&#65;<a>]]></Tekst></Pelny>", TPelny::Tekst, u"&amp;&#65;<a>"},
+        {"<?pi a?b?\?><Pelny><Tekst>a<?pi ?\?>b<?q?></Tekst></Pelny>", TPelny::Tekst, u"ab"},
+        {"<!-- a-b- --><Pelny><Tekst>a<!---x-y-->b</Tekst></Pelny>", TPelny::Tekst, u"ab"},
+        {"<!DOCTYPE Pelny [<!ENTITY e \"a]>b'\"> <!ENTITY f 'c\">]d'> <!-- it's ] -->\n"
+         "<?pi it's]?> <!ELEMENT Pelny ANY>]>\n<Pelny Tekst=\"x\"/>",
+         TPelny::Tekst, u"x"},
+        {"<Pelny\r\n\tTekst\t=\r\n'a\"b'\n Calkowita = \"5\"\t/>", TPelny::Tekst, u"a\"b"},
+        {"<Pelny><Tekst >a</Tekst\r\n\t></Pelny >", TPelny::Tekst, u"a"},
+        {"<Pelny TekstWide=\"&#x1F600;&#128512;\"/>", TPelny::TekstWide, u"\U0001F600\U0001F600"},
+        {"<Pelny><TekstWide>&#x1F600;</TekstWide></Pelny>", TPelny::TekstWide, u"\U0001F600"},
+        {"<Pelny><Tekst>a\r\nb\rc\nd&#13;&#10;e</Tekst></Pelny>", TPelny::Tekst, u"abcd\r\ne"},
+        // A tab in an attribute value is a blank, as XML has it; line breaks are not part of a
+        // value at all.
+        {"<Pelny Tekst=\"a\tb\r\nc&#9;d\"/>", TPelny::Tekst, u"a bc\td"},
+        {"<Pelny><Tekst>a\tb</Tekst></Pelny>", TPelny::Tekst, u"a\tb"},
+        // Without a declaration the document is UTF-8.
+        {"<Pelny Tekst=\"\xC5\x9B\"/>", TPelny::Tekst, u"ś"},
+        {"<?xml version=\"1.0\"?><Pelny Tekst=\"\xC5\x9B\"/>", TPelny::Tekst, u"ś"},
+        {"<?xml version='1.0' encoding = 'Windows-1250' standalone='yes' ?><Pelny Tekst='\x9C'/>",
+         TPelny::Tekst, u"ś"},
+    };
+    for (const Przypadek& p : przypadki) {
+        Wlasny<TPelny> o(new TPelny());
+        ASSERT_NO_THROW(o->WczytajZeStringuXML(p.xml)) << p.xml;
+        EXPECT_EQ(o->GetTekstowo(p.pole), p.wartosc) << p.xml;
+    }
+}
+
+// Text directly after the start tag is the element text whole, nested markup included; text
+// after child elements is gathered around them.
+TEST(OdczytXML, TheElementTextTakesTheWholeContent) {
+    struct Przypadek {
+        const char* xml;
+        const Char* wartosc;
+        const Char* uwagi;
+    } przypadki[] = {
+        {"<OpisXML>a <b x='1'>c</b> &amp; <i/>d</OpisXML>", u"a <b x='1'>c</b> & <i/>d", u""},
+        {"<OpisXML>a<!-- c --><?p q?><![CDATA[<x>]]></OpisXML >", u"a<!-- c --><?p q?><![CDATA[<x>]]>",
+         u""},
+        {"<OpisXML>a<Uwagi>u</Uwagi><OpisXML>b</OpisXML></OpisXML>",
+         u"a<Uwagi>u</Uwagi><OpisXML>b</OpisXML>", u""},
+        {"<OpisXML>\r\n<Uwagi>u</Uwagi>t</OpisXML>", u"t", u"u"},
+        {"<OpisXML><Uwagi>u</Uwagi>t<x/>v</OpisXML>", u"tv", u"u"},
+    };
+    for (const Przypadek& p : przypadki) {
+        auto o = Czytaj<TOpisXML>(p.xml);
+        EXPECT_EQ(o->GetTekstPola(TOpisXML::Wartosc), p.wartosc) << p.xml;
+        EXPECT_EQ(o->GetTekstPola(TOpisXML::Uwagi), p.uwagi) << p.xml;
+    }
+    EXPECT_EQ(BladCzytania<TOpisXML>("<OpisXML>a<b></OpisXML>"),
+              u"Spodziewany symbol b w linii 1 na pozycji 22");
+}

@@ -35,10 +35,19 @@ std::string Tresc(const std::string& xml) {
     return xml.substr(xml.find("?>\r\n") + 4);
 }
 
+// The native build always has libxml2 (scripts/setup installs it): a check without it checks
+// nothing, so there it fails; the Windows builds have none.
+const char BrakParseraXML[] = "libxml2 is missing from the native build (scripts/setup installs "
+                              "libxml2-dev)";
+
 // What libxml2 sees, where the build has it.
 void SprawdzObraz(const std::string& xml, const std::string& oczekiwany) {
     if (JestParserXML()) {
         EXPECT_EQ(ObrazXML(xml), oczekiwany);
+    } else {
+#ifndef _WIN32
+        ADD_FAILURE() << BrakParseraXML;
+#endif
     }
 }
 
@@ -302,8 +311,13 @@ TEST(ZapisXML, TaggedValueListsHaveNoXmlForm) {
 }
 
 TEST(ZapisXML, RandomTreesAreWellFormedInEveryKindAndEncoding) {
-    if (!JestParserXML())
+    if (!JestParserXML()) {
+#ifdef _WIN32
         GTEST_SKIP() << "no XML parser in this build";
+#else
+        FAIL() << BrakParseraXML;
+#endif
+    }
     for (unsigned ziarno = 1; ziarno <= 20; ++ziarno) {
         TLosoweDrzewo los(ziarno);
         los.ZParametrami = false;

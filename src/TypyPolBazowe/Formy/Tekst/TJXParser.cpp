@@ -145,22 +145,25 @@ void TJXParser::CzytajTekst(size_t& p) {
 }
 
 void TJXParser::CzytajWartoscXML(size_t& p, int cudzyslow) {
-    // Line breaks inside a value are not part of it.
+    // Line breaks inside a value are not part of it; a tab is a blank there, as in every XML
+    // reader (a tab of the value itself is written as a character reference).
     FTekst.clear();
     FToken = toString;
     for (;;) {
         size_t od = p;
         while (p < FSourceEnd && FBuffer[p] != cudzyslow && FBuffer[p] != '\r' &&
-               FBuffer[p] != '\n')
+               FBuffer[p] != '\n' && FBuffer[p] != '\t')
             ++p;
         FTekst.append(FBuffer.data() + od, p - od);
         int c = Znak(p);
         if (c < 0)
             KoniecPliku();
         // The run stopped at the end of the buffer: the byte read in after it is the value's.
-        if (c != cudzyslow && c != '\r' && c != '\n')
+        if (c != cudzyslow && c != '\r' && c != '\n' && c != '\t')
             continue;
         Przesun(p, c);
+        if (c == '\t')
+            FTekst.push_back(' ');
         if (c == cudzyslow)
             return;
     }
@@ -195,10 +198,17 @@ bool TJXParser::ReadTextUpTo(std::string_view Delimiter) {
             return false;
         }
         if (c == pierwszy) {
+            // The rest of the delimiter is looked at without consuming it: on a mismatch the
+            // next byte is taken again, as it may start the delimiter itself ("]]]>", "??>").
             size_t k = 1;
-            while (k < Delimiter.size() && Znak(p += 1) == static_cast<unsigned char>(Delimiter[k]))
+            while (k < Delimiter.size()) {
+                size_t q = p + k;
+                int z = Znak(q);
+                p = q - k;
+                if (z != static_cast<unsigned char>(Delimiter[k]))
+                    break;
                 ++k;
-            p -= k - 1;
+            }
             if (k == Delimiter.size()) {
                 FSourcePtr = FTokenPtr = p;
                 return true;

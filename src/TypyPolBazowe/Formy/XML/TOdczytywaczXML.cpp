@@ -233,6 +233,24 @@ bool TOdczytywaczXML::CzytajDeklaracje(String* p_CDATA, const TPole* p_Pole) {
                 cudzyslow = 0;
         } else if (c == '"' || c == '\'') {
             cudzyslow = c;
+        } else if (c == '<' && glebokosc > 0) {
+            // Comments and processing instructions of the internal subset may hold quotes
+            // and brackets of their own.
+            c = Parser.ReadNextChar();
+            if (c == '?') {
+                Parser.SkipTextUpTo("?>");
+            } else if (c == '!') {
+                c = Parser.ReadNextChar();
+                if (c == '-') {
+                    if (Parser.ReadNextChar() != '-')
+                        Blad(u"Nieprawidłowy komentarz");
+                    Parser.SkipTextUpTo("-->");
+                } else if (c == '"' || c == '\'') {
+                    cudzyslow = c;
+                }
+            } else if (c == '"' || c == '\'') {
+                cudzyslow = c;
+            }
         } else if (c == '[') {
             ++glebokosc;
         } else if (c == ']') {
@@ -350,9 +368,17 @@ void TOdczytywaczXML::CzytajElementObiektu(TObiekt* p_Obiekt, const AnsiString& 
     TPole* poleWartosci = nrWartosci >= 0 ? p_Obiekt->GetPola(nrWartosci) : nullptr;
     String tekst;
     TPole* ostatnie = nullptr;
-    for (;;) {
+    for (bool pierwszy = true;; pierwszy = false) {
         if (!Parser.ReadTextUpTo("<"))
             Blad(u"Nieoczekiwany koniec pliku");
+        if (pierwszy && poleWartosci &&
+            Parser.TokenString().find_first_not_of(" \t\r\n") != std::string_view::npos) {
+            // Text right after the start tag is the element text, all of the content.
+            std::string surowa(Parser.TokenString());
+            CzytajTrescSurowa(p_Nazwa, surowa);
+            tekst = Dekoduj(surowa, poleWartosci);
+            break;
+        }
         if (poleWartosci && !Parser.TokenString().empty())
             tekst += Dekoduj(Parser.TokenString(), poleWartosci);
         Parser.NextToken();
@@ -390,6 +416,73 @@ void TOdczytywaczXML::CzytajElementObiektu(TObiekt* p_Obiekt, const AnsiString& 
     }
     if (!tekst.empty())
         UstawWartosc(p_Obiekt, nrWartosci, poleWartosci, tekst);
+}
+
+void TOdczytywaczXML::CzytajTrescSurowa(const AnsiString& p_Nazwa, std::string& p_Bajty) {
+    auto dopisz = [&](const char* poczatek, const char* koniec) {
+        if (!Parser.ReadTextUpTo(koniec))
+            Blad(u"Nieoczekiwany koniec pliku");
+        p_Bajty.append(poczatek).append(Parser.TokenString()).append(koniec);
+        Parser.SkipTextUpTo(koniec);
+    };
+    std::vector<std::string> otwarte;
+    for (;;) {
+        Parser.ReadNextChar();
+        int c = Parser.ReadNextChar();
+        if (c == '/') {
+            if (!Parser.ReadTextUpTo(">"))
+                Blad(u"Nieoczekiwany koniec pliku");
+            std::string_view nazwa = Parser.TokenString();
+            nazwa = nazwa.substr(0, nazwa.find_last_not_of(" \t\r\n") + 1);
+            const std::string_view oczekiwana = otwarte.empty() ? p_Nazwa : otwarte.back();
+            if (nazwa != oczekiwana)
+                Blad(Format(u"Spodziewany symbol %s", {NazwaJakoTekst(oczekiwana)}));
+            if (otwarte.empty()) {
+                Parser.SkipTextUpTo(">");
+                return;
+            }
+            p_Bajty.append("</").append(Parser.TokenString()).append(">");
+            Parser.SkipTextUpTo(">");
+            otwarte.pop_back();
+        } else if (c == '?') {
+            dopisz("<?", "?>");
+        } else if (c == '!') {
+            c = Parser.ReadNextChar();
+            if (c == '-' && Parser.ReadNextChar() == '-') {
+                dopisz("<!--", "-->");
+            } else if (c == '[') {
+                for (const char* z = "CDATA["; *z; ++z)
+                    if (Parser.ReadNextChar() != static_cast<unsigned char>(*z))
+                        Blad(u"Nieprawidłowa sekcja CDATA");
+                dopisz("<![CDATA[", "]]>");
+            } else {
+                Blad(u"Nieprawidłowy komentarz");
+            }
+        } else {
+            // A start tag up to its ">": a quoted value may hold one.
+            const size_t od = p_Bajty.size();
+            p_Bajty.push_back('<');
+            for (int cudzyslow = 0;; c = Parser.ReadNextChar()) {
+                if (c < 0)
+                    Blad(u"Nieoczekiwany koniec pliku");
+                p_Bajty.push_back(static_cast<char>(c));
+                if (cudzyslow) {
+                    if (c == cudzyslow)
+                        cudzyslow = 0;
+                } else if (c == '"' || c == '\'') {
+                    cudzyslow = c;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            std::string_view znacznik = std::string_view(p_Bajty).substr(od + 1);
+            if (znacznik.size() < 2 || znacznik[znacznik.size() - 2] != '/')
+                otwarte.emplace_back(znacznik.substr(0, znacznik.find_first_of(" \t\r\n/>")));
+        }
+        if (!Parser.ReadTextUpTo("<"))
+            Blad(u"Nieoczekiwany koniec pliku");
+        p_Bajty.append(Parser.TokenString());
+    }
 }
 
 void TOdczytywaczXML::CzytajAtrybut(TObiekt* p_Obiekt, std::string_view p_Nazwa,

@@ -57,6 +57,9 @@ private:
     void CzytajElementObiektu(TObiekt* p_Obiekt, const AnsiString& p_Nazwa);
     void CzytajElementListy(TListaBazowa* p_Lista, const AnsiString& p_Nazwa);
     void CzytajElementZListy(TListaBazowa* p_Lista, const AnsiString& p_Nazwa);
+    // The rest of an element's content as it stands, nested markup included, up to its end
+    // tag (read too), added to p_Bajty.
+    void CzytajTrescSurowa(const AnsiString& p_Nazwa, std::string& p_Bajty);
     void CzytajAtrybut(TObiekt* p_Obiekt, std::string_view p_Nazwa, std::string_view p_Wartosc);
     void CzytajPolePotomne(TObiekt* p_Obiekt, NrPola p_Nr, const AnsiString& p_Nazwa);
     // The element's text (CDATA included) after its start tag; true when it had child
