@@ -79,6 +79,8 @@ public:
     // Whether the control shows its parent's background through itself, so that it must be
     // repainted when that background changes.
     virtual bool ShowsParentBackground() const { return false; }
+    // An Alt+character on the control's form; true when the control took it as its accelerator.
+    virtual bool OnMnemonic(Char) { return false; }
 
 protected:
     Control() = default;

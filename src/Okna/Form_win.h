@@ -78,6 +78,10 @@ public:
     void SetCursor(HCURSOR cursor);
     HCURSOR Cursor() const { return FCursor; }
 
+    // Offered to the visible, enabled controls in the order of their making, children after
+    // their parent.
+    bool PreviewMnemonic(WPARAM ch) override;
+
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp) override;

@@ -49,6 +49,9 @@ public:
     void SetName(const String& name) { FName = name; }
     // A form with key preview sees a key before the focused control does: true consumes it.
     virtual bool PreviewKeyDown(WPARAM) { return false; }
+    // A character typed with Alt (WM_SYSCHAR): a form gives it to the control whose caption marks
+    // it as its accelerator; true when one took it.
+    virtual bool PreviewMnemonic(WPARAM) { return false; }
 
     // The colour the children stand on, a brush of it, and the font a child takes when it has
     // none of its own.

@@ -1,6 +1,6 @@
 // The extended edit: its satellites and their places, stepping numbers and times, the change
 // handling, the neighbour chain through the action button, the font table, the suggestion's
-// painting and the password kept from other threads.
+// painting, the password kept from other threads, and the description's accelerator.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -316,4 +316,79 @@ TEST(ExtEditNaUkrytejFormie, HiddenBeforeTheFormIsShownItsSatellitesAreHiddenToo
     forma.Show();
     EXPECT_TRUE(IsWindowVisible(e.PrzyciskAkcji()->Handle()));
     EXPECT_TRUE(IsWindowVisible(e.Opis()->Handle()));
+}
+
+namespace {
+
+// A character typed with Alt held, through the thread's message loop: the key goes down at the
+// focused control and the keyboard's translation makes the character of it.
+void NacisnijZAlt(UINT vk) {
+    BYTE stan[256];
+    GetKeyboardState(stan);
+    stan[VK_MENU] = 0x80;
+    SetKeyboardState(stan);
+    const LPARAM l = 1 | (LPARAM(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16) | (LPARAM(1) << 29);
+    PostMessageW(GetFocus(), WM_SYSKEYDOWN, vk, l);
+    HandlePendingMessages();
+    stan[VK_MENU] = 0;
+    SetKeyboardState(stan);
+}
+
+} // namespace
+
+// A description shows "&" as its accelerator: Alt with that letter, in either case, and a click
+// on the label put the caret into the field it describes; a disabled field takes neither.
+TEST_F(ExtEdit, ADescriptionsAcceleratorAndAClickOnItFocusItsField) {
+    TJXExtEdit data, godzina, ilosc, inne;
+    Utworz(data, {200, 20, 100, 21});
+    Utworz(godzina, {200, 50, 100, 21});
+    Utworz(ilosc, {200, 80, 100, 21});
+    Utworz(inne, {200, 110, 100, 21});
+    data.SetOpisTekst(u"&Data:");
+    godzina.SetOpisTekst(u"Go&dzina && minuta:");
+    ilosc.SetOpisTekst(u"&Ilość:");
+    inne.SetOpisTekst(u"Inne:");
+    // The accelerator's "&" takes no room: the label is as wide as the text without it.
+    TJXExtEdit bez;
+    Utworz(bez, {200, 140, 100, 21});
+    bez.SetOpisTekst(u"Data:");
+    EXPECT_EQ(PlaceOf(data.Opis()->Handle()).Width, PlaceOf(bez.Opis()->Handle()).Width);
+
+    SetForegroundWindow(Okno.Handle());
+    const struct {
+        UINT vk;
+        TJXExtEdit* cel; // nullptr: the focus stays
+    } przypadki[] = {{'D', &data}, {'I', &ilosc}, {'X', nullptr}, {'M', nullptr}};
+    for (const auto& p : przypadki) {
+        inne.Focus();
+        HandlePendingMessages();
+        ASSERT_EQ(GetFocus(), inne.Handle());
+        NacisnijZAlt(p.vk);
+        EXPECT_EQ(GetFocus(), p.cel ? p.cel->Handle() : inne.Handle()) << char(p.vk);
+    }
+    // The first matching accelerator wins: "Go&dzina" only once "&Data" cannot take it.
+    data.SetEnabled(false);
+    inne.Focus();
+    NacisnijZAlt('D');
+    EXPECT_EQ(GetFocus(), godzina.Handle());
+    data.SetEnabled(true);
+
+    // A lower-case character, as the keyboard gives it without Shift.
+    inne.Focus();
+    PostMessageW(inne.Handle(), WM_SYSCHAR, u'i', 1 | (LPARAM(1) << 29));
+    HandlePendingMessages();
+    EXPECT_EQ(GetFocus(), ilosc.Handle());
+
+    // A click on a description, posted where the user clicks: at the window under the point.
+    inne.Focus();
+    const Bounds opis = PlaceOf(godzina.Opis()->Handle());
+    POINT p = {opis.Left + 2, opis.Top + opis.Height / 2};
+    ClientToScreen(Okno.Handle(), &p);
+    HWND pod = WindowFromPoint(p);
+    EXPECT_EQ(pod, godzina.Opis()->Handle());
+    ScreenToClient(pod, &p);
+    PostMessageW(pod, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    PostMessageW(pod, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    HandlePendingMessages();
+    EXPECT_EQ(GetFocus(), godzina.Handle());
 }
