@@ -300,7 +300,7 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         }
         break;
     case WM_CLOSE:
-        if (OnCloseQuery && !OnCloseQuery())
+        if (!CloseQuery())
             return 0;
         RaiseClose();
         if (FModal) {

@@ -232,14 +232,24 @@ void TJXForm::Loaded() {
     PokazPodpowiedzi();
 }
 
+namespace {
+
+// The hint of a button of either kind that has none yet.
+void DajPodpowiedz(Control* p_Przycisk, const String& p_Podpowiedz) {
+    if (auto* b = dynamic_cast<TJXBitBtn*>(p_Przycisk); b && b->Hint().empty())
+        b->SetHint(p_Podpowiedz);
+    else if (auto* b = dynamic_cast<Button*>(p_Przycisk); b && b->Hint().empty())
+        b->SetHint(p_Podpowiedz);
+}
+
+} // namespace
+
 void TJXForm::PokazPodpowiedzi() {
     Control* ok = ZnajdzKontrolke(u"butOk");
     if (!ok)
         ok = ZnajdzKontrolke(u"butZamknij");
-    if (auto* b = dynamic_cast<TJXBitBtn*>(ok); b && b->Hint().empty())
-        b->SetHint(u"Shift+Enter");
-    if (auto* b = dynamic_cast<TJXBitBtn*>(ZnajdzKontrolke(u"butAnuluj")); b && b->Hint().empty())
-        b->SetHint(u"Esc");
+    DajPodpowiedz(ok, u"Shift+Enter");
+    DajPodpowiedz(ZnajdzKontrolke(u"butAnuluj"), u"Esc");
 }
 
 Control* TJXForm::ZnajdzKontrolke(const String& p_Nazwa) const {
@@ -259,6 +269,10 @@ bool TJXForm::DoShow() {
         return false;
     }
     return true;
+}
+
+bool TJXForm::CloseQuery() {
+    return !FTrwaZamykanie && TJXFormBazowe::CloseQuery();
 }
 
 void TJXForm::DoClose() {
@@ -390,6 +404,9 @@ LRESULT TJXForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ACTIVATE: {
         const bool przywrocono = ObsluzAktywacje(wp);
         const LRESULT r = przywrocono ? 0 : TJXFormBazowe::WndProc(msg, wp, lp);
+        // Only the remembered grid control gets the focus back.
+        if (LOWORD(wp) == WA_INACTIVE)
+            ClearActiveControl();
         if (LOWORD(wp) != WA_INACTIVE && OnEveryActivate)
             OnEveryActivate();
         return r;
