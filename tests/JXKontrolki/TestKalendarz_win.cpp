@@ -14,6 +14,7 @@
 #include "JXFunkcje/StrefaCzasowa_win.h"
 #include "JXKontrolki/EdycjaRozszerzona/Kalendarz_win.h"
 #include "JXKontrolki/Kontrolki/JXMessageDlg_win.h"
+#include "JXKontrolki/Kontrolki/StartBiblioteki_win.h"
 #include "OknoTestowe_win.h"
 #include "UruchomPomocnika_win.h"
 #include "ZapisKomunikatow_win.h"
@@ -125,6 +126,22 @@ TEST(Kalendarz, TheHeaderLetsAClickOnTheMonthThroughAndDragsElsewhere) {
     EXPECT_EQ(test(m.Left + 2, m.Top + 2), HTCLIENT);
     EXPECT_EQ(test(m.Right() + 2, 3), HTCAPTION);
     EXPECT_TRUE(okno.Naglowek.DajKodNaglowka().empty());
+
+    // The finger over the month, and only there: the window keeps no cursor of its own.
+    StartBibliotekiKontrolek();
+    ASSERT_NE(KursorBiblioteki(crPalec), nullptr);
+    auto kursor = [&](HWND pod, int x, int y) {
+        POINT p = {x, y};
+        ClientToScreen(okno.Handle(), &p);
+        SetCursorPos(p.x, p.y);
+        SendMessageW(pod, WM_SETCURSOR, reinterpret_cast<WPARAM>(pod),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor();
+    };
+    EXPECT_EQ(kursor(okno.Handle(), m.Left + 2, m.Top + 2), KursorBiblioteki(crPalec));
+    EXPECT_EQ(okno.Cursor(), nullptr);
+    const Bounds ok = okno.butOk.GetBounds();
+    EXPECT_NE(kursor(okno.butOk.Handle(), ok.Left + 5, ok.Top + 5), KursorBiblioteki(crPalec));
 }
 
 namespace {

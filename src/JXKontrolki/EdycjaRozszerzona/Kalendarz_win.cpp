@@ -267,7 +267,7 @@ LRESULT TOknoKalendarza::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
             GetCursorPos(&p);
             ScreenToClient(Handle(), &p);
             if (HCURSOR k = KursorBiblioteki(crPalec); k && NadMiesiacem(p)) {
-                SetCursor(k);
+                ::SetCursor(k);
                 return TRUE;
             }
         }
