@@ -392,3 +392,57 @@ TEST_F(ExtEdit, ADescriptionsAcceleratorAndAClickOnItFocusItsField) {
     HandlePendingMessages();
     EXPECT_EQ(GetFocus(), godzina.Handle());
 }
+
+// A satellite made anew stands at the default gap and side, whatever was set before it existed.
+TEST_F(ExtEdit, ANewSatelliteStandsAtItsDefaultGap) {
+    const TOpcjaJXExtEdit opcje[] = {opPrzyciskWyboru, opPrzyciskAkcji, opOpis, opKomentarz};
+    for (TOpcjaJXExtEdit o : opcje) {
+        TJXExtEdit e;
+        Utworz(e, {200, 100, 100, 21});
+        e.SetPrzyciskWyboruOdstep(10);
+        e.SetPrzyciskAkcjiOdstep(10);
+        e.SetOpisOdstep(10);
+        e.SetOpisPozycja(opGora);
+        e.SetKomentarzOdstep(10);
+        e.SetKomentarzPozycja(kpDol);
+        e.SetOpcje(Opcja(o));
+        if (o == opOpis || o == opKomentarz)
+            (o == opOpis ? e.SetOpisTekst(u"Opis:") : e.SetKomentarzTekst(u"szt."));
+        const Bounds pole = PlaceOf(e.Handle());
+        switch (o) {
+        case opPrzyciskWyboru:
+            EXPECT_EQ(PlaceOf(e.PrzyciskWyboru()->Handle()).Left, pole.Right() + 4);
+            break;
+        case opPrzyciskAkcji:
+            EXPECT_EQ(PlaceOf(e.PrzyciskAkcji()->Handle()).Left, pole.Right() + 4);
+            break;
+        case opOpis:
+            EXPECT_EQ(e.OpisPozycja(), opLewo);
+            EXPECT_EQ(PlaceOf(e.Opis()->Handle()).Right(), pole.Left - 4);
+            break;
+        case opKomentarz:
+            EXPECT_EQ(e.KomentarzPozycja(), kpPrawo);
+            EXPECT_EQ(PlaceOf(e.Komentarz()->Handle()).Left, pole.Right() + 4);
+            break;
+        }
+    }
+}
+
+// A change of the data type restores the look: the cursor over the field is the edit's own again.
+TEST_F(ExtEdit, ATypeChangeBringsBackTheDefaultCursor) {
+    TJXExtEdit e;
+    Utworz(e, {200, 100, 100, 21});
+    HCURSOR reka = LoadCursorW(nullptr, IDC_HAND);
+    HCURSOR kreska = LoadCursorW(nullptr, IDC_IBEAM);
+    // What the mouse over the field shows.
+    auto kursor = [&] {
+        SendMessageW(e.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(e.Handle()),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor();
+    };
+    e.SetCursor(reka);
+    EXPECT_EQ(kursor(), reka);
+    e.OpcjeWalidacji.SetTypDanych(tdInt);
+    EXPECT_EQ(e.Cursor(), nullptr);
+    EXPECT_EQ(kursor(), kreska);
+}

@@ -15,6 +15,8 @@ void TJXExtEdit::SetOpcje(TOpcjeJXExtEdit p_Opcje) {
     if (!(FOpcje & Opcja(opPrzyciskWyboru))) {
         delete std::exchange(FPrzyciskWyboru, nullptr);
     } else if (!FPrzyciskWyboru) {
+        // A new satellite stands at its default gap, whatever the last one had.
+        FPrzyciskWyboruOdstep = 4;
         FPrzyciskWyboru = new TExtSpinButton;
         FPrzyciskWyboru->Create(Parent());
         FPrzyciskWyboru->OnUpClick = [this](Control& s) { PrzyciskWyboruUpClick(s); };
@@ -38,6 +40,8 @@ void TJXExtEdit::SetOpcje(TOpcjeJXExtEdit p_Opcje) {
     if (!(FOpcje & Opcja(opOpis))) {
         delete std::exchange(FOpis, nullptr);
     } else if (!FOpis) {
+        FOpisPoz = opLewo;
+        FOpisOdstep = 4;
         FOpis = new TOpisLabel;
         FOpis->Create(Parent(), this);
         FOpis->PoZmianieRozmiaru = [this] { UstawPozycjeOpisu(FOpisPoz); };
@@ -49,6 +53,8 @@ void TJXExtEdit::SetOpcje(TOpcjeJXExtEdit p_Opcje) {
     if (!(FOpcje & Opcja(opKomentarz))) {
         delete std::exchange(FKomentarz, nullptr);
     } else if (!FKomentarz) {
+        FKomentarzPoz = kpPrawo;
+        FKomentarzOdstep = 4;
         FKomentarz = new TKomentarzLabel;
         FKomentarz->Create(Parent());
         FKomentarz->PoZmianieRozmiaru = [this] { UstawPozycjeKomentarza(FKomentarzPoz); };
@@ -60,6 +66,7 @@ void TJXExtEdit::SetOpcje(TOpcjeJXExtEdit p_Opcje) {
 }
 
 void TJXExtEdit::UtworzPrzyciskAkcji() {
+    FPrzyciskAKOdstep = 4;
     FPrzyciskAK = new TExtButton;
     FPrzyciskAK->Create(Parent(), this);
     FPrzyciskAK->OnClick = [this](Control& s) { PrzyciskAKClick(s); };
