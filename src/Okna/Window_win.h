@@ -47,6 +47,10 @@ public:
     // looks for); empty unless given.
     const String& Name() const { return FName; }
     void SetName(const String& name) { FName = name; }
+    // The component that made this one and owns it (an edit its buttons and labels), named in
+    // its path between the form and this one; nullptr: the form itself.
+    Window* OwnerComponent() const { return FOwnerComponent; }
+    void SetOwnerComponent(Window* owner) { FOwnerComponent = owner; }
     // A form with key preview sees a key before the focused control does: true consumes it.
     virtual bool PreviewKeyDown(WPARAM) { return false; }
     // A character typed with Alt (WM_SYSCHAR): a form gives it to the control whose caption marks
@@ -93,6 +97,7 @@ protected:
 
 private:
     String FName;
+    Window* FOwnerComponent = nullptr;
     Control* ChildFromHandle(HWND hwnd) const;
     void LayOutChildren();
 

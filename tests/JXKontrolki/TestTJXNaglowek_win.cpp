@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "JXKontrolki/EdycjaRozszerzona/TJXExtEdit_win.h"
 #include "JXKontrolki/Formularze/LogoFirmy_win.h"
 #include "JXKontrolki/Formularze/TJXForm_win.h"
 #include "JXKontrolki/Formularze/TJXNaglowek_win.h"
@@ -416,4 +417,41 @@ TEST_F(Naglowek, TheCuesRepaintEveryButtonButNoOtherControl) {
     EXPECT_TRUE(GetUpdateRect(przycisk.Handle(), nullptr, FALSE));
     EXPECT_FALSE(GetUpdateRect(pole.Handle(), nullptr, FALSE));
     HandlePendingMessages();
+}
+
+// The path of an extended edit's satellite names the edit that owns it, under the crosshair and
+// for F1 alike.
+TEST(NaglowekFormy, TheSatellitesOfAnEditAreFoundThroughItsPath) {
+    FormaZCelem f;
+    TJXExtEdit godzina;
+    TJXMaskEditArgs a = ArgsOn<TJXMaskEditArgs>(f.forma, {200, 80, 70, 21});
+    a.Name = u"edGodzina";
+    godzina.Create(a);
+    godzina.OpcjeWalidacji.SetTypDanych(tdGodzina);
+    godzina.SetOpcje(Opcja(opPrzyciskWyboru) | Opcja(opPrzyciskAkcji) | Opcja(opOpis));
+    godzina.SetOpisTekst(u"Godzina:");
+    HandlePendingMessages();
+    HWND h = f.forma.Handle();
+    const struct {
+        Control* satelita;
+        const char16_t* sciezka;
+    } przypadki[] = {{&godzina, u"frmCel.edGodzina"},
+                     {godzina.PrzyciskWyboru(), u"frmCel.edGodzina.PrzyciskWyboru"},
+                     {godzina.PrzyciskAkcji(), u"frmCel.edGodzina.PrzyciskAkcji"},
+                     {godzina.Opis(), u"frmCel.edGodzina.Opis"}};
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT, MAKELPARAM(50, 10));
+    for (const auto& p : przypadki) {
+        const Bounds b = PlaceOf(p.satelita->Handle());
+        SendMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(b.Left + 3, b.Top + 3));
+        EXPECT_EQ(TextOf(h), p.sciezka);
+    }
+    // Released in the corner: only the header's background changes.
+    SendMessageW(h, WM_LBUTTONUP, MK_CONTROL | MK_SHIFT, MAKELPARAM(2, 2));
+
+    String temat;
+    f.pasek.OnPomoc = [&](const String& t) { temat = t; };
+    godzina.PrzyciskAkcji()->Focus();
+    PostMessageW(godzina.PrzyciskAkcji()->Handle(), WM_KEYDOWN, VK_F1, 0);
+    HandlePendingMessages();
+    EXPECT_EQ(temat, u"frmCel.edGodzina.PrzyciskAkcji");
 }

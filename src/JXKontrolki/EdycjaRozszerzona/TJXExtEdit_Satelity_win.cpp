@@ -19,6 +19,7 @@ void TJXExtEdit::SetOpcje(TOpcjeJXExtEdit p_Opcje) {
         FPrzyciskWyboruOdstep = 4;
         FPrzyciskWyboru = new TExtSpinButton;
         FPrzyciskWyboru->Create(Parent());
+        FPrzyciskWyboru->SetOwnerComponent(this);
         FPrzyciskWyboru->OnUpClick = [this](Control& s) { PrzyciskWyboruUpClick(s); };
         FPrzyciskWyboru->OnDownClick = [this](Control& s) { PrzyciskWyboruDownClick(s); };
         FPrzyciskWyboru->SetEnabled(Enabled() && !ReadOnly());
@@ -44,6 +45,7 @@ void TJXExtEdit::SetOpcje(TOpcjeJXExtEdit p_Opcje) {
         FOpisOdstep = 4;
         FOpis = new TOpisLabel;
         FOpis->Create(Parent(), this);
+        FOpis->SetOwnerComponent(this);
         FOpis->PoZmianieRozmiaru = [this] { UstawPozycjeOpisu(FOpisPoz); };
         FOpis->SetVisible(widoczny);
     } else if (widoczny) {
@@ -57,6 +59,7 @@ void TJXExtEdit::SetOpcje(TOpcjeJXExtEdit p_Opcje) {
         FKomentarzOdstep = 4;
         FKomentarz = new TKomentarzLabel;
         FKomentarz->Create(Parent());
+        FKomentarz->SetOwnerComponent(this);
         FKomentarz->PoZmianieRozmiaru = [this] { UstawPozycjeKomentarza(FKomentarzPoz); };
         FKomentarz->SetVisible(widoczny);
     } else if (widoczny) {
@@ -69,6 +72,7 @@ void TJXExtEdit::UtworzPrzyciskAkcji() {
     FPrzyciskAKOdstep = 4;
     FPrzyciskAK = new TExtButton;
     FPrzyciskAK->Create(Parent(), this);
+    FPrzyciskAK->SetOwnerComponent(this);
     FPrzyciskAK->OnClick = [this](Control& s) { PrzyciskAKClick(s); };
     FPrzyciskAK->SetEnabled(Enabled());
     FPrzyciskAK->SetVisible(Visible());

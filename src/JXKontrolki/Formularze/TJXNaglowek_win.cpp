@@ -320,9 +320,12 @@ String TJXNaglowek::SciezkaKomponentu(const Window* p_Kontrolka) {
     if (!p_Kontrolka || !p_Kontrolka->Handle())
         return String();
     const Window* forma = Window::FromHandle(GetAncestor(p_Kontrolka->Handle(), GA_ROOT));
+    String sciezka = p_Kontrolka->Name();
+    for (const Window* w = p_Kontrolka->OwnerComponent(); w && w != forma; w = w->OwnerComponent())
+        sciezka = w->Name() + u"." + sciezka;
     if (!forma || forma == p_Kontrolka)
-        return p_Kontrolka->Name();
-    return forma->Name() + u"." + p_Kontrolka->Name();
+        return sciezka;
+    return forma->Name() + u"." + sciezka;
 }
 
 void TJXNaglowek::DefaultHitTest(POINT p_Punkt, bool& p_Pomin) {

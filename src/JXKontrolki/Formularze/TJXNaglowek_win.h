@@ -77,7 +77,7 @@ public:
     void SetCaption(const String& p_Caption);
     String ClassName() const override { return u"TJXNaglowek"; }
 
-    // The names from the form down to the control, joined by ".".
+    // The names from the form down to the control through its owners, joined by ".".
     static String SciezkaKomponentu(const Window* p_Kontrolka);
     // What the crosshair shows for the window under a point of the parent's client area: the
     // path of the control, or for the form its name followed by its form style.
