@@ -255,3 +255,30 @@ TEST_F(JXDaneTest, XmlAndCsvErrorsInTheLibrarysWords) {
     EXPECT_EQ(Uruchom({u"pokaz", u"--klasa", u"TDaneRejJX", u"--z", u"csv", Plik("d.txt")}), 2);
     EXPECT_EQ(FBledy.str(), "JXDane: Błędne wywołanie TDaneRejJX.WczytajZPlikuCSV\n");
 }
+
+TEST_F(JXDaneTest, CraftedFilesAreRefusedInTheLibrarysWords) {
+    const std::string najwiecej = "\xFF\xFF\xFF\xFF";
+    const struct {
+        const char* plik;
+        const char* klasa;
+        const char* forma;
+        std::string dane;
+        std::string blad;
+    } przypadki[] = {
+        {"lista.bin", "TListaDanychRej", "bajty", najwiecej, "Stream read error"},
+        {"tekst.bin", "TListaDanychRej", "bajty",
+         std::string("\x01\x00\x01\x00\x01", 5) + najwiecej, "Stream read error"},
+        {"parametry.bin", "TJXParam", "bajty", std::string("\x01\x00\x01", 3) + najwiecej,
+         "Stream read error"},
+    };
+    for (const auto& p : przypadki) {
+        Zapisz(p.plik, p.dane);
+        EXPECT_EQ(Uruchom({u"pokaz", u"--klasa", AsciiNaTekst(p.klasa), u"--z",
+                           AsciiNaTekst(p.forma), Plik(p.plik)}),
+                  1)
+            << p.plik;
+        EXPECT_EQ(FBledy.str(),
+                  "Błąd odczytu pliku " + TekstNaUTF8(Plik(p.plik)) + ":\n" + p.blad + "\n")
+            << p.plik;
+    }
+}
