@@ -480,7 +480,9 @@ void TOdczytywaczXML::CzytajPolePotomne(TObiekt* p_Obiekt, NrPola p_Nr, const An
     } else {
         throw JXException(Format(u"%s.WykonajOdczytXML", {obiekt->NazwaKlasy()}));
     }
-    p_Obiekt->SetMaWartosc(p_Nr, p_Obiekt->SaDaneWPolu(p_Nr) || obiekt->JakoTObiekt());
+    // An object field holds a value at once; asking its data first would walk the whole
+    // subtree at every level on the way up.
+    p_Obiekt->SetMaWartosc(p_Nr, obiekt->JakoTObiekt() || p_Obiekt->SaDaneWPolu(p_Nr));
 }
 
 bool TOdczytywaczXML::CzytajTrescElementu(const AnsiString& p_Nazwa, TPole* p_Pole,
