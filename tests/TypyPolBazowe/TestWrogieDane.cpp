@@ -256,3 +256,19 @@ TEST(WrogieDane, TheTextFormReadsTheSpellingsOfValuesThatAreNotFinite) {
     EXPECT_EQ(KomunikatBledu([&] { o->SetJakoJXAnsiString("object TPelny Kwota=-INFO end"); }),
               u"'-' nie jest poprawną liczbą zmiennoprzecinkową w linii 1 na pozycji 20");
 }
+
+TEST(WrogieDane, PointerListEntriesGoByPositionTheLaterOfTwoKept) {
+    Wlasny<TPelny> o(new TPelny());
+    o->WczytajZeStringuXML("<Pelny><Lista ID=\"a\"/><Lista ID=\"b\"/><Lista ID=\"c\"/>"
+                           "<Wskazane PozId=\"3\" Ref=\"a\"/><Wskazane PozId=\"1\" Ref=\"b\"/>"
+                           "<Wskazane Ref=\"c\"/><Wskazane PozId=\"3\" Ref=\"c\"/>"
+                           "<Wskazane PozId=\"9\" Ref=\"brak\"/></Pelny>",
+                           tzxCelina);
+    TListaPelnych* lista = o->GetLista();
+    TListaWskObiektow* wskazane = o->GetWskazane();
+    ASSERT_EQ(lista->GetIleObiektow(), 3);
+    ASSERT_EQ(wskazane->GetIleObiektow(), 3);
+    EXPECT_EQ(wskazane->GetObiekty(0), lista->Element(1));
+    EXPECT_EQ(wskazane->GetObiekty(1), lista->Element(2));
+    EXPECT_EQ(wskazane->GetObiekty(2), lista->Element(2));
+}

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
@@ -734,29 +733,42 @@ void TOdczytywaczXML::RozwiazIdentyfikatory() {
     for (const auto& [pole, id] : FRefPol)
         pole->UstawWartosc(cel(id));
     FRefPol.clear();
-    // Each list's entries by position; those that resolve to nothing are dropped.
-    std::vector<std::pair<TListaBazowa*, std::map<int64_t, TObiektBazowy*>>> listy;
-    // A list's entries usually come in one run: the last list is tried first.
-    std::unordered_map<TListaBazowa*, size_t> ktora;
-    size_t ostatnia = 0;
-    for (const TRefListy& r : FRefList) {
-        if (listy.empty() || listy[ostatnia].first != r.lista) {
-            auto [gdzie, nowa] = ktora.emplace(r.lista, listy.size());
-            if (nowa)
-                listy.emplace_back(r.lista, std::map<int64_t, TObiektBazowy*>());
-            ostatnia = gdzie->second;
+    // Each list's entries by position, the later of two at one position kept; those that
+    // resolve to nothing are dropped. The entries are put together list by list by sorting,
+    // not in a map per list, so that every step stays sequential however many lists there are.
+    std::vector<std::pair<TListaBazowa*, size_t>> klucze;
+    klucze.reserve(FRefList.size());
+    for (size_t i = 0; i < FRefList.size(); ++i)
+        klucze.emplace_back(FRefList[i].lista, i);
+    if (!std::is_sorted(klucze.begin(), klucze.end()))
+        std::sort(klucze.begin(), klucze.end());
+    std::vector<std::pair<int64_t, TObiektBazowy*>> wpisy;
+    for (size_t i = 0; i < klucze.size();) {
+        TListaBazowa* lista = klucze[i].first;
+        wpisy.clear();
+        int64_t najwieksza = -1;
+        bool rosnace = true;
+        for (; i < klucze.size() && klucze[i].first == lista; ++i) {
+            const TRefListy& r = FRefList[klucze[i].second];
+            int64_t pozycja = r.pozycja > 0 ? r.pozycja - 1 : najwieksza + 1;
+            rosnace = rosnace && pozycja > najwieksza;
+            najwieksza = std::max(najwieksza, pozycja);
+            wpisy.emplace_back(pozycja, cel(r.id));
         }
-        auto it = listy.begin() + static_cast<ptrdiff_t>(ostatnia);
-        int64_t pozycja = r.pozycja > 0        ? r.pozycja - 1
-                          : it->second.empty() ? 0
-                                               : it->second.rbegin()->first + 1;
-        it->second[pozycja] = cel(r.id);
-    }
-    FRefList.clear();
-    for (auto& [lista, wpisy] : listy)
-        for (auto& [pozycja, obiekt] : wpisy)
+        if (!rosnace) {
+            std::stable_sort(wpisy.begin(), wpisy.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            size_t zostaje = 0;
+            for (size_t k = 0; k < wpisy.size(); ++k)
+                if (k + 1 == wpisy.size() || wpisy[k + 1].first != wpisy[k].first)
+                    wpisy[zostaje++] = wpisy[k];
+            wpisy.resize(zostaje);
+        }
+        for (const auto& [pozycja, obiekt] : wpisy)
             if (obiekt)
                 lista->DodajObiekt(obiekt);
+    }
+    FRefList.clear();
 }
 
 void TOdczytywaczXML::ZerujIdentyfikatory() {
