@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,19 @@ String FloatToStr(double v, const TFormatSettings& fs) {
         }
     }
     return wynik;
+}
+
+bool NieskonczonaZTekstu(StringView tekst, double& wynik) {
+    String t = UpperCaseAscii(Trim(tekst));
+    if (t == u"NAN")
+        wynik = std::numeric_limits<double>::quiet_NaN();
+    else if (t == u"INF" || t == u"+INF")
+        wynik = std::numeric_limits<double>::infinity();
+    else if (t == u"-INF")
+        wynik = -std::numeric_limits<double>::infinity();
+    else
+        return false;
+    return true;
 }
 
 bool TryStrToFloat(StringView tekst, double& wynik, const TFormatSettings& fs) {

@@ -9,6 +9,9 @@ String FloatToStr(double v, const TFormatSettings& fs);
 // Optional blanks around, optional sign, digits with the settings' decimal separator, optional
 // exponent; no thousands separators.
 bool TryStrToFloat(StringView tekst, double& wynik, const TFormatSettings& fs);
+// The texts FloatToStr gives a value that is not finite, read back: "NAN", "INF", "-INF" (also
+// "+INF"; any letter case, blanks around).
+bool NieskonczonaZTekstu(StringView tekst, double& wynik);
 
 // The platform's floating patterns: up to three sections "positive;negative;zero", "0" and "#"
 // digit places, "." the decimal separator, "," thousands separators, "E+" "E-" "e+" "e-" an

@@ -191,11 +191,17 @@ void TJXRawByteStringMaker::SetSize(int64_t rozmiar) {
 }
 
 void TJXRawByteStringMaker::PrzewidzZapis(int64_t ile) {
-    // Room not yet written is not touched, so a generous guess costs no memory.
-    size_t potrzeba =
-        static_cast<size_t>(FPozycja) + static_cast<size_t>(std::max<int64_t>(ile, 0));
-    if (potrzeba > FTresc.capacity())
+    // Room not yet written is not touched, so a generous guess costs no memory; a guess
+    // beyond all measure is cut, and one that cannot be met leaves the growing to the writes.
+    ile = std::clamp<int64_t>(ile, 0, MaksPrzewidzianyZapis);
+    size_t potrzeba = static_cast<size_t>(FPozycja) + static_cast<size_t>(ile);
+    if (potrzeba <= FTresc.capacity())
+        return;
+    try {
         FTresc.reserve(potrzeba);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
 }
 
 void TJXRawByteStringMaker::DajWynik(AnsiString& wynik) {

@@ -16,8 +16,10 @@ public:
     virtual int64_t GetSize();
     virtual void SetSize(int64_t rozmiar);
     // About that many more bytes are coming: a stream that gathers them in memory makes room
-    // for them at once instead of growing (and copying) step by step.
+    // for them at once instead of growing (and copying) step by step. Only a hint: room is
+    // made for at most MaksPrzewidzianyZapis bytes, and a failure to make it is no error.
     virtual void PrzewidzZapis(int64_t) {}
+    static constexpr int64_t MaksPrzewidzianyZapis = int64_t(256) << 20;
     int64_t GetPosition() { return Seek(0, TSeekOrigin::soCurrent); }
     void SetPosition(int64_t pozycja) { Seek(pozycja, TSeekOrigin::soBeginning); }
     // Whole reads and writes: "Stream read error" / "Stream write error" when short.

@@ -8,6 +8,9 @@ EAssertionFailed::EAssertionFailed(const String& message, const char* plik, int 
     : Exception(message + u" (" + AsciiNaTekst(plik) + u", " + IntToStr(linia) + u")"), FPlik(plik),
       FLinia(linia) {}
 
+EBrakPamieci::EBrakPamieci(const String& p_Kontekst)
+    : JXException(p_Kontekst.empty() ? String(u"Brak pamięci") : u"Brak pamięci " + p_Kontekst) {}
+
 EReadError::EReadError() : EStreamError(u"Stream read error") {}
 EWriteError::EWriteError() : EStreamError(u"Stream write error") {}
 

@@ -2,6 +2,8 @@
 // The library's exceptions; each carries a message in the system's words.
 #include <cstdint>
 #include <exception>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "JXFunkcje/Tekst.h"
@@ -25,6 +27,24 @@ class JXException : public Exception {
 public:
     using Exception::Exception;
 };
+
+// Memory ran out: "Brak pamięci" and what was being done ("podczas odczytu danych").
+class EBrakPamieci : public JXException {
+public:
+    explicit EBrakPamieci(const String& p_Kontekst);
+};
+
+// The work, with running out of memory (std::bad_alloc, or a size beyond what a container
+// can hold) turned into EBrakPamieci with p_Kontekst.
+template <class F> decltype(auto) ZBrakiemPamieci(const Char* p_Kontekst, F&& p_Praca) {
+    try {
+        return p_Praca();
+    } catch (const std::bad_alloc&) {
+        throw EBrakPamieci(p_Kontekst);
+    } catch (const std::length_error&) {
+        throw EBrakPamieci(p_Kontekst);
+    }
+}
 
 // A broken invariant: the message plus where it was detected.
 class EAssertionFailed : public Exception {

@@ -294,3 +294,34 @@ TEST_F(JXDaneTest, ACutByteFormIsExplainedInTheLibrarysLanguage) {
                                 ":\nStream read error\nDane w formie bajtowej są urwane albo "
                                 "uszkodzone: kończą się przed końcem zapisanego obiektu.\n");
 }
+
+const std::string UrwanaFormaBajtowa = "Dane w formie bajtowej są urwane albo uszkodzone: kończą "
+                                       "się przed końcem zapisanego obiektu.\n";
+
+TEST_F(JXDaneTest, CraftedFilesAreRefusedInTheLibrarysWords) {
+    const std::string najwiecej = "\xFF\xFF\xFF\xFF";
+    const struct {
+        const char* plik;
+        const char* klasa;
+        const char* forma;
+        std::string dane;
+        std::string blad;
+    } przypadki[] = {
+        {"lista.bin", "TListaDanychRej", "bajty", najwiecej, "Stream read error"},
+        {"tekst.bin", "TListaDanychRej", "bajty",
+         std::string("\x01\x00\x01\x00\x01", 5) + najwiecej, "Stream read error"},
+        {"parametry.bin", "TJXParam", "bajty", std::string("\x01\x00\x01", 3) + najwiecej,
+         "Stream read error"},
+    };
+    for (const auto& p : przypadki) {
+        Zapisz(p.plik, p.dane);
+        EXPECT_EQ(Uruchom({u"pokaz", u"--klasa", AsciiNaTekst(p.klasa), u"--z",
+                           AsciiNaTekst(p.forma), Plik(p.plik)}),
+                  1)
+            << p.plik;
+        EXPECT_EQ(FBledy.str(),
+                  "Błąd odczytu pliku " + TekstNaUTF8(Plik(p.plik)) + ":\n" + p.blad + "\n" +
+                      UrwanaFormaBajtowa)
+            << p.plik;
+    }
+}

@@ -358,6 +358,10 @@ int JXDane(const std::vector<String>& p_Argumenty, std::ostream& p_Wyjscie, std:
                              u"przed końcem zapisanego obiektu.",
                              p_KoniecLinii);
         return KodOdrzuconeDane;
+    } catch (const std::bad_alloc&) {
+        // The library's readers and writers say so themselves; this is for what lies between.
+        p_Bledy << Linie(EBrakPamieci(String()).Message(), p_KoniecLinii);
+        return KodOdrzuconeDane;
     }
     return KodDaneZapisane;
 }

@@ -73,41 +73,44 @@ void TObiektBazowy::ZapiszWPliku(const String& p_NazwaPliku, const AnsiString& p
                                  TStream* p_Plik) const {
     AnsiString plik;
     try {
-        SprawdzForme(p_TypZapisu);
-        const int forma = Forma(p_TypZapisu);
-        TJXRawByteStringMaker tresc;
-        if (forma == tzBajty) {
-            TBlokadaObiektu blokada(this);
-            TZapisywaczDanych zapisywacz;
-            // Without the mark the reader takes the texts for 8-bit ones.
-            zapisywacz.DaneOsmiobitowe = !p_Identyfikator.empty() && (p_TypZapisu & tzBezZnacznika);
-            zapisywacz.ZbierzObiekty(const_cast<TObiektBazowy*>(this));
-            WykonajZapis(tresc, zapisywacz);
-        } else if (forma == tzXML) {
-            TZapisywaczXML zapisywacz(tresc,
-                                      (p_TypZapisu & tzWierszowy) ? tzxWierszowy : tzxDomyslny);
-            zapisywacz.SzablonXSL = p_SzablonXSL;
-            zapisywacz.ZapiszDokument(const_cast<TObiektBazowy*>(this));
-        } else {
-            TZapisywaczTekstu zapisywacz(tresc);
-            zapisywacz.ZapiszObiekt(const_cast<TObiektBazowy*>(this));
-        }
-        AnsiString dane;
-        tresc.DajWynik(dane);
-        if (p_TypZapisu & tzKompresja)
-            dane = SkompresujDane(dane);
-        if (forma == tzZasob) {
-            plik = ZasobZDanymi(p_Identyfikator, dane);
-        } else {
-            // Only the byte and text forms carry the identifier; an XML file begins with its
-            // declaration.
-            if (!p_Identyfikator.empty() && forma != tzXML) {
-                if (forma == tzBajty && !(p_TypZapisu & tzBezZnacznika))
-                    plik = ZnacznikUTF8;
-                plik += p_Identyfikator;
+        ZapisZBrakiemPamieci([&] {
+            SprawdzForme(p_TypZapisu);
+            const int forma = Forma(p_TypZapisu);
+            TJXRawByteStringMaker tresc;
+            if (forma == tzBajty) {
+                TBlokadaObiektu blokada(this);
+                TZapisywaczDanych zapisywacz;
+                // Without the mark the reader takes the texts for 8-bit ones.
+                zapisywacz.DaneOsmiobitowe =
+                    !p_Identyfikator.empty() && (p_TypZapisu & tzBezZnacznika);
+                zapisywacz.ZbierzObiekty(const_cast<TObiektBazowy*>(this));
+                WykonajZapis(tresc, zapisywacz);
+            } else if (forma == tzXML) {
+                TZapisywaczXML zapisywacz(tresc,
+                                          (p_TypZapisu & tzWierszowy) ? tzxWierszowy : tzxDomyslny);
+                zapisywacz.SzablonXSL = p_SzablonXSL;
+                zapisywacz.ZapiszDokument(const_cast<TObiektBazowy*>(this));
+            } else {
+                TZapisywaczTekstu zapisywacz(tresc);
+                zapisywacz.ZapiszObiekt(const_cast<TObiektBazowy*>(this));
             }
-            plik += dane;
-        }
+            AnsiString dane;
+            tresc.DajWynik(dane);
+            if (p_TypZapisu & tzKompresja)
+                dane = SkompresujDane(dane);
+            if (forma == tzZasob) {
+                plik = ZasobZDanymi(p_Identyfikator, dane);
+            } else {
+                // Only the byte and text forms carry the identifier; an XML file begins with
+                // its declaration.
+                if (!p_Identyfikator.empty() && forma != tzXML) {
+                    if (forma == tzBajty && !(p_TypZapisu & tzBezZnacznika))
+                        plik = ZnacznikUTF8;
+                    plik += p_Identyfikator;
+                }
+                plik += dane;
+            }
+        });
     } catch (const Exception& e) {
         throw JXException(Format(u"Błąd zapisu pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
     }
@@ -133,44 +136,49 @@ void TObiektBazowy::WczytajZPliku(const String& p_NazwaPliku, const AnsiString& 
                                   int p_TypKodowania) {
     std::unique_ptr<TStrumienPlikuDanych> otwarty = OtworzGdyBrakStrumienia(p_NazwaPliku, p_Plik);
     AnsiString tresc;
+    bool xml = false;
     try {
-        SprawdzForme(p_TypZapisu);
-        const int forma = Forma(p_TypZapisu);
-        AnsiString plik = CalyStrumien(p_Plik ? *p_Plik : *otwarty);
-        std::string_view dane = plik;
-        bool osmiobitowe = false;
-        if (forma == tzZasob) {
-            dane = DaneZasobu(dane);
-        } else if (!p_Identyfikator.empty() && forma != tzXML) {
-            if (forma == tzBajty) {
-                osmiobitowe = dane.substr(0, 3) != ZnacznikUTF8;
-                if (!osmiobitowe)
-                    dane.remove_prefix(3);
+        OdczytZBrakiemPamieci([&] {
+            SprawdzForme(p_TypZapisu);
+            const int forma = Forma(p_TypZapisu);
+            AnsiString plik = CalyStrumien(p_Plik ? *p_Plik : *otwarty);
+            std::string_view dane = plik;
+            bool osmiobitowe = false;
+            if (forma == tzZasob) {
+                dane = DaneZasobu(dane);
+            } else if (!p_Identyfikator.empty() && forma != tzXML) {
+                if (forma == tzBajty) {
+                    osmiobitowe = dane.substr(0, 3) != ZnacznikUTF8;
+                    if (!osmiobitowe)
+                        dane.remove_prefix(3);
+                }
+                std::string_view odczytany = dane.substr(0, p_Identyfikator.size());
+                if (odczytany != p_Identyfikator)
+                    throw JXException(
+                        Format(u"Niewłaściwy typ pliku: \"%s\" zamiast \"%s\"",
+                               {PolskiAnsiNaTekst(odczytany), PolskiAnsiNaTekst(p_Identyfikator)}));
+                dane.remove_prefix(odczytany.size());
             }
-            std::string_view odczytany = dane.substr(0, p_Identyfikator.size());
-            if (odczytany != p_Identyfikator)
-                throw JXException(
-                    Format(u"Niewłaściwy typ pliku: \"%s\" zamiast \"%s\"",
-                           {PolskiAnsiNaTekst(odczytany), PolskiAnsiNaTekst(p_Identyfikator)}));
-            dane.remove_prefix(odczytany.size());
-        }
-        AnsiString rozpakowane;
-        if (p_TypZapisu & tzKompresja) {
-            rozpakowane = RozpakujDane(dane);
-            dane = rozpakowane;
-        }
-        tresc.assign(dane);
-        if (forma != tzXML) {
+            AnsiString rozpakowane;
+            if (p_TypZapisu & tzKompresja) {
+                rozpakowane = RozpakujDane(dane);
+                dane = rozpakowane;
+            }
+            tresc.assign(dane);
+            xml = forma == tzXML;
+            if (xml)
+                return;
             TJXReadOnlyRawByteStream strumien(tresc);
             if (forma == tzBajty)
                 WczytajFormeBajtowa(strumien, osmiobitowe);
             else
                 WczytajTekstowoZeStrumienia(strumien);
-            return;
-        }
+        });
     } catch (const Exception& e) {
         throw JXException(Format(u"Błąd odczytu pliku %s:\r%s", {p_NazwaPliku, e.Message()}));
     }
+    if (!xml)
+        return;
     // XML reports its errors as the XML file operation does, with the position reached.
     TJXReadOnlyRawByteStream strumien(tresc);
     WczytajZPlikuXML(p_NazwaPliku, (p_TypZapisu & tzWierszowy) ? tzxWierszowy : tzxDomyslny,

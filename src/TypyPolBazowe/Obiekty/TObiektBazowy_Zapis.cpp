@@ -62,9 +62,11 @@ void TObiektBazowy::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_
         return;
     }
     TBlokadaObiektu blokada(this);
-    TZapisywaczDanych zapisywacz;
-    zapisywacz.ZbierzObiekty(const_cast<TObiektBazowy*>(this));
-    WykonajZapis(p_Strumien, zapisywacz);
+    ZapisZBrakiemPamieci([&] {
+        TZapisywaczDanych zapisywacz;
+        zapisywacz.ZbierzObiekty(const_cast<TObiektBazowy*>(this));
+        WykonajZapis(p_Strumien, zapisywacz);
+    });
 }
 
 void TObiektBazowy::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) {
@@ -82,8 +84,10 @@ void TObiektBazowy::WczytajFormeBajtowa(TStream& p_Strumien, bool p_OdczytANSI) 
     odczytywacz.FOdczytANSI = p_OdczytANSI;
     odczytywacz.Zarejestruj(this);
     try {
-        WykonajOdczyt(p_Strumien, odczytywacz);
-        odczytywacz.RozwiazReferencje();
+        OdczytZBrakiemPamieci([&] {
+            WykonajOdczyt(p_Strumien, odczytywacz);
+            odczytywacz.RozwiazReferencje();
+        });
     } catch (...) {
         odczytywacz.ZerujReferencje();
         throw;
@@ -133,8 +137,11 @@ void TObiektBazowy::SetJakoJXAnsiString(const AnsiString& wartosc) {
 }
 
 void TObiektBazowy::WczytajTekstowoZeStrumienia(TStream& p_Strumien) {
-    TOdczytywaczTekstu odczytywacz(p_Strumien);
-    odczytywacz.WczytajObiekt(this);
+    // The reader reads its first token as it is made.
+    OdczytZBrakiemPamieci([&] {
+        TOdczytywaczTekstu odczytywacz(p_Strumien);
+        odczytywacz.WczytajObiekt(this);
+    });
 }
 
 uint32_t TObiektBazowy::DajWyroznikObiektu() const {

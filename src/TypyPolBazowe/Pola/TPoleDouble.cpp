@@ -14,7 +14,8 @@ const TMetaPola& TPoleDouble::Klasa() {
 
 bool TPoleDouble::LiczbaZTekstu(StringView tekst, double& wynik) {
     const TFormatSettings& fs = FormatJadra();
-    if (TryStrToFloat(tekst, wynik, fs))
+    // What GetJakoString gives a value that is not finite reads back to it.
+    if (TryStrToFloat(tekst, wynik, fs) || NieskonczonaZTekstu(tekst, wynik))
         return true;
     Char inny = fs.DecimalSeparator == u'.' ? u',' : u'.';
     String t(tekst);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "JXFunkcje/Wyjatki.h"
+
 class TObiektBazowy;
 class TPole;
 class TPoleWskObiektu;
@@ -45,6 +47,11 @@ private:
     std::vector<std::pair<TListaBazowa*, int>> OdczRefList;
     int FGlebokosc = 0;
 };
+
+// A whole reading, where running out of memory is "Brak pamięci podczas odczytu danych".
+template <class F> decltype(auto) OdczytZBrakiemPamieci(F&& p_Praca) {
+    return ZBrakiemPamieci(u"podczas odczytu danych", p_Praca);
+}
 
 // Brackets the reading of one nested object.
 class TPoziomOdczytu {

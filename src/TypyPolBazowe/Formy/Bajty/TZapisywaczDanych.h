@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "JXFunkcje/Tekst.h"
+#include "JXFunkcje/Wyjatki.h"
 #include "TypyPolBazowe/Klasy/Klasy.h"
 
 class TObiektBazowy;
@@ -42,3 +43,8 @@ private:
     mutable const TObiektBazowy* OstObiekt = nullptr;
     mutable int OstGdzie = -1;
 };
+
+// A whole writing, where running out of memory is "Brak pamięci podczas zapisu danych".
+template <class F> decltype(auto) ZapisZBrakiemPamieci(F&& p_Praca) {
+    return ZBrakiemPamieci(u"podczas zapisu danych", p_Praca);
+}

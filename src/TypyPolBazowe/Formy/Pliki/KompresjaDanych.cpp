@@ -31,6 +31,11 @@ AnsiString RozpakujDane(std::string_view p_Dane) {
     int kod = inflateInit(&z);
     if (kod != Z_OK)
         BladKompresji(z, kod);
+    // The inflate's state is freed also when the output finds no memory.
+    struct TKoniec {
+        z_stream& z;
+        ~TKoniec() { inflateEnd(&z); }
+    } koniec{z};
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(p_Dane.data()));
     z.avail_in = static_cast<uInt>(p_Dane.size());
     AnsiString wynik;

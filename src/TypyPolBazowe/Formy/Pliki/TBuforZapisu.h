@@ -1,6 +1,7 @@
 #pragma once
 // A write buffer in front of a stream: small writes collect in the buffer, a block at least as
 // large as the buffer goes straight through. Write-only.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
     int64_t Zapisane() const { return FWypchniete + static_cast<int64_t>(FIle); }
     // The stream's room for about that many more bytes, collected ones included.
     void PrzewidzZapis(int64_t p_Ile) override {
-        FStrumien.PrzewidzZapis(static_cast<int64_t>(FIle) + p_Ile);
+        FStrumien.PrzewidzZapis(static_cast<int64_t>(FIle) +
+                                std::min(p_Ile, MaksPrzewidzianyZapis));
     }
 
     // The common case of a short piece that fits, without a call.

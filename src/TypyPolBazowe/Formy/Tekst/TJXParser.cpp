@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "JXFunkcje/Format.h"
+#include "JXFunkcje/FormatLiczb.h"
 #include "JXFunkcje/Liczby.h"
 
 namespace {
@@ -304,6 +305,11 @@ int TJXParser::NextToken() {
         while (Cyfra(Znak(p)))
             ++p;
         FToken = toInteger;
+        // "-INF", as the writers put a negative infinity, is one floating token.
+        if (c == '-' && p == FTokenPtr + 1 && CzytajMinusInf(p)) {
+            FSourcePtr = p;
+            return FToken;
+        }
         while (Cyfra(c = Znak(p)) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-') {
             ++p;
             FToken = toFloat;
@@ -314,6 +320,23 @@ int TJXParser::NextToken() {
     }
     FSourcePtr = p;
     return FToken;
+}
+
+bool TJXParser::CzytajMinusInf(size_t& p) {
+    for (const char* z = "INF"; *z; ++z) {
+        int c = Znak(p);
+        if (c < 0 || (c & ~0x20) != *z) {
+            p = FTokenPtr + 1;
+            return false;
+        }
+        ++p;
+    }
+    if (Litera(Znak(p)) || Cyfra(Znak(p))) {
+        p = FTokenPtr + 1;
+        return false;
+    }
+    FToken = toFloat;
+    return true;
 }
 
 std::string_view TJXParser::TokenString() const {
@@ -367,6 +390,11 @@ bool LiczbaCalkowita(std::string_view t, int64_t& wynik) {
     return TryStrToInt64(AsciiNaTekst(t), wynik);
 }
 
+// NAN, INF and -INF, as the writers put floating values that are not finite.
+bool JestNieskonczona(std::string_view t, double& wynik) {
+    return t.size() <= 4 && NieskonczonaZTekstu(AsciiNaTekst(t), wynik);
+}
+
 } // namespace
 
 int64_t TJXParser::TokenInt() {
@@ -381,6 +409,8 @@ double TJXParser::StringToFloat() {
     if (FToken == toInteger && !t.empty() && t[0] == '$')
         return static_cast<double>(TokenInt());
     double wynik;
+    if (FToken != toString && FToken != toWString && JestNieskonczona(t, wynik))
+        return wynik;
     if (!TryStrToFloat(AsciiNaTekst(t), wynik))
         Error(Format(u"'%s' nie jest poprawną liczbą zmiennoprzecinkową", {AsciiNaTekst(t)}));
     return wynik;
@@ -388,6 +418,7 @@ double TJXParser::StringToFloat() {
 
 void TJXParser::CheckToken(int T) {
     int64_t v;
+    double v2;
     switch (T) {
     case toSymbol:
         if (FToken != toSymbol)
@@ -405,7 +436,8 @@ void TJXParser::CheckToken(int T) {
             break;
         Error(u"Spodziewana liczba całkowita");
     case toFloat:
-        if (FToken != toInteger && FToken != toFloat)
+        if (FToken != toInteger && FToken != toFloat &&
+            !(FToken == toSymbol && JestNieskonczona(TokenString(), v2)))
             Error(u"Spodziewana liczba ułamkowa");
         break;
     default:

@@ -85,6 +85,8 @@ private:
         return p < FSourceEnd ? static_cast<unsigned char>(FBuffer[p]) : ZnakPoDoczytaniu(p);
     }
     int ZnakPoDoczytaniu(size_t& p);
+    // After a "-" that begins a token: "INF" and no more letters makes it a floating token.
+    bool CzytajMinusInf(size_t& p);
     void CzytajTekst(size_t& p);
     void CzytajWartoscXML(size_t& p, int cudzyslow);
     // Moves p past one byte, counting lines.

@@ -23,20 +23,22 @@ void TOdczytywaczTekstu::WczytajObiekt(TObiektBazowy* p_Obiekt) {
     p_Obiekt->ZerujDane();
     Zarejestruj(p_Obiekt);
     try {
-        Parser.CheckTokenSymbol("object");
-        Parser.NextToken();
-        Parser.CheckToken(TJXParser::toSymbol);
-        String nazwa = AsciiNaTekst(Parser.TokenString());
-        if (!p_Obiekt->MoznaCzytacDaneTypu(nazwa))
-            throw EJXObcyTypError(nazwa, p_Obiekt->NazwaKlasy());
-        Parser.NextToken();
-        OdczObiekt = p_Obiekt;
-        {
-            TPoziomOdczytu poziom(this);
-            p_Obiekt->WczytajTekstowo(*this);
-        }
-        Parser.CheckTokenSymbol("end");
-        RozwiazReferencje();
+        OdczytZBrakiemPamieci([&] {
+            Parser.CheckTokenSymbol("object");
+            Parser.NextToken();
+            Parser.CheckToken(TJXParser::toSymbol);
+            String nazwa = AsciiNaTekst(Parser.TokenString());
+            if (!p_Obiekt->MoznaCzytacDaneTypu(nazwa))
+                throw EJXObcyTypError(nazwa, p_Obiekt->NazwaKlasy());
+            Parser.NextToken();
+            OdczObiekt = p_Obiekt;
+            {
+                TPoziomOdczytu poziom(this);
+                p_Obiekt->WczytajTekstowo(*this);
+            }
+            Parser.CheckTokenSymbol("end");
+            RozwiazReferencje();
+        });
     } catch (...) {
         ZerujReferencje();
         throw;
@@ -96,16 +98,9 @@ std::string_view TOdczytywaczTekstu::CzytajBajtyWidok(bool& utf8) {
 
 NrPola TOdczytywaczTekstu::NrPolaWgNazwy(TKlasaTObiekt p_Klasa, std::string_view p_Nazwa,
                                          bool& tunel) {
-    // Objects of a class repeat their names in one order: the entry after the last one found
-    // is tried first.
-    for (size_t k = 0; k < FZnaneNazwy.size(); ++k) {
-        size_t i = (FOstatniaNazwa + 1 + k) % FZnaneNazwy.size();
-        const TZnanaNazwa& z = FZnaneNazwy[i];
-        if (z.klasa == p_Klasa && z.nazwa == p_Nazwa) {
-            FOstatniaNazwa = i;
-            tunel = z.tunel;
-            return z.nr;
-        }
+    if (const TPamiecNazwPol::TWpis* znany = FZnaneNazwy.Znajdz(p_Klasa, p_Nazwa)) {
+        tunel = znany->tunel;
+        return znany->nr;
     }
     String nazwa = AsciiNaTekst(p_Nazwa);
     NrPola nr = p_Klasa->NrPolaONazwie(nazwa);
@@ -114,8 +109,7 @@ NrPola TOdczytywaczTekstu::NrPolaWgNazwy(TKlasaTObiekt p_Klasa, std::string_view
         nr = p_Klasa->NrPolaOPoprzNazwie(nazwa);
         tunel = nr >= 0;
     }
-    FZnaneNazwy.push_back({p_Klasa, std::string(p_Nazwa), nr, tunel});
-    FOstatniaNazwa = FZnaneNazwy.size() - 1;
+    FZnaneNazwy.Zapamietaj(p_Klasa, p_Nazwa, {nr, tunel});
     return nr;
 }
 

@@ -6,6 +6,7 @@
 
 #include "TypyPolBazowe/Formy/Bajty/TOdczytywaczDanych.h"
 #include "TypyPolBazowe/Formy/Tekst/TJXParser.h"
+#include "TypyPolBazowe/Formy/Tekst/TPamiecNazwPol.h"
 #include "TypyPolBazowe/Klasy/Klasy.h"
 
 class TObiektBazowy;
@@ -70,13 +71,6 @@ public:
     NrPola NrPolaWgNazwy(TKlasaTObiekt p_Klasa, std::string_view p_Nazwa, bool& tunel);
 
 private:
-    struct TZnanaNazwa {
-        TKlasaTObiekt klasa;
-        std::string nazwa;
-        NrPola nr;
-        bool tunel;
-    };
-    std::vector<TZnanaNazwa> FZnaneNazwy;
-    size_t FOstatniaNazwa = 0;
+    TPamiecNazwPol FZnaneNazwy;
     AnsiString FBajty;
 };

@@ -16,18 +16,20 @@ TZapisywaczTekstu::TZapisywaczTekstu(TStream& p_Strumien) : FBufor(p_Strumien, 6
 
 void TZapisywaczTekstu::ZapiszObiekt(TObiektBazowy* p_Obiekt, const AnsiString& p_NazwaPola) {
     TBlokadaObiektu blokada(p_Obiekt);
-    ZbierzObiekty(p_Obiekt);
-    if (p_NazwaPola.empty()) {
-        ZapiszTxt("object ");
-        ZapiszTxt(PolskiAnsi(p_Obiekt->NazwaKlasy()));
-    } else {
-        ZapiszTxt(p_NazwaPola);
-    }
-    ZapisObiekt = p_Obiekt;
-    p_Obiekt->ZapiszTekstowo(*this);
-    NowaLinia();
-    ZapiszTxt("end");
-    FBufor.Flush();
+    ZapisZBrakiemPamieci([&] {
+        ZbierzObiekty(p_Obiekt);
+        if (p_NazwaPola.empty()) {
+            ZapiszTxt("object ");
+            ZapiszTxt(PolskiAnsi(p_Obiekt->NazwaKlasy()));
+        } else {
+            ZapiszTxt(p_NazwaPola);
+        }
+        ZapisObiekt = p_Obiekt;
+        p_Obiekt->ZapiszTekstowo(*this);
+        NowaLinia();
+        ZapiszTxt("end");
+        FBufor.Flush();
+    });
 }
 
 void TZapisywaczTekstu::ZapiszBlok(const TPole& p_Pole, std::string_view p_Nazwa) {

@@ -1,8 +1,12 @@
 // The values of the field classes in the object text form.
+#include <cmath>
+
 #include "JXFunkcje/Format.h"
+#include "JXFunkcje/FormatLiczb.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "TypyPolBazowe/Formy/Tekst/TOdczytywaczTekstu.h"
 #include "TypyPolBazowe/Formy/Tekst/TZapisywaczTekstu.h"
+#include "TypyPolBazowe/Klasy/TJadroKlas.h"
 #include "TypyPolBazowe/Obiekty/TObiekt.h"
 #include "TypyPolBazowe/Pola/TPoleBoolean.h"
 #include "TypyPolBazowe/Pola/TPoleCalkowitoliczbowe.h"
@@ -102,7 +106,11 @@ void TPoleCalkowitoliczbowe::WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) 
 }
 
 void TPoleDouble::ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const {
-    p_Zapisywacz.ZapiszTxt(TekstNaAscii(LiczbaNaTekst(Wartosc)));
+    // A value that is not finite as the parser reads it back: NAN, INF or -INF.
+    if (!std::isfinite(Wartosc))
+        p_Zapisywacz.ZapiszTxt(TekstNaAscii(FloatToStr(Wartosc, FormatJadra())));
+    else
+        p_Zapisywacz.ZapiszTxt(TekstNaAscii(LiczbaNaTekst(Wartosc)));
 }
 
 void TPoleDouble::WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) {

@@ -26,6 +26,8 @@ const char16_t KontekstPola[] = u" podczas odczytu pola \"";
 // A list position may run ahead of the list by this much: the gap is filled, and no document
 // can make the reader fill more than it has data for.
 const int MaksLukaListy = 1000;
+// All the gaps of a document together: this many, and one more for each byte read so far.
+const int64_t LukiBezDanych = 1000;
 
 String Liczba(int n) {
     return Format(u"%d", {n});
@@ -49,6 +51,19 @@ String NazwaJakoTekst(std::string_view nazwa) {
 bool PoleTekstowe(const TPole* pole) {
     return pole->JestKlasy(&TPoleString::Klasa()) || pole->JestKlasy(&TPoleWideString::Klasa()) ||
            pole->JestKlasy(&TPoleRawByteString::Klasa());
+}
+
+// Added in place: setting the whole text again would make repeated elements quadratic.
+void DopiszLinie(TPole* pole, const String& tekst) {
+    String linia = u"\r\n" + tekst;
+    if (pole->DajKlase() == &TPoleString::Klasa())
+        static_cast<TPoleString*>(pole)->Wartosc += linia;
+    else if (pole->DajKlase() == &TPoleRawByteString::Klasa())
+        static_cast<TPoleRawByteString*>(pole)->Wartosc += PolskiAnsi(linia);
+    else if (pole->DajKlase() == &TPoleWideString::Klasa())
+        static_cast<TPoleWideString*>(pole)->Wartosc += UTF8NaTekst(TekstNaUTF8(linia));
+    else
+        pole->SetJakoString(pole->GetJakoString() + linia);
 }
 
 bool PoleSzerokie(const TPole* pole) {
@@ -151,9 +166,11 @@ void TOdczytywaczXML::WczytajDokument(TObiektBazowy* p_Obiekt) {
     p_Obiekt->UstawMaWartosc(-1, false);
     p_Obiekt->ZerujDane();
     try {
-        CzytajProlog();
-        CzytajKorzen(p_Obiekt);
-        RozwiazIdentyfikatory();
+        OdczytZBrakiemPamieci([&] {
+            CzytajProlog();
+            CzytajKorzen(p_Obiekt);
+            RozwiazIdentyfikatory();
+        });
     } catch (...) {
         ZerujIdentyfikatory();
         throw;
@@ -541,7 +558,7 @@ void TOdczytywaczXML::CzytajPolePotomne(TObiekt* p_Obiekt, NrPola p_Nr, const An
             p_Obiekt->SetMaWartosc(p_Nr, false);
         } else if (OstPole == pole && PoleTekstowe(pole) && p_Obiekt->MaWartoscPola(p_Nr)) {
             // Repeated elements of a text field are its lines.
-            pole->SetJakoString(pole->GetJakoString() + u"\r\n" + tekst);
+            DopiszLinie(pole, tekst);
         } else {
             try {
                 UstawWartosc(p_Obiekt, p_Nr, pole, tekst);
@@ -562,7 +579,9 @@ void TOdczytywaczXML::CzytajPolePotomne(TObiekt* p_Obiekt, NrPola p_Nr, const An
     } else {
         throw JXException(Format(u"%s.WykonajOdczytXML", {obiekt->NazwaKlasy()}));
     }
-    p_Obiekt->SetMaWartosc(p_Nr, p_Obiekt->SaDaneWPolu(p_Nr) || obiekt->JakoTObiekt());
+    // An object field holds a value at once; asking its data first would walk the whole
+    // subtree at every level on the way up.
+    p_Obiekt->SetMaWartosc(p_Nr, obiekt->JakoTObiekt() || p_Obiekt->SaDaneWPolu(p_Nr));
 }
 
 bool TOdczytywaczXML::CzytajTrescElementu(const AnsiString& p_Nazwa, TPole* p_Pole,
@@ -626,6 +645,7 @@ void TOdczytywaczXML::CzytajPozycjeListy(TObiektBazowy* p_Pole, const AnsiString
         }
         if (pozycja > lista.Count() + MaksLukaListy)
             BladTresci(Liczba(pozycja), p_Pole);
+        PoliczLuke(pozycja - 1 - lista.Count());
         while (lista.Count() < pozycja)
             lista.Add(String());
         lista.PutString(pozycja - 1, tekst);
@@ -645,9 +665,19 @@ void TOdczytywaczXML::CzytajPozycjeListy(TObiektBazowy* p_Pole, const AnsiString
     }
     if (pozycja > liczby->GetRozmiar() + MaksLukaListy)
         BladTresci(Liczba(pozycja), p_Pole);
+    PoliczLuke(pozycja - 1 - liczby->GetRozmiar());
     while (liczby->GetRozmiar() < pozycja)
         liczby->DodajWartosc(0);
     liczby->SetWartosci(pozycja - 1, v);
+}
+
+void TOdczytywaczXML::PoliczLuke(int64_t p_Luka) {
+    if (p_Luka <= 0)
+        return;
+    FLukiList += p_Luka;
+    if (FLukiList > LukiBezDanych + Parser.SourcePos())
+        throw JXException(
+            Format(u"Zbyt wiele pustych pozycji list (%d)", {static_cast<long long>(FLukiList)}));
 }
 
 void TOdczytywaczXML::CzytajRefListy(TListaBazowa* p_Lista) {
@@ -784,26 +814,14 @@ bool TOdczytywaczXML::PozycjaWTymTypie(std::string_view p_Nazwa) const {
 }
 
 NrPola TOdczytywaczXML::NrPolaWgAliasu(TObiekt* p_Obiekt, std::string_view p_Nazwa) {
-    // Objects of a class repeat their names in one order: the entry after the last one found
-    // is tried first.
     TKlasaTObiekt klasa = p_Obiekt->KlasaObiektu();
-    const size_t ile = FZnaneAliasy.size();
-    for (size_t k = 0; k < ile; ++k) {
-        size_t i = FOstatniAlias + 1 + k;
-        if (i >= ile)
-            i -= ile;
-        const TZnanyAlias& z = FZnaneAliasy[i];
-        if (z.klasa == klasa && z.nazwa == p_Nazwa) {
-            FOstatniAlias = i;
-            return z.nr;
-        }
-    }
+    if (const TPamiecNazwPol::TWpis* znany = FZnaneAliasy.Znajdz(klasa, p_Nazwa))
+        return znany->nr;
     bool poprzednia = false;
     NrPola nr = -1;
     if (!p_Obiekt->PoleWgAliasuXML(NazwaJakoTekst(p_Nazwa), poprzednia, true, nr))
         nr = -1;
-    FZnaneAliasy.push_back({klasa, std::string(p_Nazwa), nr});
-    FOstatniAlias = FZnaneAliasy.size() - 1;
+    FZnaneAliasy.Zapamietaj(klasa, p_Nazwa, {nr, false});
     return nr;
 }
 
@@ -815,23 +833,42 @@ void TOdczytywaczXML::RozwiazIdentyfikatory() {
     for (const auto& [pole, id] : FRefPol)
         pole->UstawWartosc(cel(id));
     FRefPol.clear();
-    // Each list's entries by position; those that resolve to nothing are dropped.
-    std::vector<std::pair<TListaBazowa*, std::map<int64_t, TObiektBazowy*>>> listy;
-    for (const TRefListy& r : FRefList) {
-        auto it = std::find_if(listy.begin(), listy.end(),
-                               [&](const auto& l) { return l.first == r.lista; });
-        if (it == listy.end())
-            it = listy.insert(listy.end(), {r.lista, {}});
-        int64_t pozycja = r.pozycja > 0        ? r.pozycja - 1
-                          : it->second.empty() ? 0
-                                               : it->second.rbegin()->first + 1;
-        it->second[pozycja] = cel(r.id);
-    }
-    FRefList.clear();
-    for (auto& [lista, wpisy] : listy)
-        for (auto& [pozycja, obiekt] : wpisy)
+    // Each list's entries by position, the later of two at one position kept; those that
+    // resolve to nothing are dropped. The entries are put together list by list by sorting,
+    // not in a map per list, so that every step stays sequential however many lists there are.
+    std::vector<std::pair<TListaBazowa*, size_t>> klucze;
+    klucze.reserve(FRefList.size());
+    for (size_t i = 0; i < FRefList.size(); ++i)
+        klucze.emplace_back(FRefList[i].lista, i);
+    if (!std::is_sorted(klucze.begin(), klucze.end()))
+        std::sort(klucze.begin(), klucze.end());
+    std::vector<std::pair<int64_t, TObiektBazowy*>> wpisy;
+    for (size_t i = 0; i < klucze.size();) {
+        TListaBazowa* lista = klucze[i].first;
+        wpisy.clear();
+        int64_t najwieksza = -1;
+        bool rosnace = true;
+        for (; i < klucze.size() && klucze[i].first == lista; ++i) {
+            const TRefListy& r = FRefList[klucze[i].second];
+            int64_t pozycja = r.pozycja > 0 ? r.pozycja - 1 : najwieksza + 1;
+            rosnace = rosnace && pozycja > najwieksza;
+            najwieksza = std::max(najwieksza, pozycja);
+            wpisy.emplace_back(pozycja, cel(r.id));
+        }
+        if (!rosnace) {
+            std::stable_sort(wpisy.begin(), wpisy.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            size_t zostaje = 0;
+            for (size_t k = 0; k < wpisy.size(); ++k)
+                if (k + 1 == wpisy.size() || wpisy[k + 1].first != wpisy[k].first)
+                    wpisy[zostaje++] = wpisy[k];
+            wpisy.resize(zostaje);
+        }
+        for (const auto& [pozycja, obiekt] : wpisy)
             if (obiekt)
                 lista->DodajObiekt(obiekt);
+    }
+    FRefList.clear();
 }
 
 void TOdczytywaczXML::ZerujIdentyfikatory() {

@@ -37,11 +37,6 @@ private:
         int pozycja;
         AnsiString id;
     };
-    struct TZnanyAlias {
-        TKlasaTObiekt klasa;
-        std::string nazwa;
-        NrPola nr;
-    };
     void CzytajProlog();
     // After "<!": a comment, a CDATA section (its text added to p_CDATA when given) or a
     // declaration with its internal subset; true for CDATA.
@@ -69,6 +64,9 @@ private:
     void CzytajPozycjeListy(TObiektBazowy* p_Pole, const AnsiString& p_Nazwa);
     void CzytajRefListy(TListaBazowa* p_Lista);
     int CzytajPozycje(std::string_view p_Wartosc);
+    // Empty entries that a position opens in a list: all of a document's together may not
+    // outgrow what it has read, "Zbyt wiele pustych pozycji list (%d)".
+    void PoliczLuke(int64_t p_Luka);
     void PominElement();
     // The content after a start tag up to its end tag.
     void PominTresc();
@@ -87,8 +85,8 @@ private:
     void ZerujIdentyfikatory();
     std::vector<std::pair<TPoleWskObiektu*, AnsiString>> FRefPol;
     std::vector<TRefListy> FRefList;
-    std::vector<TZnanyAlias> FZnaneAliasy;
-    size_t FOstatniAlias = 0;
+    TPamiecNazwPol FZnaneAliasy;
+    int64_t FLukiList = 0;
     std::string FNazwaAtrybutu;
     std::string FBezKoncowLinii;
     // The decoded attribute value, kept for the next one.

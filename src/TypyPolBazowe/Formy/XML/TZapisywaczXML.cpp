@@ -185,46 +185,48 @@ void TZapisywaczXML::ZapiszDeklaracjePrzestrzeni(const TObiekt* p_Korzen) {
 
 void TZapisywaczXML::ZapiszDokument(TObiektBazowy* p_Obiekt) {
     TBlokadaObiektu blokada(p_Obiekt);
-    ZbierzObiekty(p_Obiekt);
-    NadajIdentyfikatory();
-    ZapiszTxt("<?xml version=\"1.0\" encoding=\"");
-    ZapiszTxt(NazwaKodowaniaXML(KodowanieXML));
-    ZapiszTxt("\" ?>\r\n");
-    if (!SzablonXSL.empty()) {
-        if (SzablonXSL[0] == u'<') {
-            FBajty.clear();
-            KodujTekst(SzablonXSL, FBajty);
-            ZapiszTxt(FBajty);
-        } else {
-            String miejsce = SzablonXSL;
-            String male = LowerCase(miejsce);
-            if (male.rfind(u"http:", 0) != 0 && male.rfind(u"https:", 0) != 0 &&
-                male.rfind(u"file:", 0) != 0)
-                miejsce = u"file://" + miejsce;
-            std::replace(miejsce.begin(), miejsce.end(), u'\\', u'/');
-            ZapiszTxt("<?xml-stylesheet type=\"text/xsl\" href=\"");
-            ZapiszWartosc(miejsce);
-            ZapiszTxt("\"?>");
+    ZapisZBrakiemPamieci([&] {
+        ZbierzObiekty(p_Obiekt);
+        NadajIdentyfikatory();
+        ZapiszTxt("<?xml version=\"1.0\" encoding=\"");
+        ZapiszTxt(NazwaKodowaniaXML(KodowanieXML));
+        ZapiszTxt("\" ?>\r\n");
+        if (!SzablonXSL.empty()) {
+            if (SzablonXSL[0] == u'<') {
+                FBajty.clear();
+                KodujTekst(SzablonXSL, FBajty);
+                ZapiszTxt(FBajty);
+            } else {
+                String miejsce = SzablonXSL;
+                String male = LowerCase(miejsce);
+                if (male.rfind(u"http:", 0) != 0 && male.rfind(u"https:", 0) != 0 &&
+                    male.rfind(u"file:", 0) != 0)
+                    miejsce = u"file://" + miejsce;
+                std::replace(miejsce.begin(), miejsce.end(), u'\\', u'/');
+                ZapiszTxt("<?xml-stylesheet type=\"text/xsl\" href=\"");
+                ZapiszWartosc(miejsce);
+                ZapiszTxt("\"?>");
+            }
+            ZapiszTxt("\r\n");
         }
-        ZapiszTxt("\r\n");
-    }
-    ZbierzPrzestrzenie();
-    const TObiekt* obiekt = p_Obiekt->JakoTObiekt();
-    PrzygotujPrzestrzenie(obiekt ? obiekt->KlasaObiektu() : nullptr);
-    AnsiString nazwa;
-    if (obiekt)
-        nazwa = TekstNaUTF8(obiekt->KlasaObiektu()->AliasXMLPolaNr(-1, obiekt));
-    if (nazwa.empty())
-        nazwa = TekstNaUTF8(NazwaElementuZKlasy(p_Obiekt->NazwaKlasy()));
-    if (!FPrefiksKorzenia.empty() && nazwa.find(':') == AnsiString::npos)
-        nazwa = FPrefiksKorzenia + ":" + nazwa;
-    if (obiekt)
-        ZapiszElementObiektu(*obiekt, nazwa);
-    else if (p_Obiekt->JestKlasy(&TListaBazowa::Klasa()))
-        ZapiszListeKorzen(*static_cast<const TListaBazowa*>(p_Obiekt), nazwa);
-    else
-        throw JXException(Format(u"%s.WykonajZapisXML", {p_Obiekt->NazwaKlasy()}));
-    Flush();
+        ZbierzPrzestrzenie();
+        const TObiekt* obiekt = p_Obiekt->JakoTObiekt();
+        PrzygotujPrzestrzenie(obiekt ? obiekt->KlasaObiektu() : nullptr);
+        AnsiString nazwa;
+        if (obiekt)
+            nazwa = TekstNaUTF8(obiekt->KlasaObiektu()->AliasXMLPolaNr(-1, obiekt));
+        if (nazwa.empty())
+            nazwa = TekstNaUTF8(NazwaElementuZKlasy(p_Obiekt->NazwaKlasy()));
+        if (!FPrefiksKorzenia.empty() && nazwa.find(':') == AnsiString::npos)
+            nazwa = FPrefiksKorzenia + ":" + nazwa;
+        if (obiekt)
+            ZapiszElementObiektu(*obiekt, nazwa);
+        else if (p_Obiekt->JestKlasy(&TListaBazowa::Klasa()))
+            ZapiszListeKorzen(*static_cast<const TListaBazowa*>(p_Obiekt), nazwa);
+        else
+            throw JXException(Format(u"%s.WykonajZapisXML", {p_Obiekt->NazwaKlasy()}));
+        Flush();
+    });
 }
 
 void TZapisywaczXML::KodujTekst(StringView p_Tekst, AnsiString& p_Wynik) const {
