@@ -15,6 +15,23 @@ int Ile(const TObrazRGB& obraz, uint32_t kolor) {
     return n;
 }
 
+// The visible popup menu of the process, or nullptr.
+HWND MenuProcesu(DWORD pid) {
+    HWND m = nullptr;
+    while ((m = FindWindowExW(nullptr, m, L"#32768", nullptr))) {
+        DWORD p = 0;
+        GetWindowThreadProcessId(m, &p);
+        if (p == pid && IsWindowVisible(m))
+            return m;
+    }
+    return nullptr;
+}
+
+void ZamknijMenu(HWND okno, HWND menu) {
+    PostThreadMessageW(GetWindowThreadProcessId(okno, nullptr), WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
 } // namespace
 
 TEST(JXGaleria, ItsScreenshotShowsTheRequiredFieldsLightRedAndTheGlyphs) {
@@ -52,6 +69,54 @@ TEST(JXGaleria, ItsScreenshotShowsTheRequiredFieldsLightRedAndTheGlyphs) {
     ASSERT_NE(nazwa, nullptr);
     Wpisz(nazwa, u"Nowa");
     EXPECT_TRUE(CzekajAz([&] { return Ile(ZrzutOkna(okno), 0xFF8080) == 0; }));
+    ZamknijOkno(okno);
+    EXPECT_TRUE(galeria.CzekajNaKoniec());
+}
+
+TEST(JXGaleria, ItsEmptyHourFieldIsNotRedAndAWrongHourIs) {
+    TProcesOkna galeria(FolderProgramowTestow() + u"JXGaleria.exe");
+    HWND okno = CzekajNaOkno(galeria, u"JXGaleria");
+    HWND godzina = KontrolkaWgPolozenia(okno, 540, 80 + 46, u"Edit");
+    ASSERT_NE(godzina, nullptr);
+    EXPECT_EQ(TekstOkna(godzina), u"__:__:__");
+    // Red, 0x0000FF as Windows writes it, within the field on the screen.
+    const auto czerwoneWPolu = [&] {
+        const TObrazRGB zrzut = ZrzutOkna(okno);
+        RECT ramka, pole;
+        GetWindowRect(okno, &ramka);
+        GetWindowRect(godzina, &pole);
+        int n = 0;
+        for (int y = pole.top; y < pole.bottom; ++y)
+            for (int x = pole.left; x < pole.right; ++x)
+                n += zrzut.Piksel(x - ramka.left, y - ramka.top) == 0xFF0000;
+        return n;
+    };
+    EXPECT_EQ(czerwoneWPolu(), 0);
+    Wpisz(godzina, u"99");
+    EXPECT_TRUE(CzekajAz([&] { return TekstOkna(godzina) == u"99:__:__"; }));
+    EXPECT_TRUE(CzekajAz([&] { return czerwoneWPolu() > 0; }));
+    ZamknijOkno(okno);
+    EXPECT_TRUE(galeria.CzekajNaKoniec());
+}
+
+TEST(JXGaleria, AfterItsDropDownOpenedByTheMouseAKeyOpensItAgain) {
+    TProcesOkna galeria(FolderProgramowTestow() + u"JXGaleria.exe");
+    HWND okno = CzekajNaOkno(galeria, u"JXGaleria");
+    HWND wiecej = KontrolkaWgTekstu(okno, u"Więcej", u"Button");
+    ASSERT_NE(wiecej, nullptr);
+    KliknijWPunkt(wiecej, {10, 10});
+    HWND menu = nullptr;
+    ASSERT_TRUE(CzekajAz([&] { return (menu = MenuProcesu(galeria.Pid())) != nullptr; }));
+    ZamknijMenu(okno, menu);
+    ASSERT_TRUE(CzekajAz([&] { return MenuProcesu(galeria.Pid()) == nullptr; }));
+    ASSERT_TRUE(OknoOdpowiada(okno));
+    // The space bar on the button: the menu again.
+    NacisnijKlawisz(wiecej, VK_SPACE);
+    EXPECT_TRUE(CzekajAz([&] { return (menu = MenuProcesu(galeria.Pid())) != nullptr; }, 5000));
+    if (menu) {
+        ZamknijMenu(okno, menu);
+        EXPECT_TRUE(CzekajAz([&] { return MenuProcesu(galeria.Pid()) == nullptr; }));
+    }
     ZamknijOkno(okno);
     EXPECT_TRUE(galeria.CzekajNaKoniec());
 }

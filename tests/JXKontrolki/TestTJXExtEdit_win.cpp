@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "AutomatOkna_win.h"
 #include "JXKontrolki/EdycjaRozszerzona/TJXExtEdit_win.h"
 #include "OknoTestowe_win.h"
 
@@ -316,4 +317,63 @@ TEST(ExtEditNaUkrytejFormie, HiddenBeforeTheFormIsShownItsSatellitesAreHiddenToo
     forma.Show();
     EXPECT_TRUE(IsWindowVisible(e.PrzyciskAkcji()->Handle()));
     EXPECT_TRUE(IsWindowVisible(e.Opis()->Handle()));
+}
+
+TEST_F(ExtEdit, AGreekLayoutBecomesARealUsLayoutInAnIdentifierFieldAndComesBackAfter) {
+    const HKL przed = GetKeyboardLayout(0);
+    const HKL grecki = LoadKeyboardLayoutW(L"00000408", KLF_ACTIVATE);
+    if (!grecki || GetKeyboardLayout(0) != grecki)
+        GTEST_SKIP() << "no Greek layout here";
+    TJXExtEdit mrn, inne;
+    Utworz(mrn, {20, 20, 150, 21});
+    Utworz(inne, {20, 60, 150, 21});
+    mrn.OpcjeWalidacji.SetTypDanych(tdMRN);
+    mrn.AutoKlawiatura = true;
+    mrn.Focus();
+    HandlePendingMessages();
+    const auto uklad = reinterpret_cast<UINT_PTR>(GetKeyboardLayout(0));
+    EXPECT_TRUE(mrn.ZmienKlawiature());
+    EXPECT_EQ(mrn.BiezacyUklad(), grecki);
+    // A layout handle holds the layout's identifier beside the language: never the bare 0x0409.
+    EXPECT_EQ(LOWORD(uklad), 0x0409);
+    EXPECT_NE(HIWORD(uklad), 0);
+    inne.Focus();
+    HandlePendingMessages();
+    EXPECT_EQ(GetKeyboardLayout(0), grecki);
+    ActivateKeyboardLayout(przed, 0);
+}
+
+// A masked field whose type cleans its text: the cleaning keeps the places, so typing goes on
+// key by key, whatever was in the field before.
+TEST_F(ExtEdit, AMaskedNipIsTypedKeyByKeyAndItsCleaningKeepsThePlaces) {
+    TJXExtEdit nip;
+    Utworz(nip, {20, 20, 150, 21}, u"000-000-00-00;1;_");
+    nip.OpcjeWalidacji.SetTypDanych(tdNIP);
+    nip.SetEditMask(u"000-000-00-00;1;_");
+    struct {
+        const wchar_t* przed;
+        int kursor;
+        const char16_t* wpisane;
+        const char16_t* pokazany;
+        bool poprawny;
+    } tabela[] = {
+        {L"", 0, u"1234563218", u"123-456-32-18", true},
+        {L"", 0, u"123456321", u"123-456-32-1_", false},
+        {L"1", 4, u"456", u"1__-456-__-__", false},
+        {L"123-456-32-18", 0, u"x", u"123-456-32-18", true},
+        {L"12", 2, u"34563218", u"123-456-32-18", true},
+    };
+    for (const auto& t : tabela) {
+        SCOPED_TRACE(TekstNaUTF8(ZW(t.przed) + u" " + String(t.wpisane)));
+        SendMessageW(nip.Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.przed));
+        nip.Focus();
+        nip.SetSelStart(t.kursor);
+        for (Char c : String(t.wpisane)) {
+            Wpisz(nip.Handle(), String(1, c));
+            HandlePendingMessages();
+            EXPECT_EQ(nip.EditText().size(), 13u);
+        }
+        EXPECT_EQ(nip.EditText(), t.pokazany);
+        EXPECT_EQ(nip.PoprawneDane(), t.poprawny);
+    }
 }
