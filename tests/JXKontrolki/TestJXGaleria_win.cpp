@@ -110,7 +110,17 @@ TEST(JXGaleria, AfterItsDropDownOpenedByTheMouseAKeyOpensItAgain) {
     ZamknijMenu(okno, menu);
     ASSERT_TRUE(CzekajAz([&] { return MenuProcesu(galeria.Pid()) == nullptr; }));
     ASSERT_TRUE(OknoOdpowiada(okno));
-    // The space bar on the button: the menu again.
+    // The press did not give the button the focus: a user goes there from "Zapisz" with the
+    // right arrow, then presses the space bar, and the menu is there again.
+    HWND zapisz = KontrolkaWgTekstu(okno, u"Zapisz", u"Button");
+    ASSERT_NE(zapisz, nullptr);
+    NacisnijKlawisz(zapisz, VK_RIGHT);
+    ASSERT_TRUE(CzekajAz([&] {
+        GUITHREADINFO gi = {};
+        gi.cbSize = sizeof(gi);
+        return GetGUIThreadInfo(GetWindowThreadProcessId(okno, nullptr), &gi) &&
+               gi.hwndFocus == wiecej;
+    }));
     NacisnijKlawisz(wiecej, VK_SPACE);
     EXPECT_TRUE(CzekajAz([&] { return (menu = MenuProcesu(galeria.Pid())) != nullptr; }, 5000));
     if (menu) {

@@ -134,7 +134,13 @@ TEST(JXClipBoard, DataOfAnotherProgramWithoutItsClosingZeroIsReadNoFurtherThanIt
     const TWynikProcesu w = UruchomIPrzechwyc(FolderProgramowTestow() + u"PomocnikSchowek.exe",
                                               u"--bez-zera " + Cudzyslow(u"C:\\a.txt" + tekst));
     ASSERT_EQ(w.kod, 0u) << w.wyjscie;
-    EXPECT_EQ(TJXClipBoard().AsWideText(), u"C:\\a.txt" + tekst);
+    // Wine keeps the block's size but writes a zero into its last character; nothing past the
+    // block is read in any case.
+    const String wyslany = u"C:\\a.txt" + tekst;
+    const String odczytany = TJXClipBoard().AsWideText();
+    EXPECT_GE(odczytany.size() + 1, wyslany.size());
+    EXPECT_LE(odczytany.size(), wyslany.size());
+    EXPECT_TRUE(wyslany.starts_with(odczytany)) << TekstNaUTF8(odczytany.substr(0, 20));
     // A file list whose last name does not end is no list.
     TStringList pliki;
     EXPECT_TRUE(TJXClipBoard::EnumFiles(pliki));

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "AutomatOkna_win.h"
 #include "JXKontrolki/EdycjaRozszerzona/TJXExtEdit_win.h"
@@ -319,11 +321,28 @@ TEST(ExtEditNaUkrytejFormie, HiddenBeforeTheFormIsShownItsSatellitesAreHiddenToo
     EXPECT_TRUE(IsWindowVisible(e.Opis()->Handle()));
 }
 
+namespace {
+
+// The thread's layouts as a system with a Greek one would keep them.
+HKL gUklad = nullptr;
+std::vector<HKL> gAktywowane;
+HKL WINAPI BiezacyUklad(DWORD) {
+    return gUklad;
+}
+HKL WINAPI AktywujUklad(HKL p_Uklad, UINT) {
+    gAktywowane.push_back(p_Uklad);
+    return std::exchange(gUklad, p_Uklad);
+}
+
+} // namespace
+
 TEST_F(ExtEdit, AGreekLayoutBecomesARealUsLayoutInAnIdentifierFieldAndComesBackAfter) {
-    const HKL przed = GetKeyboardLayout(0);
-    const HKL grecki = LoadKeyboardLayoutW(L"00000408", KLF_ACTIVATE);
-    if (!grecki || GetKeyboardLayout(0) != grecki)
-        GTEST_SKIP() << "no Greek layout here";
+    // The Greek layout of a second keyboard: its device identifier beside its language.
+    const HKL grecki = reinterpret_cast<HKL>(static_cast<UINT_PTR>(0xF0080408));
+    const TUkladyKlawiatury systemowe = UkladyKlawiatury;
+    UkladyKlawiatury = {BiezacyUklad, AktywujUklad};
+    gUklad = grecki;
+    gAktywowane.clear();
     TJXExtEdit mrn, inne;
     Utworz(mrn, {20, 20, 150, 21});
     Utworz(inne, {20, 60, 150, 21});
@@ -331,16 +350,19 @@ TEST_F(ExtEdit, AGreekLayoutBecomesARealUsLayoutInAnIdentifierFieldAndComesBackA
     mrn.AutoKlawiatura = true;
     mrn.Focus();
     HandlePendingMessages();
-    const auto uklad = reinterpret_cast<UINT_PTR>(GetKeyboardLayout(0));
     EXPECT_TRUE(mrn.ZmienKlawiature());
     EXPECT_EQ(mrn.BiezacyUklad(), grecki);
-    // A layout handle holds the layout's identifier beside the language: never the bare 0x0409.
-    EXPECT_EQ(LOWORD(uklad), 0x0409);
-    EXPECT_NE(HIWORD(uklad), 0);
+    ASSERT_EQ(gAktywowane.size(), 1u);
+    // A layout handle holds more than the language: never the bare 0x0409 cast to a handle.
+    const auto us = reinterpret_cast<UINT_PTR>(gAktywowane[0]);
+    EXPECT_EQ(LOWORD(us), 0x0409);
+    EXPECT_NE(HIWORD(us), 0);
     inne.Focus();
     HandlePendingMessages();
-    EXPECT_EQ(GetKeyboardLayout(0), grecki);
-    ActivateKeyboardLayout(przed, 0);
+    ASSERT_EQ(gAktywowane.size(), 2u);
+    EXPECT_EQ(gAktywowane[1], grecki);
+    EXPECT_EQ(gUklad, grecki);
+    UkladyKlawiatury = systemowe;
 }
 
 // A masked field whose type cleans its text: the cleaning keeps the places, so typing goes on

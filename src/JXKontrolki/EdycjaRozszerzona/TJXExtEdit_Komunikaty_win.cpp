@@ -23,6 +23,8 @@ bool TypIdentyfikatora(TTypDanych t) {
 
 } // namespace
 
+TUkladyKlawiatury UkladyKlawiatury;
+
 bool WlaczUkladKlawiatury(WORD p_Jezyk) {
     // A layout the user has for the language, else the language's own (KLID "00000409").
     const int ile = GetKeyboardLayoutList(0, nullptr);
@@ -31,15 +33,16 @@ bool WlaczUkladKlawiatury(WORD p_Jezyk) {
         uklady.resize(static_cast<size_t>(GetKeyboardLayoutList(ile, uklady.data())));
     for (HKL u : uklady)
         if (LOWORD(reinterpret_cast<UINT_PTR>(u)) == p_Jezyk)
-            return ActivateKeyboardLayout(u, 0) != nullptr;
+            return UkladyKlawiatury.Aktywuj(u, 0) != nullptr;
     wchar_t klid[9];
     swprintf(klid, 9, L"%08X", static_cast<unsigned>(p_Jezyk));
-    const HKL u = LoadKeyboardLayoutW(klid, KLF_ACTIVATE);
-    return u && LOWORD(reinterpret_cast<UINT_PTR>(GetKeyboardLayout(0))) == p_Jezyk;
+    const HKL u = LoadKeyboardLayoutW(klid, KLF_NOTELLSHELL);
+    return u && LOWORD(reinterpret_cast<UINT_PTR>(u)) == p_Jezyk &&
+           UkladyKlawiatury.Aktywuj(u, 0) != nullptr;
 }
 
 void TJXExtEdit::PoWejsciu() {
-    FBiezacyUklad = GetKeyboardLayout(0);
+    FBiezacyUklad = UkladyKlawiatury.Biezacy(0);
     FBiezacaKlaw = LOWORD(reinterpret_cast<UINT_PTR>(FBiezacyUklad));
     FZmienKlawiature = false;
     if ((FBiezacaKlaw == kJezykGrecki || FBiezacaKlaw == kJezykBulgarski) &&
@@ -53,7 +56,7 @@ void TJXExtEdit::PoWejsciu() {
 void TJXExtEdit::PoWyjsciu() {
     // The layout itself, not its language: a language may have several.
     if (FZmienKlawiature && AutoKlawiatura && FBiezacyUklad)
-        ActivateKeyboardLayout(FBiezacyUklad, 0);
+        UkladyKlawiatury.Aktywuj(FBiezacyUklad, 0);
 }
 
 void TJXExtEdit::SetPasswordChar(Char p_Znak) {

@@ -27,6 +27,13 @@ int DomyslnaDlugosc(TTypDanych p_Typ);
 // Activates a keyboard layout of the language (0x0409 US English, say), a real layout handle:
 // one the user has, else the language's own loaded by its identifier. False when there is none.
 bool WlaczUkladKlawiatury(WORD p_Jezyk);
+// The system's calls that read and activate the thread's layout; a test on a system that has
+// no second layout puts its own in their place.
+struct TUkladyKlawiatury {
+    HKL(WINAPI* Biezacy)(DWORD) = GetKeyboardLayout;
+    HKL(WINAPI* Aktywuj)(HKL, UINT) = ActivateKeyboardLayout;
+};
+extern TUkladyKlawiatury UkladyKlawiatury;
 
 class TJXExtEdit : public TJXMaskEdit,
                    public IKontrolkaZWalidacja,
