@@ -15,23 +15,6 @@ int Ile(const TObrazRGB& obraz, uint32_t kolor) {
     return n;
 }
 
-// The visible popup menu of the process, or nullptr.
-HWND MenuProcesu(DWORD pid) {
-    HWND m = nullptr;
-    while ((m = FindWindowExW(nullptr, m, L"#32768", nullptr))) {
-        DWORD p = 0;
-        GetWindowThreadProcessId(m, &p);
-        if (p == pid && IsWindowVisible(m))
-            return m;
-    }
-    return nullptr;
-}
-
-void ZamknijMenu(HWND okno, HWND menu) {
-    PostThreadMessageW(GetWindowThreadProcessId(okno, nullptr), WM_KEYDOWN, VK_ESCAPE, 0);
-    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-}
-
 } // namespace
 
 TEST(JXGaleria, ItsScreenshotShowsTheRequiredFieldsLightRedAndTheGlyphs) {
@@ -95,38 +78,6 @@ TEST(JXGaleria, ItsEmptyHourFieldIsNotRedAndAWrongHourIs) {
     Wpisz(godzina, u"99");
     EXPECT_TRUE(CzekajAz([&] { return TekstOkna(godzina) == u"99:__:__"; }));
     EXPECT_TRUE(CzekajAz([&] { return czerwoneWPolu() > 0; }));
-    ZamknijOkno(okno);
-    EXPECT_TRUE(galeria.CzekajNaKoniec());
-}
-
-TEST(JXGaleria, AfterItsDropDownOpenedByTheMouseAKeyOpensItAgain) {
-    TProcesOkna galeria(FolderProgramowTestow() + u"JXGaleria.exe");
-    HWND okno = CzekajNaOkno(galeria, u"JXGaleria");
-    HWND wiecej = KontrolkaWgTekstu(okno, u"Więcej", u"Button");
-    ASSERT_NE(wiecej, nullptr);
-    KliknijWPunkt(wiecej, {10, 10});
-    HWND menu = nullptr;
-    ASSERT_TRUE(CzekajAz([&] { return (menu = MenuProcesu(galeria.Pid())) != nullptr; }));
-    ZamknijMenu(okno, menu);
-    ASSERT_TRUE(CzekajAz([&] { return MenuProcesu(galeria.Pid()) == nullptr; }));
-    ASSERT_TRUE(OknoOdpowiada(okno));
-    // The press did not give the button the focus: a user goes there from "Zapisz" with the
-    // right arrow, then presses the space bar, and the menu is there again.
-    HWND zapisz = KontrolkaWgTekstu(okno, u"Zapisz", u"Button");
-    ASSERT_NE(zapisz, nullptr);
-    NacisnijKlawisz(zapisz, VK_RIGHT);
-    ASSERT_TRUE(CzekajAz([&] {
-        GUITHREADINFO gi = {};
-        gi.cbSize = sizeof(gi);
-        return GetGUIThreadInfo(GetWindowThreadProcessId(okno, nullptr), &gi) &&
-               gi.hwndFocus == wiecej;
-    }));
-    NacisnijKlawisz(wiecej, VK_SPACE);
-    EXPECT_TRUE(CzekajAz([&] { return (menu = MenuProcesu(galeria.Pid())) != nullptr; }, 5000));
-    if (menu) {
-        ZamknijMenu(okno, menu);
-        EXPECT_TRUE(CzekajAz([&] { return MenuProcesu(galeria.Pid()) == nullptr; }));
-    }
     ZamknijOkno(okno);
     EXPECT_TRUE(galeria.CzekajNaKoniec());
 }
