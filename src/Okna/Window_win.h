@@ -33,8 +33,10 @@ public:
     // The object of a window that this layer made, or nullptr for any other window.
     static Window* FromHandle(HWND hwnd);
 
-    void SetText(const String& text);
-    String Text() const;
+    // The text as the window's object gives it to the program: an edit with a mask gives what
+    // its mask makes of what it shows.
+    virtual void SetText(const String& text);
+    virtual String Text() const;
     SIZE ClientSize() const;
     void SetVisible(bool visible);
     bool Visible() const;

@@ -90,3 +90,29 @@ TEST(JXGaleria, TheCrosshairNamesItsControlsAndTheSatellitesThroughTheirEdits) {
     ZamknijOkno(okno);
     EXPECT_TRUE(galeria.CzekajNaKoniec());
 }
+
+TEST(JXGaleria, ItsEmptyHourFieldIsNotRedAndAWrongHourIs) {
+    TProcesOkna galeria(FolderProgramowTestow() + u"JXGaleria.exe");
+    HWND okno = CzekajNaOkno(galeria, u"JXGaleria");
+    HWND godzina = KontrolkaWgPolozenia(okno, 540, 80 + 46, u"Edit");
+    ASSERT_NE(godzina, nullptr);
+    EXPECT_EQ(TekstOkna(godzina), u"__:__:__");
+    // Red, 0x0000FF as Windows writes it, within the field on the screen.
+    const auto czerwoneWPolu = [&] {
+        const TObrazRGB zrzut = ZrzutOkna(okno);
+        RECT ramka, pole;
+        GetWindowRect(okno, &ramka);
+        GetWindowRect(godzina, &pole);
+        int n = 0;
+        for (int y = pole.top; y < pole.bottom; ++y)
+            for (int x = pole.left; x < pole.right; ++x)
+                n += zrzut.Piksel(x - ramka.left, y - ramka.top) == 0xFF0000;
+        return n;
+    };
+    EXPECT_EQ(czerwoneWPolu(), 0);
+    Wpisz(godzina, u"99");
+    EXPECT_TRUE(CzekajAz([&] { return TekstOkna(godzina) == u"99:__:__"; }));
+    EXPECT_TRUE(CzekajAz([&] { return czerwoneWPolu() > 0; }));
+    ZamknijOkno(okno);
+    EXPECT_TRUE(galeria.CzekajNaKoniec());
+}

@@ -5,7 +5,10 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "AutomatOkna_win.h"
 #include "JXKontrolki/EdycjaRozszerzona/TJXExtEdit_win.h"
 #include "OknoTestowe_win.h"
 
@@ -334,6 +337,17 @@ void NacisnijZAlt(UINT vk) {
     SetKeyboardState(stan);
 }
 
+// The thread's layouts as a system with a Greek one would keep them.
+HKL gUklad = nullptr;
+std::vector<HKL> gAktywowane;
+HKL WINAPI BiezacyUklad(DWORD) {
+    return gUklad;
+}
+HKL WINAPI AktywujUklad(HKL p_Uklad, UINT) {
+    gAktywowane.push_back(p_Uklad);
+    return std::exchange(gUklad, p_Uklad);
+}
+
 } // namespace
 
 // A description shows "&" as its accelerator: Alt with that letter, in either case, and a click
@@ -445,4 +459,68 @@ TEST_F(ExtEdit, ATypeChangeBringsBackTheDefaultCursor) {
     e.OpcjeWalidacji.SetTypDanych(tdInt);
     EXPECT_EQ(e.Cursor(), nullptr);
     EXPECT_EQ(kursor(), kreska);
+}
+
+TEST_F(ExtEdit, AGreekLayoutBecomesARealUsLayoutInAnIdentifierFieldAndComesBackAfter) {
+    // The Greek layout of a second keyboard: its device identifier beside its language.
+    const HKL grecki = reinterpret_cast<HKL>(static_cast<UINT_PTR>(0xF0080408));
+    const TUkladyKlawiatury systemowe = UkladyKlawiatury;
+    UkladyKlawiatury = {BiezacyUklad, AktywujUklad};
+    gUklad = grecki;
+    gAktywowane.clear();
+    TJXExtEdit mrn, inne;
+    Utworz(mrn, {20, 20, 150, 21});
+    Utworz(inne, {20, 60, 150, 21});
+    mrn.OpcjeWalidacji.SetTypDanych(tdMRN);
+    mrn.AutoKlawiatura = true;
+    mrn.Focus();
+    HandlePendingMessages();
+    EXPECT_TRUE(mrn.ZmienKlawiature());
+    EXPECT_EQ(mrn.BiezacyUklad(), grecki);
+    ASSERT_EQ(gAktywowane.size(), 1u);
+    // A layout handle holds more than the language: never the bare 0x0409 cast to a handle.
+    const auto us = reinterpret_cast<UINT_PTR>(gAktywowane[0]);
+    EXPECT_EQ(LOWORD(us), 0x0409);
+    EXPECT_NE(HIWORD(us), 0);
+    inne.Focus();
+    HandlePendingMessages();
+    ASSERT_EQ(gAktywowane.size(), 2u);
+    EXPECT_EQ(gAktywowane[1], grecki);
+    EXPECT_EQ(gUklad, grecki);
+    UkladyKlawiatury = systemowe;
+}
+
+// A masked field whose type cleans its text: the cleaning keeps the places, so typing goes on
+// key by key, whatever was in the field before.
+TEST_F(ExtEdit, AMaskedNipIsTypedKeyByKeyAndItsCleaningKeepsThePlaces) {
+    TJXExtEdit nip;
+    Utworz(nip, {20, 20, 150, 21}, u"000-000-00-00;1;_");
+    nip.OpcjeWalidacji.SetTypDanych(tdNIP);
+    nip.SetEditMask(u"000-000-00-00;1;_");
+    struct {
+        const wchar_t* przed;
+        int kursor;
+        const char16_t* wpisane;
+        const char16_t* pokazany;
+        bool poprawny;
+    } tabela[] = {
+        {L"", 0, u"1234563218", u"123-456-32-18", true},
+        {L"", 0, u"123456321", u"123-456-32-1_", false},
+        {L"1", 4, u"456", u"1__-456-__-__", false},
+        {L"123-456-32-18", 0, u"x", u"123-456-32-18", true},
+        {L"12", 2, u"34563218", u"123-456-32-18", true},
+    };
+    for (const auto& t : tabela) {
+        SCOPED_TRACE(TekstNaUTF8(ZW(t.przed) + u" " + String(t.wpisane)));
+        SendMessageW(nip.Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.przed));
+        nip.Focus();
+        nip.SetSelStart(t.kursor);
+        for (Char c : String(t.wpisane)) {
+            Wpisz(nip.Handle(), String(1, c));
+            HandlePendingMessages();
+            EXPECT_EQ(nip.EditText().size(), 13u);
+        }
+        EXPECT_EQ(nip.EditText(), t.pokazany);
+        EXPECT_EQ(nip.PoprawneDane(), t.poprawny);
+    }
 }

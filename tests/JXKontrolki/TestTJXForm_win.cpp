@@ -7,8 +7,10 @@
 
 #include <commctrl.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "JXFunkcje/StrefaCzasowa_win.h"
 #include "JXFunkcje/Wyjatki.h"
@@ -21,6 +23,7 @@
 #include "Okna/Button_win.h"
 #include "Okna/Edit_win.h"
 #include "OknoTestowe_win.h"
+#include "ProgramObok_win.h"
 #include "TypyPolBazowe/Klasy/TJadroKlas.h"
 
 namespace {
@@ -191,6 +194,46 @@ TEST(TJXForm, OtherWindowsLearnItsClassAndWhetherItIsAnAuxiliaryWindow) {
 
     EXPECT_EQ(SendMessageW(forma.Handle(), CzyOknoPodpowiedzi(), 0, 0), kOdpowiedzOknoPodpowiedzi);
     EXPECT_EQ(SendMessageW(zwykla.Handle(), CzyOknoPodpowiedzi(), 0, 0), 0);
+}
+
+TEST(TJXForm, RegisteredMessagesWithNumbersFromAnotherProgramAreIgnored) {
+    TJXForm forma;
+    forma.Create(ArgumentyFormy(u"frmObcyNadawca", 240, 150));
+    forma.Show();
+    HandlePendingMessages();
+    const RECT przed = Prostokat(forma.Handle());
+    const String odpowiedzi = NumerOkna(OknoOdpowiedziKlasy());
+    // wParam and lParam as another program may send them: junk, zeros, a real window.
+    const std::vector<std::vector<String>> przypadki = {
+        {u"0x1234", u"0xDEAD0000"}, {u"0", u"0"}, {u"0x10000", odpowiedzi}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(TekstNaUTF8(p[0] + u" " + p[1]));
+        const TWynikProgramuObok w =
+            UruchomObok(u"PomocnikKomunikatyJX.exe", {NumerOkna(forma.Handle()), p[0], p[1]});
+        EXPECT_EQ(w.Kod, 0u) << w.Wyjscie;
+        for (const char* nazwa : {"JXM_STARTMAXMOVE", "JXM_MAXMOVE", "JXM_ENDMAXMOVE",
+                                  "JXM_INHERITSFROM", "JXM_INHERITSFROMRESPONSE"})
+            EXPECT_NE(w.Wyjscie.find(std::string(nazwa) + " 0\n"), std::string::npos)
+                << nazwa << "\n" << w.Wyjscie;
+        EXPECT_NE(w.Wyjscie.find("CzyOknoPodpowiedzi " +
+                                 std::to_string(kOdpowiedzOknoPodpowiedzi) + "\n"),
+                  std::string::npos)
+            << w.Wyjscie;
+        // Nothing moved, and the class test of this process still gets its answers.
+        const RECT po = Prostokat(forma.Handle());
+        EXPECT_TRUE(EqualRect(&przed, &po));
+        EXPECT_TRUE(IsJXForm(forma.Handle()));
+        EXPECT_FALSE(InheritsFrom(forma.Handle(), u"TOknoListyPodp"));
+    }
+    // Another thread of this process asks too.
+    std::atomic<int> wynik = -1;
+    std::thread watek([&] { wynik = IsJXForm(forma.Handle()) ? 1 : 0; });
+    for (int i = 0; i < 500 && wynik < 0; ++i) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        HandlePendingMessages();
+    }
+    watek.join();
+    EXPECT_EQ(wynik, 1);
 }
 
 namespace {

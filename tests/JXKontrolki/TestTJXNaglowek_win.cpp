@@ -6,6 +6,8 @@
 
 #include <shlobj.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -381,6 +383,53 @@ TEST(NaglowekFormy, TheCrosshairShowsThePathUnderItAndOffersItForTheClipboard) {
     SendMessageW(h, WM_LBUTTONUP, MK_CONTROL | MK_SHIFT, MAKELPARAM(30, 90));
     anuluj.join();
     EXPECT_EQ(Clipboard().AsText(), u"bez zmian");
+}
+
+TEST(NaglowekFormy, TheCrosshairEndsWhenTheMouseCaptureIsLost) {
+    FormaZCelem f;
+    HWND h = f.forma.Handle();
+    Form inne;
+    FormCreateArgs a;
+    a.Title = u"Inne";
+    inne.Create(a);
+    // Alt+Tab or a popup cancels the mode; another window takes the capture.
+    const std::function<void()> utraty[] = {
+        [&] { SendMessageW(h, WM_CANCELMODE, 0, 0); },
+        [&] { SetCapture(inne.Handle()); },
+    };
+    for (size_t i = 0; i < std::size(utraty); ++i) {
+        SCOPED_TRACE(i);
+        SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT, MAKELPARAM(50, 10));
+        SendMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 90));
+        ASSERT_EQ(TextOf(h), u"frmCel.edtCel");
+        utraty[i]();
+        EXPECT_EQ(TextOf(h), u"Tytuł formy");
+        EXPECT_NE(GetCapture(), h);
+        ReleaseCapture();
+        SendMessageW(h, WM_MOUSEMOVE, 0, MAKELPARAM(30, 90));
+        EXPECT_EQ(TextOf(h), u"Tytuł formy");
+        // A release afterwards opens no input box (one that opened is closed, and counted).
+        std::atomic<bool> koniec{false}, pudelko{false};
+        std::thread straznik([&, watek = GetCurrentThreadId()] {
+            for (int k = 0; k < 500 && !koniec; ++k) {
+                OknoWatku o{u"Kod komponentu :"};
+                EnumThreadWindows(watek, SzukajOkna, reinterpret_cast<LPARAM>(&o));
+                if (o.Znalezione) {
+                    pudelko = true;
+                    PostMessageW(FindWindowExW(o.Znalezione, nullptr, L"Edit", nullptr),
+                                 WM_KEYDOWN, VK_ESCAPE, 0);
+                    return;
+                }
+                Sleep(20);
+            }
+        });
+        SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(30, 90));
+        HandlePendingMessages();
+        koniec = true;
+        straznik.join();
+        EXPECT_FALSE(pudelko);
+        EXPECT_EQ(TextOf(h), u"Tytuł formy");
+    }
 }
 
 TEST(NaglowekFormy, F1AsksForHelpOnTheFocusedControlByItsPath) {

@@ -380,10 +380,16 @@ void TJXForm::UpdateActions() {
 // The window procedure -----------------------------------------------------------------------
 
 LRESULT TJXForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == JXM_INHERITSFROM() || msg == JXM_STARTMAXMOVE() || msg == JXM_MAXMOVE() ||
+        msg == JXM_ENDMAXMOVE()) {
+        // The class test carries a pointer, the moves carry distances: only from this process.
+        if (!CzyKomunikatJX(FHandle, msg, wp, lp))
+            return 0;
+    }
     if (msg == JXM_INHERITSFROM()) {
         const auto* nazwa = reinterpret_cast<const Char*>(wp);
-        SendMessageW(reinterpret_cast<HWND>(lp), JXM_INHERITSFROMRESPONSE(),
-                     nazwa && DziedziczyPo(nazwa) ? 2 : 1, 0);
+        WyslijKomunikatJX(reinterpret_cast<HWND>(lp), JXM_INHERITSFROMRESPONSE(),
+                          nazwa && DziedziczyPo(nazwa) ? 2 : 1, 0);
         return 0;
     }
     if (msg == JXM_STARTMAXMOVE()) {
@@ -464,13 +470,13 @@ LRESULT TJXForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
             if (p.x != FLastPosition.x || p.y != FLastPosition.y) {
                 if (!FMaxMove) {
                     if (FOknoRobocze)
-                        SendMessageW(FOknoRobocze, JXM_STARTMAXMOVE(), 0, 0);
+                        WyslijKomunikatJX(FOknoRobocze, JXM_STARTMAXMOVE(), 0, 0);
                     ZacznijPrzesuwanie();
                 }
                 const int dx = p.x - FLastPosition.x, dy = p.y - FLastPosition.y;
                 FLastPosition = p;
                 if (FOknoRobocze)
-                    SendMessageW(FOknoRobocze, JXM_MAXMOVE(), static_cast<WPARAM>(dx), dy);
+                    WyslijKomunikatJX(FOknoRobocze, JXM_MAXMOVE(), static_cast<WPARAM>(dx), dy);
                 PrzesunMaks(dx, dy);
             }
             return 0;
@@ -482,7 +488,7 @@ LRESULT TJXForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
             ReleaseCapture();
             if (FMaxMove) {
                 if (FOknoRobocze)
-                    SendMessageW(FOknoRobocze, JXM_ENDMAXMOVE(), 0, 0);
+                    WyslijKomunikatJX(FOknoRobocze, JXM_ENDMAXMOVE(), 0, 0);
                 ZakonczPrzesuwanie();
             }
             return 0;

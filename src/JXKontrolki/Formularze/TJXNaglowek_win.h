@@ -92,6 +92,8 @@ private:
     bool CzyFormaPomocnicza() const;
     void PierwszaAktywacja();
     void ZakonczCelownik(int p_X, int p_Y, POINT p_Punkt);
+    // The capture lost before the release: the caption back, nothing offered.
+    void PrzerwijCelownik(HWND p_Forma);
 
     TOpcjeNaglowkaSAD FOpcje = 0;
     String FNapisTla;
