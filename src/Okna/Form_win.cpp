@@ -39,20 +39,7 @@ void TellLoaded(const Window& parent) {
     }
 }
 
-bool OfferMnemonic(const Window& parent, Char ch) {
-    const std::vector<Control*> children = parent.Children();
-    for (Control* c : children)
-        if (c->Handle() && IsWindowVisible(c->Handle()) && IsWindowEnabled(c->Handle()) &&
-            (c->OnMnemonic(ch) || OfferMnemonic(*c, ch)))
-            return true;
-    return false;
-}
-
 } // namespace
-
-bool Form::PreviewMnemonic(WPARAM ch) {
-    return OfferMnemonic(*this, static_cast<Char>(ch));
-}
 
 Form::~Form() {
     if (FHandle)
@@ -300,7 +287,7 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         }
         break;
     case WM_CLOSE:
-        if (!CloseQuery())
+        if (OnCloseQuery && !OnCloseQuery())
             return 0;
         RaiseClose();
         if (FModal) {

@@ -1,13 +1,8 @@
 #pragma once
-// The library's label: the window layer's, with the popup menu it carries.
-#include "JXKontrolki/Kontrolki/TJXPopupMenu_win.h"
+// The library's label: the window layer's, as it is.
 #include "Okna/Label_win.h"
 
-class TJXLabel : public Label {
-public:
-    // Not owned; the label's form pops it up for a click of the right button.
-    TJXPopupMenu* PopupMenu = nullptr;
-};
+class TJXLabel : public Label {};
 
 // The width of the text in the control's font, in the screen's pixels.
 int SzerokoscTekstu(const Control& p_Kontrolka, const String& p_Tekst);
