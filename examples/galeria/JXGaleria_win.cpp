@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <utility>
 
 #include "JXKontrolki/EdycjaRozszerzona/TJXExtEdit_win.h"
 #include "JXKontrolki/Formularze/TJXForm_win.h"
@@ -136,17 +137,17 @@ public:
         edUwagi.SetNastepny(&cbDrukuj);
 
         // The extended edits: each type with the buttons it takes.
-        PoleExt(edData, u"Data:", 16, tdData, Opcja(opPrzyciskAkcji));
-        PoleExt(edGodzina, u"Godzina:", 46, tdGodzina,
+        PoleExt(edData, u"&Data:", 16, tdData, Opcja(opPrzyciskAkcji));
+        PoleExt(edGodzina, u"&Godzina:", 46, tdGodzina,
                 Opcja(opPrzyciskWyboru) | Opcja(opPrzyciskAkcji));
         edGodzina.SetEditMask(u"!90:00:00;1;");
-        PoleExt(edKatalog, u"Folder:", 76, tdKatalog, Opcja(opPrzyciskAkcji));
+        PoleExt(edKatalog, u"&Folder:", 76, tdKatalog, Opcja(opPrzyciskAkcji));
         edKatalog.SetWidth(ScaleToDpi(220));
-        PoleExt(edIlosc, u"Ilość (1-99):", 106, tdInt, Opcja(opPrzyciskWyboru));
+        PoleExt(edIlosc, u"&Ilość (1-99):", 106, tdInt, Opcja(opPrzyciskWyboru));
         edIlosc.OpcjeWalidacji.MinWartosc = 1;
         edIlosc.OpcjeWalidacji.MaxWartosc = 99;
         edIlosc.SetWidth(ScaleToDpi(60));
-        PoleExt(edTelefon, u"Telefon:", 136, tdBrak, Opcja(opKomentarz));
+        PoleExt(edTelefon, u"&Telefon:", 136, tdBrak, Opcja(opKomentarz));
         edTelefon.SetWidth(ScaleToDpi(150));
         edTelefon.SetTextHint(u"np. 58 123 45 67");
         edTelefon.SetKomentarzTekst(u"w godz. 8-16");
@@ -159,6 +160,19 @@ public:
         edGodzina.SetNastepny(&edKatalog);
         edKatalog.SetNastepny(&edIlosc);
         edIlosc.SetNastepny(&edTelefon);
+
+        // The names the crosshair and help show in the controls' paths; Zapisz is the button
+        // Shift+Enter presses.
+        const std::pair<Window*, const char16_t*> nazwy[] = {
+            {&labOd, u"labOd"},         {&labDo, u"labDo"},         {&labNazwa, u"labNazwa"},
+            {&labUwagi, u"labUwagi"},   {&edOd, u"edOd"},           {&edDo, u"edDo"},
+            {&edNazwa, u"edNazwa"},     {&edUwagi, u"edUwagi"},     {&butWybierz, u"butNazwa"},
+            {&butZapisz, u"butOk"}, {&butWiecej, u"butWiecej"}, {&butAnuluj, u"butAnuluj"},
+            {&cbDrukuj, u"cbDrukuj"},   {&cbWyslij, u"cbWyslij"},   {&edData, u"edData"},
+            {&edGodzina, u"edGodzina"}, {&edKatalog, u"edKatalog"}, {&edIlosc, u"edIlosc"},
+            {&edTelefon, u"edTelefon"}};
+        for (const auto& [kontrolka, nazwa] : nazwy)
+            kontrolka->SetName(nazwa);
         EndLoading();
     }
 

@@ -8,6 +8,7 @@
 #include "JXFunkcje/Wyjatki.h"
 #include "Okna/DeviceContext_win.h"
 #include "Okna/Dpi_win.h"
+#include "Okna/Form_win.h"
 #include "Okna/OsError_win.h"
 
 Control::~Control() {
@@ -96,6 +97,19 @@ LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     if (msg == WM_NCDESTROY)
         RemoveWindowSubclass(hwnd, SubclassProc, id);
     return reinterpret_cast<Control*>(self)->Dispatch(msg, wp, lp);
+}
+
+LRESULT Control::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_SETCURSOR && FCursor && LOWORD(lp) == HTCLIENT &&
+        reinterpret_cast<HWND>(wp) == FHandle) {
+        // A form's cursor over the whole window (an hourglass) comes first.
+        auto* form = dynamic_cast<Form*>(Window::FromHandle(GetAncestor(FHandle, GA_ROOT)));
+        if (!form || !form->Cursor()) {
+            ::SetCursor(FCursor);
+            return TRUE;
+        }
+    }
+    return Window::WndProc(msg, wp, lp);
 }
 
 LRESULT Control::DefaultProc(UINT msg, WPARAM wp, LPARAM lp) {

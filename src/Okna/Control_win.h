@@ -64,6 +64,11 @@ public:
     HBRUSH BackgroundBrush() const override;
     void PaintBackground(HDC dc, const RECT& area) const override;
 
+    // The mouse cursor over the control; nullptr: its class's (the default). A form's cursor over
+    // the whole window (Form::SetCursor) still comes first.
+    void SetCursor(HCURSOR cursor) { FCursor = cursor; }
+    HCURSOR Cursor() const { return FCursor; }
+
     bool Loading() const override { return FParent && FParent->Loading(); }
     // Called once when the form has built all its controls (Form::EndLoading).
     virtual void Loaded() {}
@@ -79,11 +84,14 @@ public:
     // Whether the control shows its parent's background through itself, so that it must be
     // repainted when that background changes.
     virtual bool ShowsParentBackground() const { return false; }
+    // An Alt+character on the control's form; true when the control took it as its accelerator.
+    virtual bool OnMnemonic(Char) { return false; }
 
 protected:
     Control() = default;
     void CreateControl(const ControlArgs& args, const wchar_t* className, DWORD style,
                        DWORD exStyle, const String& text);
+    LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp) override;
     // A new window in place of the present one, for a style the window takes only when created:
     // same text, place, font, focus and place among its siblings; the window's other state (an
@@ -106,4 +114,5 @@ private:
     int FId = 0;
     Anchoring FAnchoring;
     OwnedFont FFont;
+    HCURSOR FCursor = nullptr;
 };

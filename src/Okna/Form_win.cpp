@@ -39,7 +39,20 @@ void TellLoaded(const Window& parent) {
     }
 }
 
+bool OfferMnemonic(const Window& parent, Char ch) {
+    const std::vector<Control*> children = parent.Children();
+    for (Control* c : children)
+        if (c->Handle() && IsWindowVisible(c->Handle()) && IsWindowEnabled(c->Handle()) &&
+            (c->OnMnemonic(ch) || OfferMnemonic(*c, ch)))
+            return true;
+    return false;
+}
+
 } // namespace
+
+bool Form::PreviewMnemonic(WPARAM ch) {
+    return OfferMnemonic(*this, static_cast<Char>(ch));
+}
 
 Form::~Form() {
     if (FHandle)
@@ -287,7 +300,7 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         }
         break;
     case WM_CLOSE:
-        if (OnCloseQuery && !OnCloseQuery())
+        if (!CloseQuery())
             return 0;
         RaiseClose();
         if (FModal) {

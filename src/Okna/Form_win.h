@@ -56,6 +56,8 @@ public:
     // Asked before every close but the end of a modal showing; false refuses the close (the
     // window stays as it is and OnClose is not raised).
     std::function<bool()> OnCloseQuery;
+    // Whether the form may close now: OnCloseQuery's answer, true without it.
+    virtual bool CloseQuery() { return !OnCloseQuery || OnCloseQuery(); }
 
     // The span in which the form builds its controls: what needs all of them waits, and each
     // control is told once at its end (Control::Loaded).
@@ -78,6 +80,10 @@ public:
     void SetCursor(HCURSOR cursor);
     HCURSOR Cursor() const { return FCursor; }
 
+    // Offered to the visible, enabled controls in the order of their making, children after
+    // their parent.
+    bool PreviewMnemonic(WPARAM ch) override;
+
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
     LRESULT DefaultProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -86,6 +92,9 @@ protected:
     virtual bool DoShow() { return true; }
     // As the form closes, before OnClose, while the window still stands where the user left it.
     virtual void DoClose() {}
+    // The control that had the focus is forgotten: when the form becomes active again the focus
+    // goes to its first tab stop.
+    void ClearActiveControl() { FLastFocus = nullptr; }
 
 private:
     static LRESULT CALLBACK ClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

@@ -10,6 +10,10 @@ void ProcessMessage(MSG& msg) {
     if (root && (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN))
         if (Window* w = Window::FromHandle(root); w && w->PreviewKeyDown(msg.wParam))
             return;
+    // Before the dialog manager, which knows only the accelerators of buttons.
+    if (root && msg.message == WM_SYSCHAR)
+        if (Window* w = Window::FromHandle(root); w && w->PreviewMnemonic(msg.wParam))
+            return;
     if (root && Window::FromHandle(root) && IsDialogMessageW(root, &msg))
         return;
     TranslateMessage(&msg);

@@ -33,8 +33,10 @@ public:
     // The object of a window that this layer made, or nullptr for any other window.
     static Window* FromHandle(HWND hwnd);
 
-    void SetText(const String& text);
-    String Text() const;
+    // The text as the window's object gives it to the program: an edit with a mask gives what
+    // its mask makes of what it shows.
+    virtual void SetText(const String& text);
+    virtual String Text() const;
     SIZE ClientSize() const;
     void SetVisible(bool visible);
     bool Visible() const;
@@ -47,8 +49,15 @@ public:
     // looks for); empty unless given.
     const String& Name() const { return FName; }
     void SetName(const String& name) { FName = name; }
+    // The component that made this one and owns it (an edit its buttons and labels), named in
+    // its path between the form and this one; nullptr: the form itself.
+    Window* OwnerComponent() const { return FOwnerComponent; }
+    void SetOwnerComponent(Window* owner) { FOwnerComponent = owner; }
     // A form with key preview sees a key before the focused control does: true consumes it.
     virtual bool PreviewKeyDown(WPARAM) { return false; }
+    // A character typed with Alt (WM_SYSCHAR): a form gives it to the control whose caption marks
+    // it as its accelerator; true when one took it.
+    virtual bool PreviewMnemonic(WPARAM) { return false; }
 
     // The colour the children stand on, a brush of it, and the font a child takes when it has
     // none of its own.
@@ -90,6 +99,7 @@ protected:
 
 private:
     String FName;
+    Window* FOwnerComponent = nullptr;
     Control* ChildFromHandle(HWND hwnd) const;
     void LayOutChildren();
 

@@ -55,3 +55,64 @@ TEST(JXGaleria, ItsScreenshotShowsTheRequiredFieldsLightRedAndTheGlyphs) {
     ZamknijOkno(okno);
     EXPECT_TRUE(galeria.CzekajNaKoniec());
 }
+
+// The developer's crosshair over the gallery, worked from this process: the caption names the
+// control under it by its path, a satellite through the edit that owns it.
+TEST(JXGaleria, TheCrosshairNamesItsControlsAndTheSatellitesThroughTheirEdits) {
+    TProcesOkna galeria(FolderProgramowTestow() + u"JXGaleria.exe");
+    HWND okno = CzekajNaOkno(galeria, u"JXGaleria");
+    HWND data = KontrolkaWgPolozenia(okno, 540, 80 + 16, u"Edit");
+    ASSERT_NE(data, nullptr);
+    const RECT r = PolozenieKontrolki(data, okno);
+    HWND akcja = KontrolkaWgPolozenia(okno, r.right + 4, r.top - 1, u"Button");
+    ASSERT_NE(akcja, nullptr);
+    const RECT a = PolozenieKontrolki(akcja, okno);
+    HWND nazwa = KontrolkaWgPolozenia(okno, 110, 80 + 76, u"Edit");
+    ASSERT_NE(nazwa, nullptr);
+    const RECT n = PolozenieKontrolki(nazwa, okno);
+    PostMessageW(okno, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT, MAKELPARAM(300, 10));
+    // The capture brings a move of the system's own, wherever the pointer stands: first that.
+    CzekajAz([&] { return TekstOkna(okno) != u"JXGaleria"; }, 2000);
+    const struct {
+        RECT miejsce;
+        const char16_t* sciezka;
+    } przypadki[] = {{r, u"frmGaleria.edData"},
+                     {a, u"frmGaleria.edData.PrzyciskAkcji"},
+                     {n, u"frmGaleria.edNazwa"}};
+    for (const auto& p : przypadki) {
+        PostMessageW(okno, WM_MOUSEMOVE, MK_LBUTTON,
+                     MAKELPARAM(p.miejsce.left + 3, p.miejsce.top + 3));
+        EXPECT_TRUE(CzekajAz([&] { return TekstOkna(okno) == p.sciezka; }, 5000))
+            << TekstNaUTF8(TekstOkna(okno)) << " / " << TekstNaUTF8(p.sciezka);
+    }
+    // Released in the header's corner, where no box asks for anything.
+    PostMessageW(okno, WM_LBUTTONUP, MK_CONTROL | MK_SHIFT, MAKELPARAM(2, 2));
+    ZamknijOkno(okno);
+    EXPECT_TRUE(galeria.CzekajNaKoniec());
+}
+
+TEST(JXGaleria, ItsEmptyHourFieldIsNotRedAndAWrongHourIs) {
+    TProcesOkna galeria(FolderProgramowTestow() + u"JXGaleria.exe");
+    HWND okno = CzekajNaOkno(galeria, u"JXGaleria");
+    HWND godzina = KontrolkaWgPolozenia(okno, 540, 80 + 46, u"Edit");
+    ASSERT_NE(godzina, nullptr);
+    EXPECT_EQ(TekstOkna(godzina), u"__:__:__");
+    // Red, 0x0000FF as Windows writes it, within the field on the screen.
+    const auto czerwoneWPolu = [&] {
+        const TObrazRGB zrzut = ZrzutOkna(okno);
+        RECT ramka, pole;
+        GetWindowRect(okno, &ramka);
+        GetWindowRect(godzina, &pole);
+        int n = 0;
+        for (int y = pole.top; y < pole.bottom; ++y)
+            for (int x = pole.left; x < pole.right; ++x)
+                n += zrzut.Piksel(x - ramka.left, y - ramka.top) == 0xFF0000;
+        return n;
+    };
+    EXPECT_EQ(czerwoneWPolu(), 0);
+    Wpisz(godzina, u"99");
+    EXPECT_TRUE(CzekajAz([&] { return TekstOkna(godzina) == u"99:__:__"; }));
+    EXPECT_TRUE(CzekajAz([&] { return czerwoneWPolu() > 0; }));
+    ZamknijOkno(okno);
+    EXPECT_TRUE(galeria.CzekajNaKoniec());
+}

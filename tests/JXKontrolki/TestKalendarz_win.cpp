@@ -1,6 +1,6 @@
 // The calendar window: the bounds refused with a message while the window stays open, the month
 // menu lowering the day, the keys of the grid, and a date picked in it from the gallery's date
-// field by clicks from this process.
+// field by clicks from this process, and its month menu popped up and chosen from there.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,6 +14,7 @@
 #include "JXFunkcje/StrefaCzasowa_win.h"
 #include "JXKontrolki/EdycjaRozszerzona/Kalendarz_win.h"
 #include "JXKontrolki/Kontrolki/JXMessageDlg_win.h"
+#include "JXKontrolki/Kontrolki/StartBiblioteki_win.h"
 #include "OknoTestowe_win.h"
 #include "UruchomPomocnika_win.h"
 #include "ZapisKomunikatow_win.h"
@@ -125,28 +126,127 @@ TEST(Kalendarz, TheHeaderLetsAClickOnTheMonthThroughAndDragsElsewhere) {
     EXPECT_EQ(test(m.Left + 2, m.Top + 2), HTCLIENT);
     EXPECT_EQ(test(m.Right() + 2, 3), HTCAPTION);
     EXPECT_TRUE(okno.Naglowek.DajKodNaglowka().empty());
+
+    // The finger over the month, and only there: the window keeps no cursor of its own.
+    StartBibliotekiKontrolek();
+    ASSERT_NE(KursorBiblioteki(crPalec), nullptr);
+    auto kursor = [&](HWND pod, int x, int y) {
+        POINT p = {x, y};
+        ClientToScreen(okno.Handle(), &p);
+        SetCursorPos(p.x, p.y);
+        SendMessageW(pod, WM_SETCURSOR, reinterpret_cast<WPARAM>(pod),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor();
+    };
+    EXPECT_EQ(kursor(okno.Handle(), m.Left + 2, m.Top + 2), KursorBiblioteki(crPalec));
+    EXPECT_EQ(okno.Cursor(), nullptr);
+    const Bounds ok = okno.butOk.GetBounds();
+    EXPECT_NE(kursor(okno.butOk.Handle(), ok.Left + 5, ok.Top + 5), KursorBiblioteki(crPalec));
+}
+
+namespace {
+
+const String kPrefiksTytulu = u"Wybrana data: ";
+
+// The gallery's date field and the calendar its action button opened.
+struct KalendarzGalerii {
+    HWND okno = nullptr, pole = nullptr, kalendarz = nullptr;
+};
+
+KalendarzGalerii OtworzKalendarz(const TProcesOkna& galeria) {
+    KalendarzGalerii k;
+    k.okno = CzekajNaOkno(galeria, u"JXGaleria");
+    k.pole = KontrolkaWgPolozenia(k.okno, 540, 80 + 16, u"Edit");
+    if (!k.pole)
+        throw EAutomatOkna(u"the gallery has no date field");
+    const RECT r = PolozenieKontrolki(k.pole, k.okno);
+    HWND akcja = KontrolkaWgPolozenia(k.okno, r.right + 4, r.top - 1, u"Button");
+    if (!akcja)
+        throw EAutomatOkna(u"the date field has no action button");
+    KliknijPrzycisk(akcja);
+    if (!CzekajAz([&] {
+            for (HWND h : OknaProcesu(galeria.Pid()))
+                if (TekstOkna(h).rfind(kPrefiksTytulu, 0) == 0)
+                    k.kalendarz = h;
+            return k.kalendarz != nullptr;
+        }))
+        throw EAutomatOkna(u"no calendar");
+    return k;
+}
+
+// The popup menu the process shows, once it stands on the screen.
+HWND CzekajNaMenu(const TProcesOkna& proces) {
+    HWND menu = nullptr;
+    CzekajAz([&] {
+        for (HWND h : OknaProcesu(proces.Pid()))
+            if (KlasaOkna(h) == u"#32768")
+                menu = h;
+        return menu != nullptr;
+    });
+    return menu;
+}
+
+} // namespace
+
+// The month label of the calendar opened from another process: the left button and the right
+// one pop the twelve months up at the label's left edge two pixels below it; the month chosen
+// there is the one the calendar shows, with the day lowered to its length.
+TEST(Kalendarz, TheMonthLabelsMenuPopsUpUnderItForEitherButtonAndSetsTheChosenMonth) {
+    TProcesOkna galeria(FolderProgramowTestow() + u"JXGaleria.exe");
+    const KalendarzGalerii k = OtworzKalendarz(galeria);
+    HWND etykieta = KontrolkaWgPolozenia(k.kalendarz, 57, 13, u"Static");
+    ASSERT_NE(etykieta, nullptr);
+    const struct {
+        UINT wcisniecie, puszczenie;
+        int miesiac;
+    } przypadki[] = {{WM_LBUTTONDOWN, WM_LBUTTONUP, 2}, {WM_RBUTTONDOWN, WM_RBUTTONUP, 11}};
+    for (const auto& p : przypadki) {
+        // The label lets the mouse through to the window under it, as the system's hit test does.
+        const RECT r = PolozenieKontrolki(etykieta, k.kalendarz);
+        const LPARAM punkt = MAKELPARAM(r.left + 5, r.top + 5);
+        PostMessageW(k.kalendarz, p.wcisniecie, 0, punkt);
+        PostMessageW(k.kalendarz, p.puszczenie, 0, punkt);
+        HWND menu = CzekajNaMenu(galeria);
+        ASSERT_NE(menu, nullptr) << p.wcisniecie;
+        RECT m, e;
+        GetWindowRect(menu, &m);
+        GetWindowRect(etykieta, &e);
+        EXPECT_EQ(m.left, e.left);
+        EXPECT_EQ(m.top, e.bottom + 2);
+
+        const String przed = TekstOkna(k.kalendarz);
+        // The title's date, yyyy-mm-dd.
+        const std::string data = TekstNaUTF8(przed.substr(kPrefiksTytulu.size()));
+        ASSERT_EQ(data.size(), 10u) << data;
+        const struct {
+            int rok, dzien;
+        } d = {std::stoi(data.substr(0, 4)), std::stoi(data.substr(8, 2))};
+        // The menu takes the mouse in screen coordinates; twelve items of one height.
+        const LPARAM pozycja =
+            MAKELPARAM((m.left + m.right) / 2, m.top + (m.bottom - m.top) * (2 * p.miesiac - 1) / 24);
+        PostMessageW(menu, WM_MOUSEMOVE, 0, pozycja);
+        PostMessageW(menu, WM_LBUTTONDOWN, MK_LBUTTON, pozycja);
+        PostMessageW(menu, WM_LBUTTONUP, 0, pozycja);
+        const TDateTime oczekiwana =
+            EncodeDate(d.rok, p.miesiac, std::min(d.dzien, DaysInMonth(d.rok, p.miesiac)));
+        const String tytul =
+            kPrefiksTytulu + FormatDateTime(u"yyyy-mm-dd", oczekiwana, UstawieniaSystemowe());
+        EXPECT_TRUE(CzekajAz([&] { return TekstOkna(k.kalendarz) == tytul; }))
+            << TekstNaUTF8(TekstOkna(k.kalendarz)) << " / " << TekstNaUTF8(tytul);
+        EXPECT_EQ(TekstOkna(etykieta), NazwaMiesiaca(p.miesiac));
+    }
+    ZamknijOkno(k.kalendarz);
+    ZamknijOkno(k.okno);
+    EXPECT_TRUE(galeria.CzekajNaKoniec());
 }
 
 // The gallery's date field: its action button opens the calendar; the next month's button and a
 // click in the grid's middle pick a date; OK writes it into the field.
 TEST(Kalendarz, ADatePickedFromAnExtendedEditsButtonByAnotherProcessReachesTheField) {
     TProcesOkna galeria(FolderProgramowTestow() + u"JXGaleria.exe");
-    HWND okno = CzekajNaOkno(galeria, u"JXGaleria");
-    HWND pole = KontrolkaWgPolozenia(okno, 540, 80 + 16, u"Edit");
-    ASSERT_NE(pole, nullptr);
-    const RECT r = PolozenieKontrolki(pole, okno);
-    HWND akcja = KontrolkaWgPolozenia(okno, r.right + 4, r.top - 1, u"Button");
-    ASSERT_NE(akcja, nullptr);
-    KliknijPrzycisk(akcja);
-
-    HWND kalendarz = nullptr;
-    const String prefiks = u"Wybrana data: ";
-    ASSERT_TRUE(CzekajAz([&] {
-        for (HWND h : OknaProcesu(galeria.Pid()))
-            if (TekstOkna(h).rfind(prefiks, 0) == 0)
-                kalendarz = h;
-        return kalendarz != nullptr;
-    }));
+    const KalendarzGalerii k = OtworzKalendarz(galeria);
+    HWND okno = k.okno, pole = k.pole, kalendarz = k.kalendarz;
+    const String prefiks = kPrefiksTytulu;
     const TDataCzasRozlozona dzis = DecodeDateTime(TerazLokalnie());
     const int miesiac = dzis.miesiac % 12 + 1;
     const int rok = dzis.rok + (miesiac == 1);

@@ -199,3 +199,23 @@ TEST_F(BitBtn, TheLibrarysLabelIsTheLayersLabel) {
     l.Create(a);
     EXPECT_EQ(l.Caption(), u"Opis");
 }
+
+TEST_F(BitBtn, AfterAMenuOpenedByTheMouseTheNextClickOpensItAgain) {
+    auto b = Przycisk(100, 60);
+    TJXPopupMenu menu;
+    menu.Items = {{u"Pierwszy", true, nullptr}, {u"Drugi", true, nullptr}};
+    b->PopupMenu = &menu;
+    {
+        ZamykaczMenu zamykacz(GetCurrentThreadId());
+        SendMessageW(b->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        zamykacz.Watek.join();
+        ASSERT_TRUE(zamykacz.Znalezione);
+    }
+    SendMessageW(b->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    HandlePendingMessages();
+    EXPECT_EQ(menu.Tag, 0);
+    ZamykaczMenu zamykacz(GetCurrentThreadId());
+    b->ClickIfEnabled();
+    zamykacz.Watek.join();
+    EXPECT_TRUE(zamykacz.Znalezione);
+}

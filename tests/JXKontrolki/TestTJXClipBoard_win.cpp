@@ -126,3 +126,34 @@ TEST(JXClipBoard, WithoutOnOpenErrorTheErrorIsRaisedAndABriefHoldIsWaitedOut) {
     s.Close();
     Zakoncz(pi);
 }
+
+TEST(JXClipBoard, DataOfAnotherProgramWithoutItsClosingZeroIsReadNoFurtherThanItsBlock) {
+    // Long (a command line takes at most 32767 characters), so that a read past the block would
+    // leave the heap block it lies in.
+    const String tekst(30000, u'Z');
+    const TWynikProcesu w = UruchomIPrzechwyc(FolderProgramowTestow() + u"PomocnikSchowek.exe",
+                                              u"--bez-zera " + Cudzyslow(u"C:\\a.txt" + tekst));
+    ASSERT_EQ(w.kod, 0u) << w.wyjscie;
+    // Wine keeps the block's size but writes a zero into its last character; nothing past the
+    // block is read in any case.
+    const String wyslany = u"C:\\a.txt" + tekst;
+    const String odczytany = TJXClipBoard().AsWideText();
+    EXPECT_GE(odczytany.size() + 1, wyslany.size());
+    EXPECT_LE(odczytany.size(), wyslany.size());
+    EXPECT_TRUE(wyslany.starts_with(odczytany)) << TekstNaUTF8(odczytany.substr(0, 20));
+    // A file list whose last name does not end is no list.
+    TStringList pliki;
+    EXPECT_TRUE(TJXClipBoard::EnumFiles(pliki));
+    EXPECT_EQ(pliki.Count(), 0);
+    // Read straight from a block: up to the first zero, else to the block's end.
+    HGLOBAL bez = GlobalAlloc(GMEM_MOVEABLE, 6);
+    std::memcpy(GlobalLock(bez), u"abc", 6);
+    GlobalUnlock(bez);
+    EXPECT_EQ(TekstBlokuSchowka(bez), u"abc");
+    HGLOBAL z = GlobalAlloc(GMEM_MOVEABLE, 6);
+    std::memcpy(GlobalLock(z), "ab\0cd", 6);
+    GlobalUnlock(z);
+    EXPECT_EQ(TekstBlokuSchowka8Bit(z), u"ab");
+    GlobalFree(bez);
+    GlobalFree(z);
+}

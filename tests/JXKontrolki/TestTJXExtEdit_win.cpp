@@ -1,11 +1,14 @@
 // The extended edit: its satellites and their places, stepping numbers and times, the change
 // handling, the neighbour chain through the action button, the font table, the suggestion's
-// painting and the password kept from other threads.
+// painting, the password kept from other threads, and the description's accelerator.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "AutomatOkna_win.h"
 #include "JXKontrolki/EdycjaRozszerzona/TJXExtEdit_win.h"
 #include "OknoTestowe_win.h"
 
@@ -316,4 +319,208 @@ TEST(ExtEditNaUkrytejFormie, HiddenBeforeTheFormIsShownItsSatellitesAreHiddenToo
     forma.Show();
     EXPECT_TRUE(IsWindowVisible(e.PrzyciskAkcji()->Handle()));
     EXPECT_TRUE(IsWindowVisible(e.Opis()->Handle()));
+}
+
+namespace {
+
+// A character typed with Alt held, through the thread's message loop: the key goes down at the
+// focused control and the keyboard's translation makes the character of it.
+void NacisnijZAlt(UINT vk) {
+    BYTE stan[256];
+    GetKeyboardState(stan);
+    stan[VK_MENU] = 0x80;
+    SetKeyboardState(stan);
+    const LPARAM l = 1 | (LPARAM(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16) | (LPARAM(1) << 29);
+    PostMessageW(GetFocus(), WM_SYSKEYDOWN, vk, l);
+    HandlePendingMessages();
+    stan[VK_MENU] = 0;
+    SetKeyboardState(stan);
+}
+
+// The thread's layouts as a system with a Greek one would keep them.
+HKL gUklad = nullptr;
+std::vector<HKL> gAktywowane;
+HKL WINAPI BiezacyUklad(DWORD) {
+    return gUklad;
+}
+HKL WINAPI AktywujUklad(HKL p_Uklad, UINT) {
+    gAktywowane.push_back(p_Uklad);
+    return std::exchange(gUklad, p_Uklad);
+}
+
+} // namespace
+
+// A description shows "&" as its accelerator: Alt with that letter, in either case, and a click
+// on the label put the caret into the field it describes; a disabled field takes neither.
+TEST_F(ExtEdit, ADescriptionsAcceleratorAndAClickOnItFocusItsField) {
+    TJXExtEdit data, godzina, ilosc, inne;
+    Utworz(data, {200, 20, 100, 21});
+    Utworz(godzina, {200, 50, 100, 21});
+    Utworz(ilosc, {200, 80, 100, 21});
+    Utworz(inne, {200, 110, 100, 21});
+    data.SetOpisTekst(u"&Data:");
+    godzina.SetOpisTekst(u"Go&dzina && minuta:");
+    ilosc.SetOpisTekst(u"&Ilość:");
+    inne.SetOpisTekst(u"Inne:");
+    // The accelerator's "&" takes no room: the label is as wide as the text without it.
+    TJXExtEdit bez;
+    Utworz(bez, {200, 140, 100, 21});
+    bez.SetOpisTekst(u"Data:");
+    EXPECT_EQ(PlaceOf(data.Opis()->Handle()).Width, PlaceOf(bez.Opis()->Handle()).Width);
+
+    SetForegroundWindow(Okno.Handle());
+    const struct {
+        UINT vk;
+        TJXExtEdit* cel; // nullptr: the focus stays
+    } przypadki[] = {{'D', &data}, {'I', &ilosc}, {'X', nullptr}, {'M', nullptr}};
+    for (const auto& p : przypadki) {
+        inne.Focus();
+        HandlePendingMessages();
+        ASSERT_EQ(GetFocus(), inne.Handle());
+        NacisnijZAlt(p.vk);
+        EXPECT_EQ(GetFocus(), p.cel ? p.cel->Handle() : inne.Handle()) << char(p.vk);
+    }
+    // The first matching accelerator wins: "Go&dzina" only once "&Data" cannot take it.
+    data.SetEnabled(false);
+    inne.Focus();
+    NacisnijZAlt('D');
+    EXPECT_EQ(GetFocus(), godzina.Handle());
+    data.SetEnabled(true);
+
+    // A lower-case character, as the keyboard gives it without Shift.
+    inne.Focus();
+    PostMessageW(inne.Handle(), WM_SYSCHAR, u'i', 1 | (LPARAM(1) << 29));
+    HandlePendingMessages();
+    EXPECT_EQ(GetFocus(), ilosc.Handle());
+
+    // A click on a description, posted where the user clicks: at the window under the point.
+    inne.Focus();
+    const Bounds opis = PlaceOf(godzina.Opis()->Handle());
+    POINT p = {opis.Left + 2, opis.Top + opis.Height / 2};
+    ClientToScreen(Okno.Handle(), &p);
+    HWND pod = WindowFromPoint(p);
+    EXPECT_EQ(pod, godzina.Opis()->Handle());
+    ScreenToClient(pod, &p);
+    PostMessageW(pod, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    PostMessageW(pod, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    HandlePendingMessages();
+    EXPECT_EQ(GetFocus(), godzina.Handle());
+}
+
+// A satellite made anew stands at the default gap and side, whatever was set before it existed.
+TEST_F(ExtEdit, ANewSatelliteStandsAtItsDefaultGap) {
+    const TOpcjaJXExtEdit opcje[] = {opPrzyciskWyboru, opPrzyciskAkcji, opOpis, opKomentarz};
+    for (TOpcjaJXExtEdit o : opcje) {
+        TJXExtEdit e;
+        Utworz(e, {200, 100, 100, 21});
+        e.SetPrzyciskWyboruOdstep(10);
+        e.SetPrzyciskAkcjiOdstep(10);
+        e.SetOpisOdstep(10);
+        e.SetOpisPozycja(opGora);
+        e.SetKomentarzOdstep(10);
+        e.SetKomentarzPozycja(kpDol);
+        e.SetOpcje(Opcja(o));
+        if (o == opOpis || o == opKomentarz)
+            (o == opOpis ? e.SetOpisTekst(u"Opis:") : e.SetKomentarzTekst(u"szt."));
+        const Bounds pole = PlaceOf(e.Handle());
+        switch (o) {
+        case opPrzyciskWyboru:
+            EXPECT_EQ(PlaceOf(e.PrzyciskWyboru()->Handle()).Left, pole.Right() + 4);
+            break;
+        case opPrzyciskAkcji:
+            EXPECT_EQ(PlaceOf(e.PrzyciskAkcji()->Handle()).Left, pole.Right() + 4);
+            break;
+        case opOpis:
+            EXPECT_EQ(e.OpisPozycja(), opLewo);
+            EXPECT_EQ(PlaceOf(e.Opis()->Handle()).Right(), pole.Left - 4);
+            break;
+        case opKomentarz:
+            EXPECT_EQ(e.KomentarzPozycja(), kpPrawo);
+            EXPECT_EQ(PlaceOf(e.Komentarz()->Handle()).Left, pole.Right() + 4);
+            break;
+        }
+    }
+}
+
+// A change of the data type restores the look: the cursor over the field is the edit's own again.
+TEST_F(ExtEdit, ATypeChangeBringsBackTheDefaultCursor) {
+    TJXExtEdit e;
+    Utworz(e, {200, 100, 100, 21});
+    HCURSOR reka = LoadCursorW(nullptr, IDC_HAND);
+    HCURSOR kreska = LoadCursorW(nullptr, IDC_IBEAM);
+    // What the mouse over the field shows.
+    auto kursor = [&] {
+        SendMessageW(e.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(e.Handle()),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor();
+    };
+    e.SetCursor(reka);
+    EXPECT_EQ(kursor(), reka);
+    e.OpcjeWalidacji.SetTypDanych(tdInt);
+    EXPECT_EQ(e.Cursor(), nullptr);
+    EXPECT_EQ(kursor(), kreska);
+}
+
+TEST_F(ExtEdit, AGreekLayoutBecomesARealUsLayoutInAnIdentifierFieldAndComesBackAfter) {
+    // The Greek layout of a second keyboard: its device identifier beside its language.
+    const HKL grecki = reinterpret_cast<HKL>(static_cast<UINT_PTR>(0xF0080408));
+    const TUkladyKlawiatury systemowe = UkladyKlawiatury;
+    UkladyKlawiatury = {BiezacyUklad, AktywujUklad};
+    gUklad = grecki;
+    gAktywowane.clear();
+    TJXExtEdit mrn, inne;
+    Utworz(mrn, {20, 20, 150, 21});
+    Utworz(inne, {20, 60, 150, 21});
+    mrn.OpcjeWalidacji.SetTypDanych(tdMRN);
+    mrn.AutoKlawiatura = true;
+    mrn.Focus();
+    HandlePendingMessages();
+    EXPECT_TRUE(mrn.ZmienKlawiature());
+    EXPECT_EQ(mrn.BiezacyUklad(), grecki);
+    ASSERT_EQ(gAktywowane.size(), 1u);
+    // A layout handle holds more than the language: never the bare 0x0409 cast to a handle.
+    const auto us = reinterpret_cast<UINT_PTR>(gAktywowane[0]);
+    EXPECT_EQ(LOWORD(us), 0x0409);
+    EXPECT_NE(HIWORD(us), 0);
+    inne.Focus();
+    HandlePendingMessages();
+    ASSERT_EQ(gAktywowane.size(), 2u);
+    EXPECT_EQ(gAktywowane[1], grecki);
+    EXPECT_EQ(gUklad, grecki);
+    UkladyKlawiatury = systemowe;
+}
+
+// A masked field whose type cleans its text: the cleaning keeps the places, so typing goes on
+// key by key, whatever was in the field before.
+TEST_F(ExtEdit, AMaskedNipIsTypedKeyByKeyAndItsCleaningKeepsThePlaces) {
+    TJXExtEdit nip;
+    Utworz(nip, {20, 20, 150, 21}, u"000-000-00-00;1;_");
+    nip.OpcjeWalidacji.SetTypDanych(tdNIP);
+    nip.SetEditMask(u"000-000-00-00;1;_");
+    struct {
+        const wchar_t* przed;
+        int kursor;
+        const char16_t* wpisane;
+        const char16_t* pokazany;
+        bool poprawny;
+    } tabela[] = {
+        {L"", 0, u"1234563218", u"123-456-32-18", true},
+        {L"", 0, u"123456321", u"123-456-32-1_", false},
+        {L"1", 4, u"456", u"1__-456-__-__", false},
+        {L"123-456-32-18", 0, u"x", u"123-456-32-18", true},
+        {L"12", 2, u"34563218", u"123-456-32-18", true},
+    };
+    for (const auto& t : tabela) {
+        SCOPED_TRACE(TekstNaUTF8(ZW(t.przed) + u" " + String(t.wpisane)));
+        SendMessageW(nip.Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.przed));
+        nip.Focus();
+        nip.SetSelStart(t.kursor);
+        for (Char c : String(t.wpisane)) {
+            Wpisz(nip.Handle(), String(1, c));
+            HandlePendingMessages();
+            EXPECT_EQ(nip.EditText().size(), 13u);
+        }
+        EXPECT_EQ(nip.EditText(), t.pokazany);
+        EXPECT_EQ(nip.PoprawneDane(), t.poprawny);
+    }
 }

@@ -1,11 +1,16 @@
 // The library's form on the screen: services by interface, the class test between windows, the
-// remembered place relative to the working window, the limited maximise and Shift+Enter.
+// remembered place relative to the working window, the limited maximise, Shift+Enter and the hints
+// of the buttons it presses, a close asked for again while closing, and the focus on activation.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "JXFunkcje/StrefaCzasowa_win.h"
 #include "JXFunkcje/Wyjatki.h"
@@ -15,7 +20,10 @@
 #include "JXKontrolki/Kontrolki/TJXBitBtn_win.h"
 #include "JXKontrolki/Kontrolki/TJXMaskEdit_win.h"
 #include "JXKontrolki/Kontrolki/TNakladkaObiekt.h"
+#include "Okna/Button_win.h"
+#include "Okna/Edit_win.h"
 #include "OknoTestowe_win.h"
+#include "ProgramObok_win.h"
 #include "TypyPolBazowe/Klasy/TJadroKlas.h"
 
 namespace {
@@ -186,6 +194,46 @@ TEST(TJXForm, OtherWindowsLearnItsClassAndWhetherItIsAnAuxiliaryWindow) {
 
     EXPECT_EQ(SendMessageW(forma.Handle(), CzyOknoPodpowiedzi(), 0, 0), kOdpowiedzOknoPodpowiedzi);
     EXPECT_EQ(SendMessageW(zwykla.Handle(), CzyOknoPodpowiedzi(), 0, 0), 0);
+}
+
+TEST(TJXForm, RegisteredMessagesWithNumbersFromAnotherProgramAreIgnored) {
+    TJXForm forma;
+    forma.Create(ArgumentyFormy(u"frmObcyNadawca", 240, 150));
+    forma.Show();
+    HandlePendingMessages();
+    const RECT przed = Prostokat(forma.Handle());
+    const String odpowiedzi = NumerOkna(OknoOdpowiedziKlasy());
+    // wParam and lParam as another program may send them: junk, zeros, a real window.
+    const std::vector<std::vector<String>> przypadki = {
+        {u"0x1234", u"0xDEAD0000"}, {u"0", u"0"}, {u"0x10000", odpowiedzi}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(TekstNaUTF8(p[0] + u" " + p[1]));
+        const TWynikProgramuObok w =
+            UruchomObok(u"PomocnikKomunikatyJX.exe", {NumerOkna(forma.Handle()), p[0], p[1]});
+        EXPECT_EQ(w.Kod, 0u) << w.Wyjscie;
+        for (const char* nazwa : {"JXM_STARTMAXMOVE", "JXM_MAXMOVE", "JXM_ENDMAXMOVE",
+                                  "JXM_INHERITSFROM", "JXM_INHERITSFROMRESPONSE"})
+            EXPECT_NE(w.Wyjscie.find(std::string(nazwa) + " 0\n"), std::string::npos)
+                << nazwa << "\n" << w.Wyjscie;
+        EXPECT_NE(w.Wyjscie.find("CzyOknoPodpowiedzi " +
+                                 std::to_string(kOdpowiedzOknoPodpowiedzi) + "\n"),
+                  std::string::npos)
+            << w.Wyjscie;
+        // Nothing moved, and the class test of this process still gets its answers.
+        const RECT po = Prostokat(forma.Handle());
+        EXPECT_TRUE(EqualRect(&przed, &po));
+        EXPECT_TRUE(IsJXForm(forma.Handle()));
+        EXPECT_FALSE(InheritsFrom(forma.Handle(), u"TOknoListyPodp"));
+    }
+    // Another thread of this process asks too.
+    std::atomic<int> wynik = -1;
+    std::thread watek([&] { wynik = IsJXForm(forma.Handle()) ? 1 : 0; });
+    for (int i = 0; i < 500 && wynik < 0; ++i) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        HandlePendingMessages();
+    }
+    watek.join();
+    EXPECT_EQ(wynik, 1);
 }
 
 namespace {
@@ -366,4 +414,110 @@ TEST_F(ShiftEnter, WithoutAnyOfTheButtonsTheKeyGoesToTheFocusedControl) {
     NacisnijShiftEnter();
     EXPECT_EQ(Klikniete, u"");
     EXPECT_EQ(doPola, static_cast<WPARAM>(VK_RETURN));
+}
+
+namespace {
+
+// The text of a button's tooltip, as the tooltip window holds it.
+String TekstPodpowiedzi(HWND podpowiedz, HWND przycisk) {
+    wchar_t bufor[80] = {};
+    TOOLINFOW ti = {};
+    ti.cbSize = sizeof(ti);
+    ti.hwnd = GetParent(przycisk);
+    ti.uId = reinterpret_cast<UINT_PTR>(przycisk);
+    ti.uFlags = TTF_IDISHWND;
+    ti.lpszText = bufor;
+    SendMessageW(podpowiedz, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&ti));
+    return ZW(bufor);
+}
+
+} // namespace
+
+// The window layer's plain buttons take the hints of the keys that press them too.
+TEST(TJXForm, PlainButtonsPressedByShiftEnterAndEscShowTheirKeysAsHints) {
+    const struct {
+        const char16_t *ok, *podpowiedz;
+    } przypadki[] = {{u"butOk", u"Shift+Enter"}, {u"butZamknij", u"Shift+Enter"}};
+    for (const auto& p : przypadki) {
+        TJXForm forma;
+        forma.Create(ArgumentyFormy(u"frmPodpowiedzi", 300, 100));
+        forma.BeginLoading();
+        Button ok, anuluj, inny;
+        ButtonCreateArgs a = ArgsOn<ButtonCreateArgs>(forma, {10, 10, 80, 25});
+        a.Name = p.ok;
+        ok.Create(a);
+        a.Place = {100, 10, 80, 25};
+        a.Name = u"butAnuluj";
+        anuluj.Create(a);
+        a.Place = {190, 10, 80, 25};
+        a.Name = u"butInny";
+        inny.Create(a);
+        forma.EndLoading();
+        EXPECT_EQ(ok.Hint(), p.podpowiedz);
+        EXPECT_EQ(anuluj.Hint(), u"Esc");
+        EXPECT_EQ(inny.Hint(), u"");
+        ASSERT_NE(ok.HintWindow(), nullptr);
+        EXPECT_EQ(TekstPodpowiedzi(ok.HintWindow(), ok.Handle()), p.podpowiedz);
+        EXPECT_EQ(TekstPodpowiedzi(anuluj.HintWindow(), anuluj.Handle()), u"Esc");
+    }
+}
+
+// A close asked for again while the form closes (here from its close handler) is refused before
+// anyone is asked, and the form closes once.
+TEST(TJXForm, ACloseAskedForWhileClosingIsRefused) {
+    TJXForm forma;
+    forma.Create(ArgumentyFormy(u"frmZamykanie", 200, 100));
+    forma.Show();
+    int pytania = 0, zamkniecia = 0;
+    bool wTrakcie = true;
+    forma.OnCloseQuery = [&] {
+        ++pytania;
+        return true;
+    };
+    forma.OnClose = [&] {
+        if (++zamkniecia == 1) {
+            wTrakcie = forma.CloseQuery();
+            SendMessageW(forma.Handle(), WM_CLOSE, 0, 0);
+        }
+    };
+    SendMessageW(forma.Handle(), WM_CLOSE, 0, 0);
+    HandlePendingMessages();
+    EXPECT_EQ(pytania, 1);
+    EXPECT_EQ(zamkniecia, 1);
+    EXPECT_FALSE(wTrakcie);
+}
+
+// Deactivated, the form forgets its focused control: active again, a grid control gets the focus
+// back, any other gives it up to the first tab stop.
+TEST(TJXForm, ActiveAgainItFocusesTheRememberedGridControlElseItsFirstTabStop) {
+    TJXForm forma;
+    forma.Create(ArgumentyFormy(u"frmAktywacja", 300, 150));
+    forma.BeginLoading();
+    Edit pierwsze, drugie;
+    pierwsze.Create(ArgsOn<EditCreateArgs>(forma, {10, 10, 100, 21}));
+    drugie.Create(ArgsOn<EditCreateArgs>(forma, {10, 40, 100, 21}));
+    TJXMaskEdit siatka;
+    siatka.Create(ArgsOn<TJXMaskEditArgs>(forma, {10, 70, 100, 21}));
+    forma.EndLoading();
+    forma.Show();
+    Form inna;
+    inna.Create(ArgumentyFormy(u"frmInna", 200, 100));
+    inna.Show();
+    const struct {
+        Window* fokus;
+        Window* poPowrocie;
+    } przypadki[] = {{&drugie, &pierwsze}, {&siatka, &siatka}};
+    for (const auto& p : przypadki) {
+        SetForegroundWindow(forma.Handle());
+        HandlePendingMessages();
+        p.fokus->Focus();
+        HandlePendingMessages();
+        ASSERT_EQ(GetFocus(), p.fokus->Handle());
+        SetForegroundWindow(inna.Handle());
+        HandlePendingMessages();
+        ASSERT_EQ(GetActiveWindow(), inna.Handle());
+        SetForegroundWindow(forma.Handle());
+        HandlePendingMessages();
+        EXPECT_EQ(GetFocus(), p.poPowrocie->Handle());
+    }
 }

@@ -220,3 +220,43 @@ TEST_F(MaskEdit, AlignmentAndEmptiness) {
     EXPECT_TRUE(TJXMaskEdit().CzyPusto());
     p->ValidateEdit();
 }
+
+// Whoever sets the text, the shown text lies over the mask afterwards and typing goes on in it.
+TEST_F(MaskEdit, TextsSetFromOutsideAreLaidOverTheMaskAndTypingGoesOn) {
+    auto p = Pole(16, kMaskaGodziny);
+    struct {
+        const wchar_t* zZewnatrz;
+        const char16_t* pokazany;
+        int kursor;
+        const char16_t* wpisane;
+        const char16_t* potem;
+    } tabela[] = {
+        {L"", u"__:__:__", 0, u"12", u"12:__:__"},
+        {L"1", u"1_:__:__", 7, u"5", u"1_:__:_5"},
+        {L"12:34:56:78:90", u"12:34:56", 0, u"9", u"92:34:56"},
+        {L"abc", u"__:__:__", 3, u"7", u"__:7_:__"},
+        {L"12:34:56", u"12:34:56", 8, u"1", u"12:34:56"},
+    };
+    for (const auto& t : tabela) {
+        SCOPED_TRACE(TekstNaUTF8(ZW(t.zZewnatrz)));
+        SendMessageW(p->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.zZewnatrz));
+        HandlePendingMessages();
+        EXPECT_EQ(p->EditText(), t.pokazany);
+        p->SetSelStart(t.kursor);
+        Pisz(*p, t.wpisane);
+        EXPECT_EQ(p->EditText(), t.potem);
+        Nacisnij(*p, VK_DELETE);
+        Pisz(*p, u"\b");
+        EXPECT_EQ(p->EditText().size(), 8u);
+    }
+    // A replacement of the selection is a paste; an undo of the edit window is laid over too.
+    SendMessageW(p->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"12"));
+    p->SetSelStart(3);
+    SendMessageW(p->Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"45:6"));
+    EXPECT_EQ(p->EditText(), u"12:45:6_");
+    SendMessageW(p->Handle(), EM_UNDO, 0, 0);
+    HandlePendingMessages();
+    EXPECT_EQ(p->EditText().size(), 8u);
+    Pisz(*p, u"1");
+    EXPECT_EQ(p->EditText().size(), 8u);
+}

@@ -6,9 +6,12 @@
 
 #include <shlobj.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
+#include "JXKontrolki/EdycjaRozszerzona/TJXExtEdit_win.h"
 #include "JXKontrolki/Formularze/LogoFirmy_win.h"
 #include "JXKontrolki/Formularze/TJXForm_win.h"
 #include "JXKontrolki/Formularze/TJXNaglowek_win.h"
@@ -382,6 +385,53 @@ TEST(NaglowekFormy, TheCrosshairShowsThePathUnderItAndOffersItForTheClipboard) {
     EXPECT_EQ(Clipboard().AsText(), u"bez zmian");
 }
 
+TEST(NaglowekFormy, TheCrosshairEndsWhenTheMouseCaptureIsLost) {
+    FormaZCelem f;
+    HWND h = f.forma.Handle();
+    Form inne;
+    FormCreateArgs a;
+    a.Title = u"Inne";
+    inne.Create(a);
+    // Alt+Tab or a popup cancels the mode; another window takes the capture.
+    const std::function<void()> utraty[] = {
+        [&] { SendMessageW(h, WM_CANCELMODE, 0, 0); },
+        [&] { SetCapture(inne.Handle()); },
+    };
+    for (size_t i = 0; i < std::size(utraty); ++i) {
+        SCOPED_TRACE(i);
+        SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT, MAKELPARAM(50, 10));
+        SendMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 90));
+        ASSERT_EQ(TextOf(h), u"frmCel.edtCel");
+        utraty[i]();
+        EXPECT_EQ(TextOf(h), u"Tytuł formy");
+        EXPECT_NE(GetCapture(), h);
+        ReleaseCapture();
+        SendMessageW(h, WM_MOUSEMOVE, 0, MAKELPARAM(30, 90));
+        EXPECT_EQ(TextOf(h), u"Tytuł formy");
+        // A release afterwards opens no input box (one that opened is closed, and counted).
+        std::atomic<bool> koniec{false}, pudelko{false};
+        std::thread straznik([&, watek = GetCurrentThreadId()] {
+            for (int k = 0; k < 500 && !koniec; ++k) {
+                OknoWatku o{u"Kod komponentu :"};
+                EnumThreadWindows(watek, SzukajOkna, reinterpret_cast<LPARAM>(&o));
+                if (o.Znalezione) {
+                    pudelko = true;
+                    PostMessageW(FindWindowExW(o.Znalezione, nullptr, L"Edit", nullptr),
+                                 WM_KEYDOWN, VK_ESCAPE, 0);
+                    return;
+                }
+                Sleep(20);
+            }
+        });
+        SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(30, 90));
+        HandlePendingMessages();
+        koniec = true;
+        straznik.join();
+        EXPECT_FALSE(pudelko);
+        EXPECT_EQ(TextOf(h), u"Tytuł formy");
+    }
+}
+
 TEST(NaglowekFormy, F1AsksForHelpOnTheFocusedControlByItsPath) {
     FormaZCelem f;
     String temat;
@@ -416,4 +466,41 @@ TEST_F(Naglowek, TheCuesRepaintEveryButtonButNoOtherControl) {
     EXPECT_TRUE(GetUpdateRect(przycisk.Handle(), nullptr, FALSE));
     EXPECT_FALSE(GetUpdateRect(pole.Handle(), nullptr, FALSE));
     HandlePendingMessages();
+}
+
+// The path of an extended edit's satellite names the edit that owns it, under the crosshair and
+// for F1 alike.
+TEST(NaglowekFormy, TheSatellitesOfAnEditAreFoundThroughItsPath) {
+    FormaZCelem f;
+    TJXExtEdit godzina;
+    TJXMaskEditArgs a = ArgsOn<TJXMaskEditArgs>(f.forma, {200, 80, 70, 21});
+    a.Name = u"edGodzina";
+    godzina.Create(a);
+    godzina.OpcjeWalidacji.SetTypDanych(tdGodzina);
+    godzina.SetOpcje(Opcja(opPrzyciskWyboru) | Opcja(opPrzyciskAkcji) | Opcja(opOpis));
+    godzina.SetOpisTekst(u"Godzina:");
+    HandlePendingMessages();
+    HWND h = f.forma.Handle();
+    const struct {
+        Control* satelita;
+        const char16_t* sciezka;
+    } przypadki[] = {{&godzina, u"frmCel.edGodzina"},
+                     {godzina.PrzyciskWyboru(), u"frmCel.edGodzina.PrzyciskWyboru"},
+                     {godzina.PrzyciskAkcji(), u"frmCel.edGodzina.PrzyciskAkcji"},
+                     {godzina.Opis(), u"frmCel.edGodzina.Opis"}};
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT, MAKELPARAM(50, 10));
+    for (const auto& p : przypadki) {
+        const Bounds b = PlaceOf(p.satelita->Handle());
+        SendMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(b.Left + 3, b.Top + 3));
+        EXPECT_EQ(TextOf(h), p.sciezka);
+    }
+    // Released in the corner: only the header's background changes.
+    SendMessageW(h, WM_LBUTTONUP, MK_CONTROL | MK_SHIFT, MAKELPARAM(2, 2));
+
+    String temat;
+    f.pasek.OnPomoc = [&](const String& t) { temat = t; };
+    godzina.PrzyciskAkcji()->Focus();
+    PostMessageW(godzina.PrzyciskAkcji()->Handle(), WM_KEYDOWN, VK_F1, 0);
+    HandlePendingMessages();
+    EXPECT_EQ(temat, u"frmCel.edGodzina.PrzyciskAkcji");
 }

@@ -197,3 +197,27 @@ TEST(TWalidacja, TextFilterOfDictionaryCodesFollowsItsOptions) {
             << p.cyfry << p.znaki << p.duze << p.polskie;
     }
 }
+
+TEST(TWalidacja, UnderAMaskTheFilterEmptiesPlacesAndKeepsTheLengthAndTheLiterals) {
+    TWalidacja w;
+    // A masked NIP with its dashes as literals; a masked EORI whose country is upper-cased.
+    const std::vector<bool> nip = {false, false, false, true, false, false, false,
+                                   true,  false, false, true, false, false};
+    struct {
+        TTypDanych typ;
+        const char16_t* tekst;
+        std::vector<bool> literaly;
+        const char16_t* wynik;
+    } tabela[] = {
+        {tdNIP, u"1 3-4x6-  -  ", nip, u"1 3-4 6-  -  "},
+        {tdNIP, u"   -   -  -  ", nip, u"   -   -  -  "},
+        {tdEORI, u"pl1a ,", {}, u"PL1A  "},
+        {tdWaluta, u"aP ", {}, u" P "},
+        {tdBrak, u"a b", {}, u"a b"},
+    };
+    for (const auto& p : tabela) {
+        const String wynik = TekstPoFiltrzeTypuWMiejscach(p.typ, p.tekst, w, p.literaly);
+        EXPECT_EQ(wynik, p.wynik) << TekstNaUTF8(p.tekst);
+        EXPECT_EQ(wynik.size(), String(p.tekst).size());
+    }
+}

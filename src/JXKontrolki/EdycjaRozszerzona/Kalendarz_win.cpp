@@ -141,6 +141,7 @@ TOknoKalendarza::TOknoKalendarza(Window* p_Owner) : TJXForm(p_Owner) {
 
     for (int m = 1; m <= 12; ++m)
         pmMiesiace.Items.push_back({NazwaMiesiaca(m), true, [this, m] { WybierzMiesiac(m); }});
+    labMiesiac.PopupMenu = &pmMiesiace;
     for (TJXBitBtn* p : {&butUstawDzisiaj, &butOk, &butAnuluj}) {
         Bounds m = p->GetBounds();
         m.Top += dodatkowa;
@@ -237,8 +238,8 @@ void TOknoKalendarza::PokazMenuMiesiecy() {
     const Bounds b = labMiesiac.GetBounds();
     POINT p = {b.Left, b.Bottom() + ScaleToDpi(2)};
     ClientToScreen(Handle(), &p);
-    pmMiesiace.PopupComponent = &labMiesiac;
-    pmMiesiace.Popup(p.x, p.y);
+    labMiesiac.PopupMenu->PopupComponent = &labMiesiac;
+    labMiesiac.PopupMenu->Popup(p.x, p.y);
 }
 
 LRESULT TOknoKalendarza::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -249,13 +250,24 @@ LRESULT TOknoKalendarza::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         }
         break;
+    case WM_CONTEXTMENU: {
+        // The right button over the month, which lets the mouse through to the window: the same
+        // menu in the same place as the left one.
+        POINT p = {static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+        ScreenToClient(Handle(), &p);
+        if (lp != -1 && NadMiesiacem(p)) {
+            PokazMenuMiesiecy();
+            return 0;
+        }
+        break;
+    }
     case WM_SETCURSOR:
         if (LOWORD(lp) == HTCLIENT) {
             POINT p;
             GetCursorPos(&p);
             ScreenToClient(Handle(), &p);
             if (HCURSOR k = KursorBiblioteki(crPalec); k && NadMiesiacem(p)) {
-                SetCursor(k);
+                ::SetCursor(k);
                 return TRUE;
             }
         }

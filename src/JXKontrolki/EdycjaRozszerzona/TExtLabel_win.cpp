@@ -39,7 +39,7 @@ void TExtLabel::DopasujRozmiar() {
     SelectedObject f(dc.Get(), FontHandle());
     RECT r = {0, 0, 0, 0};
     DrawTextW(dc.Get(), t.empty() ? L" " : reinterpret_cast<const wchar_t*>(t.c_str()), -1, &r,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+              DT_CALCRECT | DT_SINGLELINE | (ShowAccelChar() ? 0 : DT_NOPREFIX));
     Bounds b = GetBounds();
     if (b.Width != r.right || b.Height != r.bottom) {
         b.Width = t.empty() ? 0 : r.right;
@@ -61,16 +61,25 @@ void TOpisLabel::Create(Window* p_Rodzic, Control* p_Edycja) {
     a.Caption = u"Opis:";
     a.Name = u"Opis";
     a.Transparent = true;
+    a.ShowAccelChar = true;
     Label::Create(a);
     FocusControl = p_Edycja;
     SetFontID(1);
 }
 
 LRESULT TOpisLabel::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
-    // A click on the description puts the caret into its edit.
-    if (msg == WM_LBUTTONDOWN && FocusControl && FocusControl->Enabled())
-        FocusControl->Focus();
-    return TExtLabel::WndProc(msg, wp, lp);
+    switch (msg) {
+    case WM_NCHITTEST:
+        // A static lets the mouse through to its parent; the description takes it.
+        return HTCLIENT;
+    case WM_LBUTTONDOWN:
+        // A click on the description puts the caret into its edit.
+        if (FocusControl && FocusControl->Enabled())
+            FocusControl->Focus();
+        return 0;
+    default:
+        return TExtLabel::WndProc(msg, wp, lp);
+    }
 }
 
 void TKomentarzLabel::Create(Window* p_Rodzic) {

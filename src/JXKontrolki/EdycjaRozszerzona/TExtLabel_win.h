@@ -31,9 +31,9 @@ protected:
 
 class TOpisLabel : public TExtLabel {
 public:
-    // On the edit's parent, captioned "Opis:", font 1; its accelerator focuses p_Edycja.
+    // On the edit's parent, captioned "Opis:", font 1; its accelerator ("&" in the caption) and
+    // a click on it focus p_Edycja.
     void Create(Window* p_Rodzic, Control* p_Edycja);
-    Control* FocusControl = nullptr;
 
 protected:
     LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;

@@ -5,6 +5,9 @@
 #include "JXFunkcje/FormatDaty.h"
 #include "JXFunkcje/StrefaCzasowa_win.h"
 
+#include <cwchar>
+#include <vector>
+
 namespace {
 
 constexpr WORD kJezykGrecki = 0x0408, kJezykBulgarski = 0x0402, kJezykUS = 0x0409;
@@ -20,20 +23,40 @@ bool TypIdentyfikatora(TTypDanych t) {
 
 } // namespace
 
+TUkladyKlawiatury UkladyKlawiatury;
+
+bool WlaczUkladKlawiatury(WORD p_Jezyk) {
+    // A layout the user has for the language, else the language's own (KLID "00000409").
+    const int ile = GetKeyboardLayoutList(0, nullptr);
+    std::vector<HKL> uklady(static_cast<size_t>(ile > 0 ? ile : 0));
+    if (ile > 0)
+        uklady.resize(static_cast<size_t>(GetKeyboardLayoutList(ile, uklady.data())));
+    for (HKL u : uklady)
+        if (LOWORD(reinterpret_cast<UINT_PTR>(u)) == p_Jezyk)
+            return UkladyKlawiatury.Aktywuj(u, 0) != nullptr;
+    wchar_t klid[9];
+    swprintf(klid, 9, L"%08X", static_cast<unsigned>(p_Jezyk));
+    const HKL u = LoadKeyboardLayoutW(klid, KLF_NOTELLSHELL);
+    return u && LOWORD(reinterpret_cast<UINT_PTR>(u)) == p_Jezyk &&
+           UkladyKlawiatury.Aktywuj(u, 0) != nullptr;
+}
+
 void TJXExtEdit::PoWejsciu() {
-    FBiezacaKlaw = LOWORD(reinterpret_cast<UINT_PTR>(GetKeyboardLayout(0)));
+    FBiezacyUklad = UkladyKlawiatury.Biezacy(0);
+    FBiezacaKlaw = LOWORD(reinterpret_cast<UINT_PTR>(FBiezacyUklad));
     FZmienKlawiature = false;
     if ((FBiezacaKlaw == kJezykGrecki || FBiezacaKlaw == kJezykBulgarski) &&
         TypIdentyfikatora(OpcjeWalidacji.TypDanych())) {
         FZmienKlawiature = true;
         if (AutoKlawiatura)
-            ActivateKeyboardLayout(reinterpret_cast<HKL>(static_cast<UINT_PTR>(kJezykUS)), 0);
+            WlaczUkladKlawiatury(kJezykUS);
     }
 }
 
 void TJXExtEdit::PoWyjsciu() {
-    if (FZmienKlawiature && AutoKlawiatura)
-        ActivateKeyboardLayout(reinterpret_cast<HKL>(static_cast<UINT_PTR>(FBiezacaKlaw)), 0);
+    // The layout itself, not its language: a language may have several.
+    if (FZmienKlawiature && AutoKlawiatura && FBiezacyUklad)
+        UkladyKlawiatury.Aktywuj(FBiezacyUklad, 0);
 }
 
 void TJXExtEdit::SetPasswordChar(Char p_Znak) {

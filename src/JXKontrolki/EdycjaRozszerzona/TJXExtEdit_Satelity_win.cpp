@@ -15,8 +15,11 @@ void TJXExtEdit::SetOpcje(TOpcjeJXExtEdit p_Opcje) {
     if (!(FOpcje & Opcja(opPrzyciskWyboru))) {
         delete std::exchange(FPrzyciskWyboru, nullptr);
     } else if (!FPrzyciskWyboru) {
+        // A new satellite stands at its default gap, whatever the last one had.
+        FPrzyciskWyboruOdstep = 4;
         FPrzyciskWyboru = new TExtSpinButton;
         FPrzyciskWyboru->Create(Parent());
+        FPrzyciskWyboru->SetOwnerComponent(this);
         FPrzyciskWyboru->OnUpClick = [this](Control& s) { PrzyciskWyboruUpClick(s); };
         FPrzyciskWyboru->OnDownClick = [this](Control& s) { PrzyciskWyboruDownClick(s); };
         FPrzyciskWyboru->SetEnabled(Enabled() && !ReadOnly());
@@ -38,8 +41,11 @@ void TJXExtEdit::SetOpcje(TOpcjeJXExtEdit p_Opcje) {
     if (!(FOpcje & Opcja(opOpis))) {
         delete std::exchange(FOpis, nullptr);
     } else if (!FOpis) {
+        FOpisPoz = opLewo;
+        FOpisOdstep = 4;
         FOpis = new TOpisLabel;
         FOpis->Create(Parent(), this);
+        FOpis->SetOwnerComponent(this);
         FOpis->PoZmianieRozmiaru = [this] { UstawPozycjeOpisu(FOpisPoz); };
         FOpis->SetVisible(widoczny);
     } else if (widoczny) {
@@ -49,8 +55,11 @@ void TJXExtEdit::SetOpcje(TOpcjeJXExtEdit p_Opcje) {
     if (!(FOpcje & Opcja(opKomentarz))) {
         delete std::exchange(FKomentarz, nullptr);
     } else if (!FKomentarz) {
+        FKomentarzPoz = kpPrawo;
+        FKomentarzOdstep = 4;
         FKomentarz = new TKomentarzLabel;
         FKomentarz->Create(Parent());
+        FKomentarz->SetOwnerComponent(this);
         FKomentarz->PoZmianieRozmiaru = [this] { UstawPozycjeKomentarza(FKomentarzPoz); };
         FKomentarz->SetVisible(widoczny);
     } else if (widoczny) {
@@ -60,8 +69,10 @@ void TJXExtEdit::SetOpcje(TOpcjeJXExtEdit p_Opcje) {
 }
 
 void TJXExtEdit::UtworzPrzyciskAkcji() {
+    FPrzyciskAKOdstep = 4;
     FPrzyciskAK = new TExtButton;
     FPrzyciskAK->Create(Parent(), this);
+    FPrzyciskAK->SetOwnerComponent(this);
     FPrzyciskAK->OnClick = [this](Control& s) { PrzyciskAKClick(s); };
     FPrzyciskAK->SetEnabled(Enabled());
     FPrzyciskAK->SetVisible(Visible());

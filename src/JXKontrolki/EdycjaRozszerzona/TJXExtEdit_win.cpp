@@ -194,6 +194,7 @@ void TJXExtEdit::SetCzcionka(const TCzcionkaJX& p_Czcionka) {
 void TJXExtEdit::PrzywrocWyglad() {
     SetWindowLongW(FHandle, GWL_EXSTYLE, GetWindowLongW(FHandle, GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
     SetColor(GetSysColor(COLOR_WINDOW));
+    SetCursor(nullptr);
     SetEditMask(String());
     if (MaxLength() == 0)
         SetFontID(4);

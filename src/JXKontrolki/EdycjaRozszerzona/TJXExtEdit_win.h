@@ -24,6 +24,16 @@ enum TPrzyciskPoz { ppPrawo };
 
 // The length a data type limits its field to; 0: no limit.
 int DomyslnaDlugosc(TTypDanych p_Typ);
+// Activates a keyboard layout of the language (0x0409 US English, say), a real layout handle:
+// one the user has, else the language's own loaded by its identifier. False when there is none.
+bool WlaczUkladKlawiatury(WORD p_Jezyk);
+// The system's calls that read and activate the thread's layout; a test on a system that has
+// no second layout puts its own in their place.
+struct TUkladyKlawiatury {
+    HKL(WINAPI* Biezacy)(DWORD) = GetKeyboardLayout;
+    HKL(WINAPI* Aktywuj)(HKL, UINT) = ActivateKeyboardLayout;
+};
+extern TUkladyKlawiatury UkladyKlawiatury;
 
 class TJXExtEdit : public TJXMaskEdit,
                    public IKontrolkaZWalidacja,
@@ -98,6 +108,8 @@ public:
     bool AutoKlawiatura = false;
     // The layout was (to be) switched to US English when the field was entered.
     bool ZmienKlawiature() const { return FZmienKlawiature; }
+    // The layout active when the field was entered, which leaving it brings back.
+    HKL BiezacyUklad() const { return FBiezacyUklad; }
 
     // With a password character no other thread or process reads the text.
     void SetPasswordChar(Char p_Znak);
@@ -169,6 +181,7 @@ private:
     TJXFontID FFontID = 2;
     bool FZmianaWidth = false;
     WORD FBiezacaKlaw = 0;
+    HKL FBiezacyUklad = nullptr;
     bool FZmienKlawiature = false;
     String FTextHint;
     bool FPoprawneDane = true;

@@ -1,5 +1,9 @@
 #include "JXKontrolki/Formularze/KomunikatyJX_win.h"
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 #include "JXFunkcje/WinTekst_win.h"
 #include "JXFunkcje/Wyjatki.h"
 
@@ -9,11 +13,24 @@ UINT Zarejestrowany(const wchar_t* nazwa) {
     return RegisterWindowMessageW(nazwa);
 }
 
+// The messages this process is sending right now; a window of another thread of this process
+// may be the receiver, hence the lock.
+struct TWysylany {
+    HWND Okno;
+    UINT Msg;
+    WPARAM WParam;
+    LPARAM LParam;
+    bool operator==(const TWysylany&) const = default;
+};
+std::mutex gZamekWysylanych;
+std::vector<TWysylany> gWysylane;
+
 LONG gResponse = 0;
 
 LRESULT CALLBACK ProcOdpowiedzi(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == JXM_INHERITSFROMRESPONSE()) {
-        gResponse = static_cast<LONG>(wp);
+        if (CzyKomunikatJX(hwnd, msg, wp, lp))
+            gResponse = static_cast<LONG>(wp);
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
@@ -57,6 +74,24 @@ UINT CzyOknoPodpowiedzi() {
     return m;
 }
 
+LRESULT WyslijKomunikatJX(HWND p_Okno, UINT p_Msg, WPARAM p_WParam, LPARAM p_LParam) {
+    const TWysylany w = {p_Okno, p_Msg, p_WParam, p_LParam};
+    {
+        std::lock_guard<std::mutex> zamek(gZamekWysylanych);
+        gWysylane.push_back(w);
+    }
+    const LRESULT wynik = SendMessageW(p_Okno, p_Msg, p_WParam, p_LParam);
+    std::lock_guard<std::mutex> zamek(gZamekWysylanych);
+    gWysylane.erase(std::find(gWysylane.begin(), gWysylane.end(), w));
+    return wynik;
+}
+
+bool CzyKomunikatJX(HWND p_Okno, UINT p_Msg, WPARAM p_WParam, LPARAM p_LParam) {
+    const TWysylany w = {p_Okno, p_Msg, p_WParam, p_LParam};
+    std::lock_guard<std::mutex> zamek(gZamekWysylanych);
+    return std::find(gWysylane.begin(), gWysylane.end(), w) != gWysylane.end();
+}
+
 HWND OknoOdpowiedziKlasy() {
     static const HWND okno = [] {
         WNDCLASSEXW wc = {};
@@ -65,7 +100,8 @@ HWND OknoOdpowiedziKlasy() {
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = L"TInheritsFromResponseHandler";
         RegisterClassExW(&wc);
-        return CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+        // Message-only: no broadcast reaches it.
+        return CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                wc.hInstance, nullptr);
     }();
     return okno;
@@ -75,8 +111,8 @@ bool InheritsFrom(HWND p_Hwnd, const String& p_Name) {
     if (!p_Hwnd || !IsWindow(p_Hwnd))
         return false;
     gResponse = 0;
-    SendMessageW(p_Hwnd, JXM_INHERITSFROM(), reinterpret_cast<WPARAM>(p_Name.c_str()),
-                 reinterpret_cast<LPARAM>(OknoOdpowiedziKlasy()));
+    WyslijKomunikatJX(p_Hwnd, JXM_INHERITSFROM(), reinterpret_cast<WPARAM>(p_Name.c_str()),
+                      reinterpret_cast<LPARAM>(OknoOdpowiedziKlasy()));
     return gResponse == 2;
 }
 

@@ -15,6 +15,13 @@ UINT CzyOknoPodpowiedzi();
 // What an auxiliary window answers to CzyOknoPodpowiedzi.
 constexpr LRESULT kOdpowiedzOknoPodpowiedzi = 0x4A58504F;
 
+// The registered messages are known to every process by name, so anything may arrive under
+// them. The library sends them only through WyslijKomunikatJX, which marks each one as on its
+// way from this process while it is sent; a window answers such a message only when
+// CzyKomunikatJX finds it so, and ignores it otherwise (junk from another program, a post).
+LRESULT WyslijKomunikatJX(HWND p_Okno, UINT p_Msg, WPARAM p_WParam, LPARAM p_LParam);
+bool CzyKomunikatJX(HWND p_Okno, UINT p_Msg, WPARAM p_WParam, LPARAM p_LParam);
+
 // The hidden window that receives the answers of the class test (made on first use).
 HWND OknoOdpowiedziKlasy();
 

@@ -232,14 +232,24 @@ void TJXForm::Loaded() {
     PokazPodpowiedzi();
 }
 
+namespace {
+
+// The hint of a button of either kind that has none yet.
+void DajPodpowiedz(Control* p_Przycisk, const String& p_Podpowiedz) {
+    if (auto* b = dynamic_cast<TJXBitBtn*>(p_Przycisk); b && b->Hint().empty())
+        b->SetHint(p_Podpowiedz);
+    else if (auto* b = dynamic_cast<Button*>(p_Przycisk); b && b->Hint().empty())
+        b->SetHint(p_Podpowiedz);
+}
+
+} // namespace
+
 void TJXForm::PokazPodpowiedzi() {
     Control* ok = ZnajdzKontrolke(u"butOk");
     if (!ok)
         ok = ZnajdzKontrolke(u"butZamknij");
-    if (auto* b = dynamic_cast<TJXBitBtn*>(ok); b && b->Hint().empty())
-        b->SetHint(u"Shift+Enter");
-    if (auto* b = dynamic_cast<TJXBitBtn*>(ZnajdzKontrolke(u"butAnuluj")); b && b->Hint().empty())
-        b->SetHint(u"Esc");
+    DajPodpowiedz(ok, u"Shift+Enter");
+    DajPodpowiedz(ZnajdzKontrolke(u"butAnuluj"), u"Esc");
 }
 
 Control* TJXForm::ZnajdzKontrolke(const String& p_Nazwa) const {
@@ -259,6 +269,10 @@ bool TJXForm::DoShow() {
         return false;
     }
     return true;
+}
+
+bool TJXForm::CloseQuery() {
+    return !FTrwaZamykanie && TJXFormBazowe::CloseQuery();
 }
 
 void TJXForm::DoClose() {
@@ -366,10 +380,16 @@ void TJXForm::UpdateActions() {
 // The window procedure -----------------------------------------------------------------------
 
 LRESULT TJXForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == JXM_INHERITSFROM() || msg == JXM_STARTMAXMOVE() || msg == JXM_MAXMOVE() ||
+        msg == JXM_ENDMAXMOVE()) {
+        // The class test carries a pointer, the moves carry distances: only from this process.
+        if (!CzyKomunikatJX(FHandle, msg, wp, lp))
+            return 0;
+    }
     if (msg == JXM_INHERITSFROM()) {
         const auto* nazwa = reinterpret_cast<const Char*>(wp);
-        SendMessageW(reinterpret_cast<HWND>(lp), JXM_INHERITSFROMRESPONSE(),
-                     nazwa && DziedziczyPo(nazwa) ? 2 : 1, 0);
+        WyslijKomunikatJX(reinterpret_cast<HWND>(lp), JXM_INHERITSFROMRESPONSE(),
+                          nazwa && DziedziczyPo(nazwa) ? 2 : 1, 0);
         return 0;
     }
     if (msg == JXM_STARTMAXMOVE()) {
@@ -390,6 +410,9 @@ LRESULT TJXForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ACTIVATE: {
         const bool przywrocono = ObsluzAktywacje(wp);
         const LRESULT r = przywrocono ? 0 : TJXFormBazowe::WndProc(msg, wp, lp);
+        // Only the remembered grid control gets the focus back.
+        if (LOWORD(wp) == WA_INACTIVE)
+            ClearActiveControl();
         if (LOWORD(wp) != WA_INACTIVE && OnEveryActivate)
             OnEveryActivate();
         return r;
@@ -447,13 +470,13 @@ LRESULT TJXForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
             if (p.x != FLastPosition.x || p.y != FLastPosition.y) {
                 if (!FMaxMove) {
                     if (FOknoRobocze)
-                        SendMessageW(FOknoRobocze, JXM_STARTMAXMOVE(), 0, 0);
+                        WyslijKomunikatJX(FOknoRobocze, JXM_STARTMAXMOVE(), 0, 0);
                     ZacznijPrzesuwanie();
                 }
                 const int dx = p.x - FLastPosition.x, dy = p.y - FLastPosition.y;
                 FLastPosition = p;
                 if (FOknoRobocze)
-                    SendMessageW(FOknoRobocze, JXM_MAXMOVE(), static_cast<WPARAM>(dx), dy);
+                    WyslijKomunikatJX(FOknoRobocze, JXM_MAXMOVE(), static_cast<WPARAM>(dx), dy);
                 PrzesunMaks(dx, dy);
             }
             return 0;
@@ -465,7 +488,7 @@ LRESULT TJXForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
             ReleaseCapture();
             if (FMaxMove) {
                 if (FOknoRobocze)
-                    SendMessageW(FOknoRobocze, JXM_ENDMAXMOVE(), 0, 0);
+                    WyslijKomunikatJX(FOknoRobocze, JXM_ENDMAXMOVE(), 0, 0);
                 ZakonczPrzesuwanie();
             }
             return 0;

@@ -84,7 +84,8 @@ public:
     // Data an editing window works on (not owned).
     TObject* DaneOknaEdycji = nullptr;
     bool TrwaZamykanie() const { return FTrwaZamykanie; }
-    bool CloseQuery() const { return !FTrwaZamykanie; }
+    // Refused while the form is already closing.
+    bool CloseQuery() override;
 
     // The action update of the form's controls; with the "(diag)" switch a change in the list of
     // open forms is written to "UpdateActions.txt".

@@ -297,6 +297,13 @@ String TJXNaglowek::OpisCelu(POINT p_Punkt) const {
     return SciezkaKomponentu(w);
 }
 
+void TJXNaglowek::PrzerwijCelownik(HWND p_Forma) {
+    FCelownik = false;
+    if (GetCapture() == p_Forma)
+        ReleaseCapture();
+    SetWindowTextW(p_Forma, W(FOldCaption));
+}
+
 void TJXNaglowek::ZakonczCelownik(int p_X, int p_Y, POINT p_Punkt) {
     HWND forma = FPodpiete;
     if (p_X <= 7 && p_Y <= 7) {
@@ -320,9 +327,12 @@ String TJXNaglowek::SciezkaKomponentu(const Window* p_Kontrolka) {
     if (!p_Kontrolka || !p_Kontrolka->Handle())
         return String();
     const Window* forma = Window::FromHandle(GetAncestor(p_Kontrolka->Handle(), GA_ROOT));
+    String sciezka = p_Kontrolka->Name();
+    for (const Window* w = p_Kontrolka->OwnerComponent(); w && w != forma; w = w->OwnerComponent())
+        sciezka = w->Name() + u"." + sciezka;
     if (!forma || forma == p_Kontrolka)
-        return p_Kontrolka->Name();
-    return forma->Name() + u"." + p_Kontrolka->Name();
+        return sciezka;
+    return forma->Name() + u"." + sciezka;
 }
 
 void TJXNaglowek::DefaultHitTest(POINT p_Punkt, bool& p_Pomin) {
@@ -408,6 +418,15 @@ LRESULT TJXNaglowek::ObsluzKomunikat(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
                 SetWindowTextW(hwnd, W(opis));
             return 0;
         }
+        break;
+    case WM_CANCELMODE:
+        // Alt+Tab, a popup: the crosshair ends as if it had never begun.
+        if (FCelownik)
+            PrzerwijCelownik(hwnd);
+        break;
+    case WM_CAPTURECHANGED:
+        if (FCelownik && reinterpret_cast<HWND>(lp) != hwnd)
+            PrzerwijCelownik(hwnd);
         break;
     case WM_LBUTTONUP:
         if (FCelownik) {

@@ -77,7 +77,7 @@ public:
     void SetCaption(const String& p_Caption);
     String ClassName() const override { return u"TJXNaglowek"; }
 
-    // The names from the form down to the control, joined by ".".
+    // The names from the form down to the control through its owners, joined by ".".
     static String SciezkaKomponentu(const Window* p_Kontrolka);
     // What the crosshair shows for the window under a point of the parent's client area: the
     // path of the control, or for the form its name followed by its form style.
@@ -92,6 +92,8 @@ private:
     bool CzyFormaPomocnicza() const;
     void PierwszaAktywacja();
     void ZakonczCelownik(int p_X, int p_Y, POINT p_Punkt);
+    // The capture lost before the release: the caption back, nothing offered.
+    void PrzerwijCelownik(HWND p_Forma);
 
     TOpcjeNaglowkaSAD FOpcje = 0;
     String FNapisTla;

@@ -1,5 +1,7 @@
 #include "JXKontrolki/Kontrolki/MaskaEdycji.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Cyfra(Char c) {
@@ -147,6 +149,107 @@ String TMaskaEdycji::TekstEdycji(const String& p_Tekst) const {
             s[static_cast<size_t>(p)] = c;
     }
     return s;
+}
+
+bool TMaskaEdycji::PasujeTekstEdycji(const String& p_TekstEdycji) const {
+    if (Pusta())
+        return true;
+    if (static_cast<int>(p_TekstEdycji.size()) != Dlugosc())
+        return false;
+    for (int p = 0; p < Dlugosc(); ++p) {
+        const TMiejsce& m = FMiejsca[static_cast<size_t>(p)];
+        const Char c = p_TekstEdycji[static_cast<size_t>(p)];
+        if (m.Literal ? c != m.Literal : c != FPusty && Dopasuj(p, c) != c)
+            return false;
+    }
+    return true;
+}
+
+String TMaskaEdycji::DopasujTekstEdycji(const String& p_TekstEdycji) const {
+    if (PasujeTekstEdycji(p_TekstEdycji))
+        return p_TekstEdycji;
+    const int n = std::min(Dlugosc(), static_cast<int>(p_TekstEdycji.size()));
+    for (int p = 0; p < n; ++p)
+        if (CzyLiteral(p) &&
+            p_TekstEdycji[static_cast<size_t>(p)] != FMiejsca[static_cast<size_t>(p)].Literal)
+            return TekstEdycji(p_TekstEdycji);
+    String s = PustyTekstEdycji();
+    for (int p = 0; p < n; ++p) {
+        const Char c = CzyLiteral(p) ? 0 : Dopasuj(p, p_TekstEdycji[static_cast<size_t>(p)]);
+        if (c)
+            s[static_cast<size_t>(p)] = c;
+    }
+    return s;
+}
+
+std::vector<bool> TMaskaEdycji::LiteralyTekstu() const {
+    std::vector<bool> wynik;
+    for (int p = 0; p < Dlugosc(); ++p)
+        if (FZapisujLiteraly)
+            wynik.push_back(CzyLiteral(p));
+        else if (!CzyLiteral(p))
+            wynik.push_back(false);
+    return wynik;
+}
+
+namespace {
+
+int WGranicach(int p, int dlugosc) {
+    return p < 0 ? 0 : p > dlugosc ? dlugosc : p;
+}
+
+} // namespace
+
+TMaskaEdycji::TZmiana TMaskaEdycji::Wyczysc(const String& p_TekstEdycji, int p_Od,
+                                            int p_Do) const {
+    String s = DopasujTekstEdycji(p_TekstEdycji);
+    const int od = WGranicach(p_Od, Dlugosc()), doo = WGranicach(p_Do, Dlugosc());
+    for (int i = od; i < doo; ++i)
+        if (!CzyLiteral(i))
+            s[static_cast<size_t>(i)] = FPusty;
+    return {s, od};
+}
+
+TMaskaEdycji::TZmiana TMaskaEdycji::Cofnij(const String& p_TekstEdycji, int p_Od,
+                                           int p_Do) const {
+    const int od = WGranicach(p_Od, Dlugosc()), doo = WGranicach(p_Do, Dlugosc());
+    if (doo > od)
+        return Wyczysc(p_TekstEdycji, od, doo);
+    const int p = PoprzednieDoWpisania(od);
+    if (p < 0)
+        return {DopasujTekstEdycji(p_TekstEdycji), od};
+    return Wyczysc(p_TekstEdycji, p, p + 1);
+}
+
+std::optional<TMaskaEdycji::TZmiana> TMaskaEdycji::Wpisz(const String& p_TekstEdycji, int p_Od,
+                                                         int p_Do, Char p_Znak) const {
+    const int p = NastepneDoWpisania(WGranicach(p_Od, Dlugosc()));
+    const Char c = Dopasuj(p, p_Znak);
+    if (!c)
+        return std::nullopt;
+    TZmiana z = Wyczysc(p_TekstEdycji, p_Od, p_Do);
+    z.Tekst[static_cast<size_t>(p)] = c;
+    z.Kursor = NastepneDoWpisania(p + 1);
+    return z;
+}
+
+std::optional<TMaskaEdycji::TZmiana> TMaskaEdycji::Wklej(const String& p_TekstEdycji, int p_Od,
+                                                         int p_Do, const String& p_Tekst) const {
+    TZmiana z = Wyczysc(p_TekstEdycji, p_Od, p_Do);
+    int p = z.Kursor;
+    for (Char znak : p_Tekst) {
+        if (CzyLiteral(p) && z.Tekst[static_cast<size_t>(p)] == znak) {
+            ++p;
+            continue;
+        }
+        p = NastepneDoWpisania(p);
+        const Char c = Dopasuj(p, znak);
+        if (!c)
+            return std::nullopt;
+        z.Tekst[static_cast<size_t>(p++)] = c;
+    }
+    z.Kursor = NastepneDoWpisania(p);
+    return z;
 }
 
 bool TMaskaEdycji::Kompletny(const String& p_TekstEdycji) const {

@@ -6,6 +6,7 @@
 // (optional characters shown as leading blanks), any other character a literal. Then ";" and "0"
 // when the text leaves out the literals, then ";" and the character shown in empty places ("_").
 // "!90:00:00;1;" is an hour with seconds: "__:__:__" empty.
+#include <optional>
 #include <vector>
 
 #include "JXFunkcje/Tekst.h"
@@ -37,6 +38,37 @@ public:
     // A text given by the program as the edit shows it: each character checked against its place
     // (one that does not fit leaves the place empty).
     String TekstEdycji(const String& p_Tekst) const;
+    // Whether the shown text lies over the mask: a character a place, the literals in theirs,
+    // each place for typing empty or holding a character that fits it.
+    bool PasujeTekstEdycji(const String& p_TekstEdycji) const;
+    // Any text made one that lies over the mask, so that every place can be read and written:
+    // a shown text (its literals where the mask has them, though shorter, longer or with
+    // characters that do not fit) is laid over it place by place; any other is taken as a text
+    // given by the program (TekstEdycji). A text that lies over the mask comes back as it is.
+    String DopasujTekstEdycji(const String& p_TekstEdycji) const;
+    // Which characters of the text the program reads are literals (none when they are not
+    // saved).
+    std::vector<bool> LiteralyTekstu() const;
+    // Editing a shown text, whatever it is (it is fitted to the mask first) and wherever the
+    // selection [p_Od, p_Do) lies (held to the mask's length): the new shown text and the caret.
+    struct TZmiana {
+        String Tekst;
+        int Kursor = 0;
+        bool operator==(const TZmiana&) const = default;
+    };
+    // A typed character into the first place for typing from p_Od, the selection emptied;
+    // nothing when it does not fit there.
+    std::optional<TZmiana> Wpisz(const String& p_TekstEdycji, int p_Od, int p_Do,
+                                 Char p_Znak) const;
+    // The places of the selection emptied, the caret at its start.
+    TZmiana Wyczysc(const String& p_TekstEdycji, int p_Od, int p_Do) const;
+    // Backspace: the selection emptied, or without one the place for typing before the caret.
+    TZmiana Cofnij(const String& p_TekstEdycji, int p_Od, int p_Do) const;
+    // A text pasted over the selection, all or nothing: a literal of the text over the same
+    // literal passes, every other character must fit the next place for typing.
+    std::optional<TZmiana> Wklej(const String& p_TekstEdycji, int p_Od, int p_Do,
+                                 const String& p_Tekst) const;
+
     // Every required place filled.
     bool Kompletny(const String& p_TekstEdycji) const;
 

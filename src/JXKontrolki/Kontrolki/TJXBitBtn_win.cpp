@@ -139,9 +139,13 @@ LRESULT TJXBitBtn::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_LBUTTONDOWN:
         // A drop-down with several items opens at once; the click that follows does nothing.
+        // The button never sees this press, so no click follows it: once the menu has closed,
+        // the next click (a key, ClickIfEnabled, Shift+Enter) opens it again.
         if (PopupMenu && !OnMouseDown && !OnClick && PopupMenu->VisibleCount() > 1) {
-            PopupMenu->Tag = 1;
+            TJXPopupMenu* menu = PopupMenu;
+            menu->Tag = 1;
             PokazMenu();
+            menu->Tag = 0;
             return 0;
         }
         if (OnMouseDown)

@@ -1,7 +1,9 @@
 #include "JXKontrolki/Kontrolki/TJXClipBoard_win.h"
 
 #include <shellapi.h>
+#include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -38,18 +40,45 @@ private:
     bool FPokazany = false;
 };
 
-String Tekst8Bit(HANDLE h) {
-    String s;
-    if (const auto* p = static_cast<const char*>(GlobalLock(h))) {
-        const int n = MultiByteToWideChar(CP_ACP, 0, p, -1, nullptr, 0);
-        if (n > 1) {
-            s.resize(static_cast<size_t>(n));
-            MultiByteToWideChar(CP_ACP, 0, p, -1, W(s), n);
-            s.resize(static_cast<size_t>(n - 1));
-        }
-        GlobalUnlock(h);
+// A locked block, its bytes and their count.
+class BlokSchowka {
+public:
+    explicit BlokSchowka(HANDLE h)
+        : FBlok(h), FDane(h ? static_cast<const char*>(GlobalLock(h)) : nullptr),
+          FRozmiar(FDane ? GlobalSize(h) : 0) {}
+    ~BlokSchowka() {
+        if (FDane)
+            GlobalUnlock(FBlok);
     }
-    return s;
+    BlokSchowka(const BlokSchowka&) = delete;
+    BlokSchowka& operator=(const BlokSchowka&) = delete;
+    const char* Dane() const { return FDane; }
+    size_t Rozmiar() const { return FRozmiar; }
+
+private:
+    HANDLE FBlok;
+    const char* FDane;
+    size_t FRozmiar;
+};
+
+// A dropped-file list whose names all end, with the list's closing zero, inside the block.
+bool CalaListaPlikow(HANDLE h) {
+    BlokSchowka blok(h);
+    if (!blok.Dane() || blok.Rozmiar() < sizeof(DROPFILES))
+        return false;
+    const auto* d = reinterpret_cast<const DROPFILES*>(blok.Dane());
+    if (d->pFiles < sizeof(DROPFILES) || d->pFiles >= blok.Rozmiar())
+        return false;
+    const size_t znak = d->fWide ? 2 : 1;
+    size_t dlugosc = 0; // of the name being read
+    for (size_t i = d->pFiles; i + znak <= blok.Rozmiar(); i += znak) {
+        const bool zero = d->fWide ? (blok.Dane()[i] == 0 && blok.Dane()[i + 1] == 0)
+                                   : blok.Dane()[i] == 0;
+        if (zero && dlugosc == 0)
+            return true;
+        dlugosc = zero ? 0 : dlugosc + 1;
+    }
+    return false;
 }
 
 } // namespace
@@ -89,14 +118,9 @@ String TJXClipBoard::AsWideText() {
     String s;
     if (!Open())
         return s;
-    if (HANDLE h = GetClipboardData(CF_UNICODETEXT))
-        if (const auto* p = static_cast<const wchar_t*>(GlobalLock(h))) {
-            s = ZW(p);
-            GlobalUnlock(h);
-        }
+    s = TekstBlokuSchowka(GetClipboardData(CF_UNICODETEXT));
     if (s.empty())
-        if (HANDLE h = GetClipboardData(CF_TEXT))
-            s = Tekst8Bit(h);
+        s = TekstBlokuSchowka8Bit(GetClipboardData(CF_TEXT));
     Close();
     return s;
 }
@@ -123,7 +147,9 @@ bool TJXClipBoard::EnumFiles(void* p_Data, bool (*p_Callback)(const String&, voi
     if (!schowek.Open())
         return true;
     HDROP pliki = static_cast<HDROP>(GetClipboardData(CF_HDROP));
-    const UINT ile = pliki ? DragQueryFileW(pliki, 0xFFFFFFFF, nullptr, 0) : 0;
+    // The list is read by the system, which trusts it to end: one that does not is no list.
+    const UINT ile = pliki && CalaListaPlikow(pliki) ? DragQueryFileW(pliki, 0xFFFFFFFF, nullptr, 0)
+                                                     : 0;
     for (UINT i = 0; i < ile; ++i) {
         wchar_t sciezka[MAX_PATH + 1] = {};
         const UINT n = DragQueryFileW(pliki, i, sciezka, MAX_PATH + 1);
@@ -138,6 +164,30 @@ bool TJXClipBoard::EnumFiles(TStringList& p_Files) {
         static_cast<TStringList*>(p_Data)->Add(p_Plik);
         return true;
     });
+}
+
+String TekstBlokuSchowka(HANDLE p_Blok) {
+    BlokSchowka blok(p_Blok);
+    if (!blok.Dane())
+        return String();
+    const auto* p = reinterpret_cast<const char16_t*>(blok.Dane());
+    const size_t n = blok.Rozmiar() / 2;
+    return String(p, std::find(p, p + n, u'\0'));
+}
+
+String TekstBlokuSchowka8Bit(HANDLE p_Blok) {
+    BlokSchowka blok(p_Blok);
+    if (!blok.Dane())
+        return String();
+    const char* p = blok.Dane();
+    const int n = static_cast<int>(std::find(p, p + blok.Rozmiar(), '\0') - p);
+    String s;
+    const int w = n > 0 ? MultiByteToWideChar(CP_ACP, 0, p, n, nullptr, 0) : 0;
+    if (w > 0) {
+        s.resize(static_cast<size_t>(w));
+        MultiByteToWideChar(CP_ACP, 0, p, n, W(s), w);
+    }
+    return s;
 }
 
 UINT CF_HTMLFormat() {

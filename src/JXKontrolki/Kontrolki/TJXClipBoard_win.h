@@ -37,6 +37,11 @@ private:
     int FOtwarcia = 0;
 };
 
+// The text of a clipboard block (UTF-16, or 8-bit of the system's code page), up to its first
+// zero but never beyond the block's size: another program's data need not end with a zero.
+String TekstBlokuSchowka(HANDLE p_Blok);
+String TekstBlokuSchowka8Bit(HANDLE p_Blok);
+
 // The clipboard format "HTML Format" and the application's one clipboard object, both made when
 // the library starts (StartBibliotekiKontrolek).
 UINT CF_HTMLFormat();

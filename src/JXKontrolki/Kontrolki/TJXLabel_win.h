@@ -1,8 +1,13 @@
 #pragma once
-// The library's label: the window layer's, as it is.
+// The library's label: the window layer's, with the popup menu it carries.
+#include "JXKontrolki/Kontrolki/TJXPopupMenu_win.h"
 #include "Okna/Label_win.h"
 
-class TJXLabel : public Label {};
+class TJXLabel : public Label {
+public:
+    // Not owned; the label's form pops it up for a click of the right button.
+    TJXPopupMenu* PopupMenu = nullptr;
+};
 
 // The width of the text in the control's font, in the screen's pixels.
 int SzerokoscTekstu(const Control& p_Kontrolka, const String& p_Tekst);

@@ -3,6 +3,7 @@
 #include "JXFunkcje/WinTekst_win.h"
 #include "JXKontrolki/Kontrolki/PrzejdzDoSasiada_win.h"
 #include "JXKontrolki/Kontrolki/TJXBitBtn_win.h"
+#include "JXKontrolki/Kontrolki/TJXClipBoard_win.h"
 
 namespace {
 
@@ -18,14 +19,9 @@ DWORD StylWyrownania(TAlignment a) {
 }
 
 String TekstSchowka(HWND okno) {
-    String s;
     if (!OpenClipboard(okno))
-        return s;
-    if (HANDLE h = GetClipboardData(CF_UNICODETEXT))
-        if (const auto* p = static_cast<const wchar_t*>(GlobalLock(h))) {
-            s = ZW(p);
-            GlobalUnlock(h);
-        }
+        return String();
+    String s = TekstBlokuSchowka(GetClipboardData(CF_UNICODETEXT));
     CloseClipboard();
     return s;
 }
@@ -165,6 +161,9 @@ bool TJXMaskEdit::OnCommand(WORD code) {
     const String tekst = EditText();
     if (FMaska.Pusta() && MaxLength() > 0 && static_cast<int>(tekst.size()) > MaxLength())
         Window::SetText(tekst.substr(0, static_cast<size_t>(MaxLength())));
+    // What the edit window changed on its own (an undo, say) is laid over the mask again.
+    if (!FMaska.Pusta() && !FMaska.PasujeTekstEdycji(tekst))
+        Window::SetText(FMaska.DopasujTekstEdycji(tekst));
     FTrwaZmianaTekstu = false;
     PoZmianieTresciPola();
     return Edit::OnCommand(code);
@@ -234,18 +233,32 @@ LRESULT TJXMaskEdit::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         if (klawisz == 0 || KlawiszNawigacji(klawisz))
             return 0;
         if (klawisz == VK_DELETE && !FMaska.Pusta()) {
-            DWORD od = 0, doo = 0;
-            SendMessageW(FHandle, EM_GETSEL, reinterpret_cast<WPARAM>(&od),
-                         reinterpret_cast<LPARAM>(&doo));
-            Wyczysc(static_cast<int>(od), static_cast<int>(doo == od ? od + 1 : doo));
+            if (!ReadOnly())
+                Wyczysc(true);
             return 0;
         }
         wp = klawisz;
         break;
     }
+    case WM_SETTEXT:
+        // Whoever sets the text (another program too), it lies over the mask afterwards.
+        if (!FMaska.Pusta()) {
+            const String tekst = lp ? ZW(reinterpret_cast<const wchar_t*>(lp)) : String();
+            const String dopasowany = FMaska.DopasujTekstEdycji(tekst);
+            if (dopasowany != tekst)
+                return Edit::WndProc(msg, wp, reinterpret_cast<LPARAM>(W(dopasowany)));
+        }
+        break;
+    case EM_REPLACESEL:
+        if (!FMaska.Pusta()) {
+            if (!ReadOnly() && lp)
+                Wklej(ZW(reinterpret_cast<const wchar_t*>(lp)));
+            return 0;
+        }
+        break;
     case WM_PASTE:
         if (!FMaska.Pusta()) {
-            if (!Wklej(TekstSchowka(FHandle)))
+            if (!ReadOnly() && !Wklej(TekstSchowka(FHandle)))
                 MessageBeep(MB_OK);
             return 0;
         }
@@ -255,10 +268,8 @@ LRESULT TJXMaskEdit::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         if (!FMaska.Pusta()) {
             if (msg == WM_CUT)
                 Edit::WndProc(WM_COPY, 0, 0);
-            DWORD od = 0, doo = 0;
-            SendMessageW(FHandle, EM_GETSEL, reinterpret_cast<WPARAM>(&od),
-                         reinterpret_cast<LPARAM>(&doo));
-            Wyczysc(static_cast<int>(od), static_cast<int>(doo));
+            if (!ReadOnly())
+                Wyczysc(false);
             return 0;
         }
         break;
@@ -271,66 +282,46 @@ bool TJXMaskEdit::TakeChar(Char p_Znak) {
         return true; // moved on at key down; no beep
     if (FMaska.Pusta() || ReadOnly())
         return false;
-    DWORD od = 0, doo = 0;
-    SendMessageW(FHandle, EM_GETSEL, reinterpret_cast<WPARAM>(&od), reinterpret_cast<LPARAM>(&doo));
+    int od = 0, doo = 0;
+    Zaznaczenie(od, doo);
     if (p_Znak == VK_BACK) {
-        if (doo > od) {
-            Wyczysc(static_cast<int>(od), static_cast<int>(doo));
-        } else {
-            const int p = FMaska.PoprzednieDoWpisania(static_cast<int>(od));
-            if (p >= 0)
-                Wyczysc(p, p + 1);
-        }
+        Zmien(FMaska.Cofnij(EditText(), od, doo));
         return true;
     }
     if (p_Znak < 32)
         return false; // copy, paste and cut come back as their messages
-    String tekst = EditText();
-    const int p = FMaska.NastepneDoWpisania(static_cast<int>(od));
-    const Char c = FMaska.Dopasuj(p, p_Znak);
-    if (!c) {
+    if (const auto z = FMaska.Wpisz(EditText(), od, doo, p_Znak))
+        Zmien(*z);
+    else
         MessageBeep(MB_OK);
-        return true;
-    }
-    for (int i = static_cast<int>(od); i < static_cast<int>(doo); ++i)
-        if (!FMaska.CzyLiteral(i))
-            tekst[static_cast<size_t>(i)] = FMaska.ZnakPustego();
-    tekst[static_cast<size_t>(p)] = c;
-    ZmienTekstEdycji(tekst, FMaska.NastepneDoWpisania(p + 1));
     return true;
 }
 
-void TJXMaskEdit::Wyczysc(int p_Od, int p_Do) {
-    String tekst = EditText();
-    for (int i = p_Od; i < p_Do && i < static_cast<int>(tekst.size()); ++i)
-        if (!FMaska.CzyLiteral(i))
-            tekst[static_cast<size_t>(i)] = FMaska.ZnakPustego();
-    ZmienTekstEdycji(tekst, p_Od);
+void TJXMaskEdit::Zaznaczenie(int& p_Od, int& p_Do) const {
+    DWORD od = 0, doo = 0;
+    SendMessageW(FHandle, EM_GETSEL, reinterpret_cast<WPARAM>(&od), reinterpret_cast<LPARAM>(&doo));
+    p_Od = static_cast<int>(od);
+    p_Do = static_cast<int>(doo);
+}
+
+void TJXMaskEdit::Wyczysc(bool p_ZnakZaKursorem) {
+    int od = 0, doo = 0;
+    Zaznaczenie(od, doo);
+    Zmien(FMaska.Wyczysc(EditText(), od, p_ZnakZaKursorem && doo == od ? od + 1 : doo));
 }
 
 // All or nothing: a text that does not fit the places from the caret on changes nothing.
 bool TJXMaskEdit::Wklej(const String& p_Tekst) {
-    DWORD od = 0, doo = 0;
-    SendMessageW(FHandle, EM_GETSEL, reinterpret_cast<WPARAM>(&od), reinterpret_cast<LPARAM>(&doo));
-    String tekst = EditText();
-    for (int i = static_cast<int>(od); i < static_cast<int>(doo); ++i)
-        if (!FMaska.CzyLiteral(i))
-            tekst[static_cast<size_t>(i)] = FMaska.ZnakPustego();
-    int p = static_cast<int>(od);
-    for (Char z : p_Tekst) {
-        // A literal of the text over the same literal of the mask passes.
-        if (FMaska.CzyLiteral(p) && tekst[static_cast<size_t>(p)] == z) {
-            ++p;
-            continue;
-        }
-        p = FMaska.NastepneDoWpisania(p);
-        const Char c = FMaska.Dopasuj(p, z);
-        if (!c)
-            return false;
-        tekst[static_cast<size_t>(p++)] = c;
-    }
-    ZmienTekstEdycji(tekst, FMaska.NastepneDoWpisania(p));
-    return true;
+    int od = 0, doo = 0;
+    Zaznaczenie(od, doo);
+    const auto z = FMaska.Wklej(EditText(), od, doo, p_Tekst);
+    if (z)
+        Zmien(*z);
+    return z.has_value();
+}
+
+void TJXMaskEdit::Zmien(const TMaskaEdycji::TZmiana& p_Zmiana) {
+    ZmienTekstEdycji(p_Zmiana.Tekst, p_Zmiana.Kursor);
 }
 
 void TJXMaskEdit::ZmienTekstEdycji(const String& p_Tekst, int p_Kursor) {

@@ -33,12 +33,13 @@ public:
 
     void SetEditMask(const String& p_Maska);
     String EditMask() const { return FMaskaTekst; }
+    const TMaskaEdycji& Maska() const { return FMaska; }
     // What the user sees: with a mask, its literals and the blank character in empty places.
     String EditText() const { return Window::Text(); }
     // What the program reads: with a mask, empty places as spaces, literals when saved.
-    String Text() const;
+    String Text() const override;
     // Checked against the mask, and cut to MaxLength.
-    void SetText(const String& p_Tekst);
+    void SetText(const String& p_Tekst) override;
     // An incomplete mask is no error: nothing is checked when the edit is left.
     void ValidateEdit() {}
 
@@ -79,7 +80,10 @@ private:
     void UstawKolorWlasny(COLORREF p_Kolor);
     // The shown text replaced, the caret put at p_Kursor.
     void ZmienTekstEdycji(const String& p_Tekst, int p_Kursor);
-    void Wyczysc(int p_Od, int p_Do);
+    void Zmien(const TMaskaEdycji::TZmiana& p_Zmiana);
+    void Zaznaczenie(int& p_Od, int& p_Do) const;
+    // The selection emptied; without one, with p_ZnakZaKursorem, the place after the caret.
+    void Wyczysc(bool p_ZnakZaKursorem);
     bool Wklej(const String& p_Tekst);
 
     TMaskaEdycji FMaska;

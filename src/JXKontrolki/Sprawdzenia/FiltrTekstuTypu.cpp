@@ -17,16 +17,25 @@ const StringView ZnakiTIN = u"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN
 const StringView ZnakiFirmy = u"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                               u"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ @`!#$&()*+,-./:;<=>?[\\]^_{|}~";
 
+// What the cleaning of a type does: the text with the changes made before it (the country of an
+// EORI upper-cased), the characters kept, whether a-z go upper-case. No set: nothing cleaned.
+struct TRegula {
+    String Tekst;
+    String Zbior;
+    bool Duze = false;
+    bool Filtruje = true;
+};
+
 // EORI: the country is upper-cased first; Japanese and American numbers keep their letters.
-String FiltrEORI(StringView tekst) {
+TRegula RegulaEORI(StringView tekst) {
     String t(tekst);
     for (size_t i = 0; i < t.size() && i < 2; ++i)
         t[i] = UpCaseChar(t[i]);
     const bool bezZmiany = t.starts_with(u"JP") || t.starts_with(u"US");
-    return FiltrujZnaki(t, ZnakiEORI, !bezZmiany);
+    return {t, String(ZnakiEORI), !bezZmiany};
 }
 
-String FiltrSlownika(StringView tekst, const TWalidacja& opcje) {
+String ZbiorSlownika(const TWalidacja& opcje) {
     String zbior = u"-" + opcje.ZnakiDodatkowe;
     if (opcje.Cyfry)
         zbior += Cyfry;
@@ -35,7 +44,57 @@ String FiltrSlownika(StringView tekst, const TWalidacja& opcje) {
         if (opcje.PolskieTez)
             zbior += ZnakiPolskie;
     }
-    return FiltrujZnaki(tekst, zbior, opcje.TylkoDuze);
+    return zbior;
+}
+
+TRegula Regula(TTypDanych typ, StringView tekst, const TWalidacja& opcje) {
+    const auto r = [&](StringView zbior, bool duze) { return TRegula{String(tekst), String(zbior), duze}; };
+    switch (typ) {
+    case tdMRN:
+    case tdNrAkcyz:
+    case tdGRN:
+        return r(CyfryILitery, true);
+    case tdNIP:
+        return r(u"0123456789-", false);
+    case tdTIN:
+        return r(ZnakiTIN, true);
+    case tdREGON:
+        return r(u"0123456789Pp-", true);
+    case tdPESEL:
+    case tdEAN:
+        return r(Cyfry, false);
+    case tdEmail:
+        return r(ZnakiEmail, false);
+    case tdSlownik:
+        return r(ZbiorSlownika(opcje), opcje.TylkoDuze);
+    case tdEORI:
+        return RegulaEORI(tekst);
+    case tdWaluta:
+        return r(WielkieLitery, false);
+    case tdOGL:
+    case tdPWD:
+    case tdOglPwd:
+        return r(ZnakiOgl, true);
+    case tdOglPwdMrn:
+        return r(ZaczynaSieOdOglLubPwd(tekst) ? ZnakiOgl : CyfryILitery, true);
+    case tdWIT:
+    case tdWIP:
+        return r(CyfryIWielkie, true);
+    case tdSENT:
+    case tdSENTKeyGeneric:
+    case tdSENTKeySender:
+    case tdSENTKeyCarrier:
+    case tdSENTKeyRecipient:
+        return r(ZnakiSENT, true);
+    case tdFirma:
+        return r(ZnakiFirmy, true);
+    default:
+        return {String(tekst), String(), false, false};
+    }
+}
+
+Char Wielka(Char c, bool duze) {
+    return duze && c >= u'a' && c <= u'z' ? static_cast<Char>(c - u'a' + u'A') : c;
 }
 
 } // namespace
@@ -43,58 +102,29 @@ String FiltrSlownika(StringView tekst, const TWalidacja& opcje) {
 String FiltrujZnaki(StringView p_Tekst, StringView p_Zbior, bool p_Duze) {
     String wynik;
     wynik.reserve(p_Tekst.size());
-    for (Char c : p_Tekst) {
-        if (p_Zbior.find(c) == StringView::npos)
-            continue;
-        if (p_Duze && c >= u'a' && c <= u'z')
-            c = static_cast<Char>(c - u'a' + u'A');
-        wynik.push_back(c);
-    }
+    for (Char c : p_Tekst)
+        if (p_Zbior.find(c) != StringView::npos)
+            wynik.push_back(Wielka(c, p_Duze));
     return wynik;
 }
 
 String TekstPoFiltrzeTypu(TTypDanych p_Typ, StringView p_Tekst, const TWalidacja& p_Opcje) {
-    switch (p_Typ) {
-    case tdMRN:
-    case tdNrAkcyz:
-    case tdGRN:
-        return FiltrujZnaki(p_Tekst, CyfryILitery, true);
-    case tdNIP:
-        return FiltrujZnaki(p_Tekst, u"0123456789-", false);
-    case tdTIN:
-        return FiltrujZnaki(p_Tekst, ZnakiTIN, true);
-    case tdREGON:
-        return FiltrujZnaki(p_Tekst, u"0123456789Pp-", true);
-    case tdPESEL:
-    case tdEAN:
-        return FiltrujZnaki(p_Tekst, Cyfry, false);
-    case tdEmail:
-        return FiltrujZnaki(p_Tekst, ZnakiEmail, false);
-    case tdSlownik:
-        return FiltrSlownika(p_Tekst, p_Opcje);
-    case tdEORI:
-        return FiltrEORI(p_Tekst);
-    case tdWaluta:
-        return FiltrujZnaki(p_Tekst, WielkieLitery, false);
-    case tdOGL:
-    case tdPWD:
-    case tdOglPwd:
-        return FiltrujZnaki(p_Tekst, ZnakiOgl, true);
-    case tdOglPwdMrn:
-        return FiltrujZnaki(p_Tekst, ZaczynaSieOdOglLubPwd(p_Tekst) ? ZnakiOgl : CyfryILitery,
-                            true);
-    case tdWIT:
-    case tdWIP:
-        return FiltrujZnaki(p_Tekst, CyfryIWielkie, true);
-    case tdSENT:
-    case tdSENTKeyGeneric:
-    case tdSENTKeySender:
-    case tdSENTKeyCarrier:
-    case tdSENTKeyRecipient:
-        return FiltrujZnaki(p_Tekst, ZnakiSENT, true);
-    case tdFirma:
-        return FiltrujZnaki(p_Tekst, ZnakiFirmy, true);
-    default:
-        return String(p_Tekst);
+    const TRegula r = Regula(p_Typ, p_Tekst, p_Opcje);
+    return r.Filtruje ? FiltrujZnaki(r.Tekst, r.Zbior, r.Duze) : r.Tekst;
+}
+
+String TekstPoFiltrzeTypuWMiejscach(TTypDanych p_Typ, StringView p_Tekst,
+                                    const TWalidacja& p_Opcje,
+                                    const std::vector<bool>& p_Literaly) {
+    TRegula r = Regula(p_Typ, p_Tekst, p_Opcje);
+    if (!r.Filtruje)
+        return r.Tekst;
+    for (size_t i = 0; i < r.Tekst.size(); ++i) {
+        Char& c = r.Tekst[i];
+        if ((i < p_Literaly.size() && p_Literaly[i]) || c == u' ')
+            c = p_Tekst[i];
+        else
+            c = r.Zbior.find(c) == String::npos ? u' ' : Wielka(c, r.Duze);
     }
+    return r.Tekst;
 }

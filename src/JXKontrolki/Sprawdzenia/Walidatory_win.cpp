@@ -2,6 +2,7 @@
 
 #include "JXFunkcje/TekstyPomocnicze.h"
 #include "JXFunkcje/UstawieniaFormatu.h"
+#include "JXKontrolki/Kontrolki/TJXMaskEdit_win.h"
 #include "JXKontrolki/Sprawdzenia/FiltrTekstuTypu.h"
 #include "JXKontrolki/Sprawdzenia/FiltrujTekst_win.h"
 #include "JXKontrolki/Sprawdzenia/IKontrolkaZWalidacja.h"
@@ -21,16 +22,42 @@ bool PoleJXExtEdit(Control& kontrolka) {
     return dynamic_cast<IKontrolkaZWalidacja*>(&kontrolka) != nullptr;
 }
 
+// The edit mask of a masked edit that has one.
+const TMaskaEdycji* MaskaKontrolki(Control& kontrolka) {
+    auto* edycja = dynamic_cast<TJXMaskEdit*>(&kontrolka);
+    return edycja && !edycja->Maska().Pusta() ? &edycja->Maska() : nullptr;
+}
+
+// The control's text cleaned as the type says; under a mask place by place, so that what is
+// left still lies over it.
+String TekstPoFiltrze(TTypDanych typ, Control& kontrolka, const TWalidacja& opcje) {
+    const String tekst = kontrolka.Text();
+    if (const TMaskaEdycji* maska = MaskaKontrolki(kontrolka))
+        return TekstPoFiltrzeTypuWMiejscach(typ, tekst, opcje, maska->LiteralyTekstu());
+    return TekstPoFiltrzeTypu(typ, tekst, opcje);
+}
+
+// The text to check: a mask with nothing typed into it holds no text.
+String TekstDoSprawdzenia(Control& kontrolka) {
+    const String tekst = kontrolka.Text();
+    if (const TMaskaEdycji* maska = MaskaKontrolki(kontrolka))
+        if (tekst == maska->Tekst(maska->PustyTekstEdycji()))
+            return String();
+    return tekst;
+}
+
 // A time field that shows only its mask holds no time yet.
-bool PustaMaskaCzasu(StringView tekst) {
+bool PustaMaskaCzasu(Control& kontrolka) {
+    const String tekst = kontrolka.Text();
     const Char s = UstawieniaSystemowe().TimeSeparator;
-    return tekst == String(u"  ") + s + u"  " + s + u"  ";
+    return tekst == String(u"  ") + s + u"  " + s + u"  " || tekst == u"  :  :  " ||
+           (MaskaKontrolki(kontrolka) && TekstDoSprawdzenia(kontrolka).empty());
 }
 
 bool WalidujDateCzas(const TWalidacja& opcje, Control& kontrolka, TKolor kolor, bool wymagane) {
-    const String tekst = kontrolka.Text();
-    if (opcje.TypDanych() == tdGodzina && PustaMaskaCzasu(tekst))
+    if (opcje.TypDanych() == tdGodzina && PustaMaskaCzasu(kontrolka))
         return true;
+    const String tekst = TekstDoSprawdzenia(kontrolka);
     if (kolor == KolorDomyslny)
         kolor = TylkoDoOdczytu(kontrolka) ? KolorZielony : KolorNiebieski;
     const bool poprawny =
@@ -50,9 +77,9 @@ bool WalidujKontrolke(const TWalidacja& p_Opcje, Control& p_Kontrolka, TKolor p_
     case tdUC:
         return true;
     case tdBrak:
-        return !(p_Wymagane && JestPusty(p_Kontrolka.Text()));
+        return !(p_Wymagane && JestPusty(TekstDoSprawdzenia(p_Kontrolka)));
     case tdKatalog: {
-        const String tekst = p_Kontrolka.Text();
+        const String tekst = TekstDoSprawdzenia(p_Kontrolka);
         if (JestPusty(tekst))
             return !p_Wymagane;
         return PoprawnyTekstTypu(typ, tekst, p_Opcje, p_MaxLength, false);
@@ -63,8 +90,8 @@ bool WalidujKontrolke(const TWalidacja& p_Opcje, Control& p_Kontrolka, TKolor p_
     default:
         break;
     }
-    ZmienTekstBezZdarzenia(p_Kontrolka, TekstPoFiltrzeTypu(typ, p_Kontrolka.Text(), p_Opcje));
-    const String tekst = p_Kontrolka.Text();
+    ZmienTekstBezZdarzenia(p_Kontrolka, TekstPoFiltrze(typ, p_Kontrolka, p_Opcje));
+    const String tekst = TekstDoSprawdzenia(p_Kontrolka);
     bool poprawny = true;
     if (p_Wymagane && JestPusty(tekst))
         poprawny = false;
