@@ -295,9 +295,13 @@ struct OknoWatku {
     HWND Znalezione = nullptr;
 };
 
+// Read without a message: the window's thread may be waiting for the caller (a join), and a
+// WM_GETTEXT sent to it would wait for ever.
 BOOL CALLBACK SzukajOkna(HWND h, LPARAM lp) {
     auto* s = reinterpret_cast<OknoWatku*>(lp);
-    if (IsWindowVisible(h) && TextOf(h) == s->Tytul) {
+    wchar_t tytul[256] = {};
+    InternalGetWindowText(h, tytul, 256);
+    if (IsWindowVisible(h) && String(reinterpret_cast<const char16_t*>(tytul)) == s->Tytul) {
         s->Znalezione = h;
         return FALSE;
     }
