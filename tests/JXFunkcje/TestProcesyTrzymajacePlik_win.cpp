@@ -37,7 +37,8 @@ protected:
         ASSERT_TRUE(CreateProcessW(nullptr, W(linia), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
                                    nullptr, nullptr, &si, &Proces));
         CloseHandle(Proces.hThread);
-        for (int i = 0; i < 1500 && !CzyKtosTrzyma(Plik); ++i)
+        // The first program of a fresh Wine server may take long to start under emulation.
+        for (int i = 0; i < 6000 && !CzyKtosTrzyma(Plik); ++i)
             Sleep(20);
         ASSERT_TRUE(CzyKtosTrzyma(Plik));
     }

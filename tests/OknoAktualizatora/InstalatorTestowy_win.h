@@ -105,7 +105,7 @@ protected:
     std::unique_ptr<TProcesOkna> TrzymajDll() {
         auto p = std::make_unique<TProcesOkna>(Bin + u"PomocnikTrzymajPlik.exe",
                                                std::vector<String>{Ja() + u"A.DLL"}, true);
-        EXPECT_TRUE(p->CzekajNaWyjscie("trzymam"));
+        EXPECT_TRUE(p->CzekajNaWyjscie("trzymam", 120000));
         return p;
     }
     // The log's line that names it.
