@@ -152,7 +152,7 @@ bool TAktualizacjaJX::RozprowadzPoprawki(IPostepRozprowadzenia* p_Postep) {
                     p_Postep->Plik(cel);
                 // Replaced only at the restart: a copy now would fail on the held file, and a
                 // registration would register the old one.
-                if (kod != u'\0' && CzekaNaRestart(cel)) {
+                if (StringView(u"TtNnRrCc").find(kod) != StringView::npos && CzekaNaRestart(cel)) {
                     kronika->Add(Format(txtKrokPoRestarcie.Daj(CzyEnglish()), {cel}));
                     kod = u'\0';
                 }
