@@ -18,6 +18,8 @@
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
+#include "JXFunkcje/ProcesyTrzymajacePlik_win.h"
+#include "JXFunkcje/PrzeniesieniePoRestarcie_win.h"
 #include "JXFunkcje/PrzegladFolderu_win.h"
 #include "JXFunkcje/TekstyPomocnicze.h"
 #include "JXFunkcje/WinTekst_win.h"
@@ -227,9 +229,9 @@ TPlanRozpakowania ZaplanujCzlony(const TSpisPak& p_Spis) {
 class TRozpakowanie {
 public:
     TRozpakowanie(const String& p_Archiwum, const String& p_Folder, String& p_Log, bool p_English,
-                  IPostepRozprowadzenia* p_Postep)
+                  IPostepRozprowadzenia* p_Postep, IZajetyPlik* p_Zajety)
         : FArchiwum(p_Archiwum), FFolder(p_Folder), FTmp(p_Folder + u"Rozpak.tmp"), FLog(p_Log),
-          FEnglish(p_English), FPostep(p_Postep) {}
+          FEnglish(p_English), FPostep(p_Postep), FZajety(p_Zajety) {}
 
     // False when the run must stop here (no temporary file, or an installed file that cannot
     // be moved aside or replaced); a member that only failed sets Blad and the run goes on.
@@ -260,7 +262,12 @@ private:
     void PrzygotujInstalacje(int k, const TCzlonRozpakowania& c, const String& p_Cel,
                              TUjsciePliku& p_PlikTmp, TInstalacja& p_Instalacja);
     bool Zainstaluj(const String& p_Cel, bool p_Odsuniety, const TInstalacja& p_Instalacja,
-                    std::optional<TUjsciePliku>& p_PlikTmp);
+                    std::optional<TUjsciePliku>& p_PlikTmp, bool& p_PoRestarcie);
+    enum class TOdsuniecie { odOdsuniety, odBlad, odPoRestarcie };
+    TOdsuniecie OdsunZainstalowany(const String& p_Cel, const String& p_Kopia);
+    bool ZastapPoRestarcie(const String& p_Cel, const String& p_Kopia,
+                           std::optional<TUjsciePliku>& p_PlikTmp);
+    void ZamknijTymczasowy(std::optional<TUjsciePliku>& p_PlikTmp);
 
     const String& FArchiwum;
     const String& FFolder;
@@ -268,6 +275,7 @@ private:
     String& FLog;
     const bool FEnglish;
     IPostepRozprowadzenia* const FPostep;
+    IZajetyPlik* const FZajety;
 };
 
 bool TRozpakowanie::UtworzTymczasowy(std::optional<TUjsciePliku>& p_PlikTmp) {
@@ -370,27 +378,103 @@ void TRozpakowanie::PrzygotujInstalacje(int k, const TCzlonRozpakowania& c, cons
                  p_Instalacja.PoprzedniPozostal.size());
 }
 
-// The installed file into StareWersje, then the member into its place. False when either
-// move fails: the run stops, and an installed file moved aside goes back.
-bool TRozpakowanie::Zainstaluj(const String& p_Cel, bool p_Odsuniety,
-                               const TInstalacja& p_Instalacja,
-                               std::optional<TUjsciePliku>& p_PlikTmp) {
-    if (p_Odsuniety && !MoveFileExW(W(p_Cel), W(p_Instalacja.Kopia), MOVEFILE_REPLACE_EXISTING)) {
-        String opisBledu = OpisBleduSystemu(GetLastError());
+// The installed file into StareWersje. A file that other processes hold is named with them, and
+// whoever runs the unpack may have the move tried again or left for the next restart.
+TRozpakowanie::TOdsuniecie TRozpakowanie::OdsunZainstalowany(const String& p_Cel,
+                                                             const String& p_Kopia) {
+    for (;;) {
+        if (MoveFileExW(W(p_Cel), W(p_Kopia), MOVEFILE_REPLACE_EXISTING))
+            return TOdsuniecie::odOdsuniety;
+        const DWORD kod = GetLastError();
+        std::vector<TProcesTrzymajacy> trzymajacy;
+        try {
+            if (CzyBladZajetegoPliku(kod))
+                trzymajacy = ProcesyTrzymajacePlik(p_Cel);
+        } catch (const std::exception&) {
+            // Without the names the move fails as it always has.
+        }
+        TDecyzjaZajetego decyzja = TDecyzjaZajetego::dzAnuluj;
+        if (!trzymajacy.empty() && FZajety) {
+            const bool poRestarcie = CzyWolnoPrzenosicPoRestarcie();
+            decyzja = FZajety->Zdecyduj(p_Cel, trzymajacy, poRestarcie);
+            if (decyzja == TDecyzjaZajetego::dzPoRestarcie && !poRestarcie)
+                decyzja = TDecyzjaZajetego::dzAnuluj;
+        }
+        if (decyzja == TDecyzjaZajetego::dzPonow)
+            continue;
+        if (decyzja == TDecyzjaZajetego::dzPoRestarcie)
+            return TOdsuniecie::odPoRestarcie;
         FLog += txtNieMoznaUsunac.Daj(FEnglish) + p_Cel + CR + txtSprawdzCzyUzywany.Daj(FEnglish) +
-                CR + txtWynikGetLastError.Daj(FEnglish) + opisBledu;
-        return false;
+                CR + txtWynikGetLastError.Daj(FEnglish) + OpisBleduSystemu(kod);
+        for (const TProcesTrzymajacy& t : trzymajacy)
+            FLog += CR + txtPlikUzywanyPrzez.Daj(FEnglish) + OpisTrzymajacego(t, FEnglish);
+        return TOdsuniecie::odBlad;
     }
-    // From here to the new file's rename only system calls: nothing can raise. Renamed while
-    // still open, which saves opening it again; where the system will not, closed and moved by
-    // name.
-    const bool przeniesiony = p_Instalacja.RenameGotowy && p_PlikTmp->PrzeniesOtwarty();
+}
+
+void TRozpakowanie::ZamknijTymczasowy(std::optional<TUjsciePliku>& p_PlikTmp) {
     try {
         p_PlikTmp->Zamknij();
     } catch (...) {
         // Closing can no longer lose data: they were written, and flushed if replacing.
     }
     p_PlikTmp.reset();
+}
+
+// The member kept beside its target under a name of its own (Rozpak.tmp serves the next
+// member), then two moves for the next restart, in this order: the installed file into
+// StareWersje, the kept one into its place.
+bool TRozpakowanie::ZastapPoRestarcie(const String& p_Cel, const String& p_Kopia,
+                                      std::optional<TUjsciePliku>& p_PlikTmp) {
+    ZamknijTymczasowy(p_PlikTmp);
+    String zachowany;
+    for (int n = 1;; ++n) {
+        zachowany = p_Cel + u"." + IntToStr(n) + u".nowy";
+        if (MoveFileExW(W(FTmp), W(zachowany), 0))
+            break;
+        const DWORD kod = GetLastError();
+        if ((kod != ERROR_ALREADY_EXISTS && kod != ERROR_FILE_EXISTS) || n >= 1000) {
+            FLog += txtNieMoznaZmienicNazwy.Daj(FEnglish) + FTmp + CR + txtNaNazwe.Daj(FEnglish) +
+                    zachowany + CR;
+            return false;
+        }
+    }
+    if (!MoveFileExW(W(p_Cel), W(p_Kopia), MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING) ||
+        !MoveFileExW(W(zachowany), W(p_Cel), MOVEFILE_DELAY_UNTIL_REBOOT)) {
+        const String opisBledu = OpisBleduSystemu(GetLastError());
+        FLog += Format(txtNieMoznaZaplanowac.Daj(FEnglish), {p_Cel}) + CR +
+                txtWynikGetLastError.Daj(FEnglish) + opisBledu + CR;
+        return false;
+    }
+    FLog += Format(txtZaplanowanoPoRestarcie.Daj(FEnglish), {p_Cel, p_Kopia, zachowany}) + CR;
+    if (FZajety)
+        FZajety->Zaplanowany(p_Cel);
+    return true;
+}
+
+// The installed file into StareWersje, then the member into its place. False when either
+// move fails: the run stops, and an installed file moved aside goes back. p_PoRestarcie: both
+// are left for the next restart instead.
+bool TRozpakowanie::Zainstaluj(const String& p_Cel, bool p_Odsuniety,
+                               const TInstalacja& p_Instalacja,
+                               std::optional<TUjsciePliku>& p_PlikTmp, bool& p_PoRestarcie) {
+    p_PoRestarcie = false;
+    if (p_Odsuniety) {
+        switch (OdsunZainstalowany(p_Cel, p_Instalacja.Kopia)) {
+        case TOdsuniecie::odOdsuniety:
+            break;
+        case TOdsuniecie::odBlad:
+            return false;
+        case TOdsuniecie::odPoRestarcie:
+            p_PoRestarcie = true;
+            return ZastapPoRestarcie(p_Cel, p_Instalacja.Kopia, p_PlikTmp);
+        }
+    }
+    // From here to the new file's rename only system calls: nothing can raise. Renamed while
+    // still open, which saves opening it again; where the system will not, closed and moved by
+    // name.
+    const bool przeniesiony = p_Instalacja.RenameGotowy && p_PlikTmp->PrzeniesOtwarty();
+    ZamknijTymczasowy(p_PlikTmp);
     if (!przeniesiony && !MoveFileW(W(FTmp), W(p_Cel))) {
         FLog += p_Instalacja.BladZmianyNazwy;
         // The installed file goes back to its place: a program is never left without it.
@@ -426,9 +510,10 @@ bool TRozpakowanie::RozpakujCzlon(int k, const TCzlonRozpakowania& c, TZrodloWsp
     bool odsuniety = false;
     TInstalacja instalacja;
     if (CzyInstalowac(k, c, cel, zapisany, plikTmp, odsuniety, instalacja)) {
-        if (!Zainstaluj(cel, odsuniety, instalacja, plikTmp))
+        bool poRestarcie = false;
+        if (!Zainstaluj(cel, odsuniety, instalacja, plikTmp, poRestarcie))
             return false;
-        if (wykonywalny)
+        if (wykonywalny && !poRestarcie)
             FLog += txtUtworzonoPlik.Daj(FEnglish) + cel + CR;
     } else {
         if (wykonywalny)
@@ -442,7 +527,7 @@ bool TRozpakowanie::RozpakujCzlon(int k, const TCzlonRozpakowania& c, TZrodloWsp
 } // namespace
 
 bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, String& p_Log,
-                 bool p_English, IPostepRozprowadzenia* p_Postep) {
+                 bool p_English, IPostepRozprowadzenia* p_Postep, IZajetyPlik* p_Zajety) {
     const String& folder = p_FolderDocelowy;
     p_Log +=
         txtZrodlowy.Daj(p_English) + p_Archiwum + CR + txtDoFolderu.Daj(p_English) + folder + CR;
@@ -471,7 +556,7 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                         pamiec.Wejscie, pamiec.WywolujacyInflatuje);
     } catch (const std::exception&) {
     }
-    TRozpakowanie rozpakowanie(p_Archiwum, folder, p_Log, p_English, p_Postep);
+    TRozpakowanie rozpakowanie(p_Archiwum, folder, p_Log, p_English, p_Postep, p_Zajety);
     for (int k = 0; k < static_cast<int>(plan.Czlony.size()); ++k) {
         if (!rozpakowanie.RozpakujCzlon(k, plan.Czlony[static_cast<size_t>(k)], wspolne,
                                         naprzod ? &*naprzod : nullptr, bufor.get()))

@@ -6,14 +6,19 @@
 
 #include "ArchiwumPak/PodzialPamieci.h"
 #include "ArchiwumPak/PostepRozprowadzenia.h"
+#include "ArchiwumPak/ZajetyPlik.h"
 #include "ArchiwumPak/pak_list.h"
 #include "JXFunkcje/Tekst.h"
 
 // p_FolderDocelowy ends with a path separator. Appends to p_Log (never clears it); true when
 // every member was handled and none failed to decompress. Raises when the archive cannot be
-// opened. p_Postep, when given, hears of each member as it is written.
+// opened. p_Postep, when given, hears of each member as it is written. An installed file that
+// other processes hold is logged with them; p_Zajety, when given, then decides whether the move
+// is tried again or the file replaced at the next restart (a member so scheduled counts as
+// handled).
 bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, String& p_Log,
-                 bool p_English, IPostepRozprowadzenia* p_Postep = nullptr);
+                 bool p_English, IPostepRozprowadzenia* p_Postep = nullptr,
+                 IZajetyPlik* p_Zajety = nullptr);
 
 // The bytes an unpack writes: the unpacked sizes of the members whose data lie in the archive;
 // 0 for an archive that cannot be opened or whose table is damaged.

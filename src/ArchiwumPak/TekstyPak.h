@@ -89,3 +89,22 @@ inline constexpr TTekstDwujezyczny txtUtworzonoPlik = {u"Utworzono plik: ", u"Fi
 inline constexpr TTekstDwujezyczny txtPlikBylJuz = {u"\rPlik ", u"\rFile "};
 inline constexpr TTekstDwujezyczny txtBylJuzWczesniej = {u" był już wcześniej\r",
                                                          u" was already earlier \r"};
+
+// A file that other processes hold: one line per process after the lines of the failed move
+// ("%s" the program, "%u" its process id, the last "%s" the user running it).
+inline constexpr TTekstDwujezyczny txtPlikUzywanyPrzez = {u"Plik jest używany przez: ",
+                                                          u"The file is used by: "};
+inline constexpr TTekstDwujezyczny txtTrzymajacy = {u"%s (proces %u, użytkownik %s)",
+                                                    u"%s (process %u, user %s)"};
+inline constexpr TTekstDwujezyczny txtTrzymajacyBezUzytkownika = {u"%s (proces %u)",
+                                                                  u"%s (process %u)"};
+// Its replacement scheduled for the next restart: the file, its place in StareWersje, and the
+// new file kept beside it under a name of its own.
+inline constexpr TTekstDwujezyczny txtZaplanowanoPoRestarcie = {
+    u"Przy następnym uruchomieniu systemu plik %s zostanie przeniesiony do %s,\r"
+    u"a jego miejsce zajmie %s",
+    u"At the next restart of the system the file %s will be moved to %s,\r"
+    u"and %s will take its place"};
+inline constexpr TTekstDwujezyczny txtNieMoznaZaplanowac = {
+    u"Nie można zaplanować zastąpienia pliku %s przy następnym uruchomieniu systemu",
+    u"Cannot schedule the replacement of the file %s at the next restart of the system"};

@@ -83,6 +83,38 @@ protected:
         return uszkodzony;
     }
     String Robocze() const { return Folder + u"inst\\JXPoprawkiNew\\"; }
+    // The running user's program folder Ja\ holds A.DLL "MZ stary"; the installer carries
+    // VELMORA.PAK with A.DLL "MZ nowy", unpacked there, and the further konfig.cfg lines.
+    String ZPakietemDll(const std::string& dalszeLinie = std::string()) {
+        WpiszRejestr(HKEY_CURRENT_USER, u"Software\\JaxtelSoftware\\VELMORA", u"Katalog programu",
+                     Ja());
+        const String czlony = Folder + u"czlony\\";
+        CreateDirectoryW(W(czlony), nullptr);
+        ZapiszPlik(czlony + u"A.DLL", "MZ nowy");
+        CreateDirectoryW(W(Folder + u"zrodla"), nullptr);
+        TWynikProcesu pak = UruchomIPrzechwyc(
+            Bin + u"JXPak.exe", u"create " + Cudzyslow(Folder + u"zrodla\\VELMORA.PAK") + u" " +
+                                    Cudzyslow(czlony + u"A.DLL"));
+        EXPECT_EQ(pak.kod, 0u) << pak.wyjscie;
+        CreateDirectoryW(W(Ja()), nullptr);
+        ZapiszPlik(Ja() + u"A.DLL", "MZ stary");
+        return Zbuduj({{u"konfig.cfg", "TVELMORA.PAK=VELMORA!Katalog programu\r\n" + dalszeLinie}});
+    }
+    String Ja() const { return Folder + u"Ja\\"; }
+    // A program that holds Ja\A.DLL open without sharing, until it is ended.
+    std::unique_ptr<TProcesOkna> TrzymajDll() {
+        auto p = std::make_unique<TProcesOkna>(Bin + u"PomocnikTrzymajPlik.exe",
+                                               std::vector<String>{Ja() + u"A.DLL"}, true);
+        EXPECT_TRUE(p->CzekajNaWyjscie("trzymam", 120000));
+        return p;
+    }
+    // The log's line that names it.
+    static String LiniaTrzymajacego(const TProcesOkna& p, bool english) {
+        return (english ? u"The file is used by: PomocnikTrzymajPlik.exe (process "
+                        : u"Plik jest używany przez: PomocnikTrzymajPlik.exe (proces ") +
+               UIntToStr(p.Pid()) + (english ? u", user " : u", użytkownik ") + NazwaUzytkownika() +
+               u")";
+    }
     // Starts the installer and waits for its window.
     HWND Uruchom(const String& instalator) {
         Proces = std::make_unique<TProcesOkna>(instalator);

@@ -211,13 +211,14 @@ TEST_F(BezObslugi, WrongCommandLinesEndWithFourAndTheUsage) {
     const std::vector<std::vector<String>> zle = {
         {u"/S", u"/FOO"},     {u"/USER=Anna"},    {u"/S", u"/PROGRAMFOLDER=C:\\P"},
         {u"/S", u"/LANG=DE"}, {u"/S", u"/USER="}, {u"/S", u"/S"},
-        {u"/S", u"/LOG"}};
+        {u"/S", u"/LOG"},     {u"/RESTARTREPLACE"}, {u"/S", u"/RESTARTREPLACE=1"},
+        {u"/S", u"/RESTARTREPLACE", u"/RESTARTREPLACE"}};
     for (const std::vector<String>& linia : zle) {
         SCOPED_TRACE(TekstNaUTF8(linia.back()));
         EXPECT_EQ(Uruchom(instalator, linia), 4u);
         EXPECT_THAT(Wyjscie, HasSubstr("Usage: VELMORA_4.40.exe /S [/USER=NAME]"));
     }
-    EXPECT_THAT(Wyjscie, StartsWith("Wrong parameter: /LOG\r\n"));
+    EXPECT_THAT(Wyjscie, StartsWith("Wrong parameter: /RESTARTREPLACE\r\n"));
     EXPECT_FALSE(Istnieje(Robocze())); // nothing was split
     // The usage asked for, in Polish; into the log file when one is named.
     EXPECT_EQ(Uruchom(instalator, {u"/?", u"/LANG=PL"}), 0u);
@@ -241,6 +242,104 @@ TEST(LiniaPolecen, OnlyItsOwnSwitchesTurnTheWindowAway) {
     EXPECT_EQ(o.English, true);
     EXPECT_EQ(o.FolderProgramu, u"C:\\P");
     EXPECT_EQ(o.FolderDanych, u"D:\\");
+    EXPECT_FALSE(o.ZastapPoRestarcie);
+    ASSERT_TRUE(CzytajLiniePolecen({u"/s", u"/RestartReplace"}, o, blad));
+    EXPECT_TRUE(o.ZastapPoRestarcie);
     EXPECT_FALSE(CzytajLiniePolecen({u"/S", u"/DATAFOLDER=D:\\"}, o, blad));
     EXPECT_EQ(blad, u"/PROGRAMFOLDER");
+}
+
+// The lines of a log (String) from the "Cannot delete file" line of the file on: that line and
+// the given number after it; empty when the line is not there.
+std::vector<std::string> OdLiniiUsuniecia(const std::vector<std::string>& linie,
+                                          const std::string& poczatek, size_t ile) {
+    for (size_t i = 0; i < linie.size(); ++i)
+        if (linie[i] == poczatek)
+            return std::vector<std::string>(
+                linie.begin() + static_cast<std::ptrdiff_t>(i),
+                linie.begin() + static_cast<std::ptrdiff_t>(std::min(linie.size(), i + 1 + ile)));
+    return {};
+}
+
+TEST_F(BezObslugi, HeldFileWithoutTheSwitchEndsWithOneAndNamesItsHolderInBothLanguages) {
+    const String instalator = ZPakietemDll();
+    const String cel = Ja() + u"A.DLL";
+    std::unique_ptr<TProcesOkna> trzyma = TrzymajDll();
+    struct TJezyk {
+        const Char* Przelacznik;
+        bool English;
+        std::string Usun, Sprawdz, Wynik;
+    };
+    const std::string opis = TekstNaUTF8(OpisBleduSystemu(ERROR_SHARING_VIOLATION));
+    for (const TJezyk& j :
+         {TJezyk{u"/LANG=EN", true, "Cannot delete file ", "Check that it is not being used!",
+                 "Result GetLastError "},
+          TJezyk{u"/LANG=PL", false, "Nie można usunąć pliku ",
+                 "Sprawdź, czy nie jest on właśnie używany!", "Wynik GetLastError "}}) {
+        SCOPED_TRACE(TekstNaUTF8(j.Przelacznik));
+        EXPECT_EQ(Uruchom(instalator, {u"/S", j.Przelacznik}), 1u) << Wyjscie;
+        EXPECT_EQ(OdLiniiUsuniecia(LiniePliku(Wyjscie), j.Usun + TekstNaUTF8(cel), 3),
+                  (std::vector<std::string>{j.Usun + TekstNaUTF8(cel), j.Sprawdz, j.Wynik + opis,
+                                            TekstNaUTF8(LiniaTrzymajacego(*trzyma, j.English))}))
+            << Wyjscie;
+    }
+    trzyma->Zakoncz();
+    EXPECT_EQ(CzytajPlik(cel), "MZ stary");
+    EXPECT_FALSE(Istnieje(Ja() + u"StareWersje\\A.DLL"));
+    EXPECT_FALSE(Istnieje(cel + u".1.nowy"));
+}
+
+// The restart of the test prefix's Windows, which carries out the moves left for it.
+void RestartWindows() {
+    wchar_t system[MAX_PATH];
+    const UINT dl = GetSystemDirectoryW(system, MAX_PATH);
+    TWynikProcesu w = UruchomIPrzechwyc(ZW(system, dl) + u"\\wineboot.exe", u"-r");
+    ASSERT_EQ(w.kod, 0u) << w.wyjscie;
+}
+
+TEST_F(BezObslugi, HeldFileWithRestartReplaceEndsWith3010AndIsReplacedAtTheRestart) {
+    // The registration of the held library waits for the restart too.
+    const String instalator = ZPakietemDll("RA.DLL=VELMORA!Katalog programu\r\n");
+    const String cel = Ja() + u"A.DLL";
+    std::unique_ptr<TProcesOkna> trzyma = TrzymajDll();
+    ASSERT_EQ(Uruchom(instalator, {u"/S", u"/RESTARTREPLACE", u"/LANG=EN"}), 3010u) << Wyjscie;
+    const std::vector<std::string> linie = LiniePliku(Wyjscie);
+    const std::string c8 = TekstNaUTF8(cel);
+    EXPECT_THAT(linie, testing::IsSupersetOf(
+                           {"At the next restart of the system the file " + c8 + " will be moved to " +
+                                TekstNaUTF8(Ja()) + "StareWersje\\A.DLL,",
+                            "and " + c8 + ".1.nowy will take its place",
+                            "Left for after the restart of the system (the file is replaced then): " +
+                                c8}))
+        << Wyjscie;
+    EXPECT_EQ(linie.back(), "Update successful.");
+    EXPECT_EQ(CzytajPlik(cel + u".1.nowy"), "MZ nowy"); // kept under its own name
+    EXPECT_FALSE(Istnieje(Ja() + u"Rozpak.tmp"));
+    EXPECT_FALSE(Istnieje(Robocze())); // a good run
+    trzyma->Zakoncz();
+    EXPECT_EQ(CzytajPlik(cel), "MZ stary"); // nothing moves before the restart
+
+    RestartWindows();
+    EXPECT_EQ(CzytajPlik(cel), "MZ nowy");
+    EXPECT_EQ(CzytajPlik(Ja() + u"StareWersje\\A.DLL"), "MZ stary");
+    EXPECT_FALSE(Istnieje(cel + u".1.nowy"));
+}
+
+TEST_F(BezObslugi, FileRefusedForAnotherReasonHasNoHolderAndIsNotScheduled) {
+    const String instalator = ZPakietemDll();
+    const String cel = Ja() + u"A.DLL";
+    // A folder stands where the installed file's copy should go: the move is refused, and no
+    // process holds anything.
+    CreateDirectoryW(W(Ja() + u"StareWersje"), nullptr);
+    CreateDirectoryW(W(Ja() + u"StareWersje\\A.DLL"), nullptr);
+    EXPECT_EQ(Uruchom(instalator, {u"/S", u"/RESTARTREPLACE", u"/LANG=EN"}), 1u) << Wyjscie;
+    const std::vector<std::string> od =
+        OdLiniiUsuniecia(LiniePliku(Wyjscie), "Cannot delete file " + TekstNaUTF8(cel), 3);
+    ASSERT_EQ(od.size(), 4u) << Wyjscie;
+    EXPECT_EQ(od[1], "Check that it is not being used!");
+    EXPECT_THAT(od[2], StartsWith("Result GetLastError "));
+    EXPECT_EQ(od[3], "Errors in update - see log."); // the next line is the outcome's
+    EXPECT_EQ(Wyjscie.find("The file is used by"), std::string::npos);
+    EXPECT_EQ(CzytajPlik(cel), "MZ stary");
+    EXPECT_FALSE(Istnieje(cel + u".1.nowy"));
 }

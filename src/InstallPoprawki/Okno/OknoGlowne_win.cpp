@@ -15,6 +15,8 @@ namespace {
 
 // Posted by the distribution's thread when it has returned.
 const UINT WM_KONIEC_ROZPROWADZENIA = WM_APP + 1;
+// Posted by it when an installed file is held by other programs and the user is to decide.
+const UINT WM_PYTANIE_ZAJETY_PLIK = WM_APP + 2;
 // While it runs the window looks at its progress this often: painting the bar at every report
 // would keep the window's thread from answering when the machine is busy.
 const UINT_PTR IdZegaraPostepu = 1;
@@ -329,6 +331,8 @@ void TOknoAktualizatoraJX::butAktualizujClick() {
     labPlik.SetVisible(true);
     // The run goes on its own thread; the window keeps answering and shows what it is told.
     FPostep = std::make_unique<TPostepOkna>();
+    FPytanieZajety = std::make_unique<TPytanieZajetyPlik>(Handle(), WM_PYTANIE_ZAJETY_PLIK);
+    Aktualizacja->DecyzjaZajetych = FPytanieZajety.get();
     SetTimer(Handle(), IdZegaraPostepu, CoIleMsPostep, nullptr);
     TAktualizacjaJX* a = Aktualizacja.get();
     IPostepRozprowadzenia* postep = FPostep.get();
@@ -397,6 +401,8 @@ void TOknoAktualizatoraJX::ZakonczRozprowadzenie() {
     } dostepnosc{*this};
     FKonczenie = true;
     FWatek.join();
+    Aktualizacja->DecyzjaZajetych = nullptr;
+    FPytanieZajety.reset();
     KillTimer(Handle(), IdZegaraPostepu);
     // The bar to its end; the lines give way to the final log at once.
     PokazPostep(false);
@@ -449,6 +455,10 @@ LRESULT TOknoAktualizatoraJX::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         if (wp != IdZegaraPostepu)
             break;
         PokazPostep(true);
+        return 0;
+    case WM_PYTANIE_ZAJETY_PLIK:
+        if (FPytanieZajety)
+            FPytanieZajety->Zapytaj(English());
         return 0;
     case WM_KONIEC_ROZPROWADZENIA:
         ZPokazaniemBledu (&TOknoAktualizatoraJX::ZakonczRozprowadzenie)();

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "InstallPoprawki/Okno/PostepOkna_win.h"
+#include "InstallPoprawki/Okno/PytanieZajetyPlik_win.h"
 #include "InstallPoprawki/Silnik/TAktualizacjaJX.h"
 #include "Okna/Button_win.h"
 #include "Okna/Form_win.h"
@@ -85,6 +86,7 @@ private:
     bool BrakProgramuJX = false;
     bool ZmienionoFolder = false;
     std::unique_ptr<TPostepOkna> FPostep;
+    std::unique_ptr<TPytanieZajetyPlik> FPytanieZajety;
     std::optional<HourglassCursor> FKlepsydra;
     std::thread FWatek;
     bool FKonczenie = false;

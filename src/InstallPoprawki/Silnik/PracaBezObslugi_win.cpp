@@ -29,8 +29,25 @@ TPrzelacznik Rozloz(const String& argument) {
     return {argument.substr(0, rowne), argument.substr(rowne + 1)};
 }
 
-const Char* const Przelaczniki[] = {u"/S",    u"/?",    u"/USER",          u"/LOG",
-                                    u"/LANG", u"/HELP", u"/PROGRAMFOLDER", u"/DATAFOLDER"};
+const Char* const Przelaczniki[] = {u"/S",          u"/?",         u"/USER",
+                                    u"/LOG",        u"/LANG",      u"/HELP",
+                                    u"/PROGRAMFOLDER", u"/DATAFOLDER", u"/RESTARTREPLACE"};
+
+// Nobody to ask: a held file is replaced at the next restart when the switch says so (and the
+// rights allow), otherwise the unpack fails as ever.
+class TZajetePlikiBezObslugi : public IZajetyPlik {
+public:
+    explicit TZajetePlikiBezObslugi(bool p_ZastapPoRestarcie) : FZastap(p_ZastapPoRestarcie) {}
+    TDecyzjaZajetego Zdecyduj(const String&, const std::vector<TProcesTrzymajacy>&,
+                              bool p_PoRestarcie) override {
+        return FZastap && p_PoRestarcie ? TDecyzjaZajetego::dzPoRestarcie
+                                        : TDecyzjaZajetego::dzAnuluj;
+    }
+    void Zaplanowany(const String&) override {}
+
+private:
+    const bool FZastap;
+};
 
 String NazwaProgramu() {
     wchar_t bufor[MAX_PATH];
@@ -161,7 +178,10 @@ int Aktualizuj(TAktualizacjaJX& a, const TOpcjeBezObslugi& opcje, String& uzytko
         return kwUzytkownik;
     }
 
+    TZajetePlikiBezObslugi zajete(opcje.ZastapPoRestarcie);
+    a.DecyzjaZajetych = &zajete;
     a.RozprowadzPoprawki();
+    a.DecyzjaZajetych = nullptr;
     if (a.bledy->Count() != 0) {
         dziennik.Dodaj(txtAktualizacjaNieudanaPrzebieg.Daj(english));
         dziennik.Dodaj(*a.bledy);
@@ -178,7 +198,7 @@ int Aktualizuj(TAktualizacjaJX& a, const TOpcjeBezObslugi& opcje, String& uzytko
         dziennik.Dodaj(bladRejestru);
         return kwBledy;
     }
-    return kwSukces;
+    return a.PlikiPoRestarcie.empty() ? kwSukces : kwRestart;
 }
 
 } // namespace
@@ -230,6 +250,8 @@ bool CzytajLiniePolecen(const std::vector<String>& p_Argumenty, TOpcjeBezObslugi
             p_Opcje.FolderProgramu = *p.Wartosc;
         else if (SameText(n, u"/DATAFOLDER") && !p_Opcje.FolderDanych)
             p_Opcje.FolderDanych = *p.Wartosc;
+        else if (SameText(n, u"/RESTARTREPLACE") && !p_Opcje.ZastapPoRestarcie)
+            p_Opcje.ZastapPoRestarcie = true;
         else
             zle(argument);
     }

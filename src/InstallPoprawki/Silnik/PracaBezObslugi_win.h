@@ -13,6 +13,7 @@ enum TKodWyjscia {
     kwBladStartu = 2,   // damaged payload, unreadable konfig.cfg
     kwUzytkownik = 3,   // no such user, or none of the programs the patch concerns
     kwLiniaPolecen = 4, // a wrong command line
+    kwRestart = 3010,   // successful, and files wait for the next restart (as the system's installer)
 };
 
 struct TOpcjeBezObslugi {
@@ -23,6 +24,7 @@ struct TOpcjeBezObslugi {
     std::optional<bool> English;
     std::optional<String> FolderProgramu;
     std::optional<String> FolderDanych;
+    bool ZastapPoRestarcie = false; // /RESTARTREPLACE
 };
 
 // Whether the command line is meant for the run without a window: it names one of its switches.

@@ -3,8 +3,10 @@
 // the registry entries of the maker's programs, the plan for the chosen Windows user, the
 // language, and the run's log (kronika) and error list (bledy).
 #include <memory>
+#include <vector>
 
 #include "ArchiwumPak/PostepRozprowadzenia.h"
+#include "ArchiwumPak/ZajetyPlik.h"
 #include "InstallPoprawki/Konfiguracja/LiniaKonfig.h"
 #include "InstallPoprawki/Silnik/DaneRejJX.h"
 #include "InstallPoprawki/Silnik/FaktyRejestru.h"
@@ -34,6 +36,12 @@ public:
     TStringList* kronika = nullptr;
     TStringList* ListaUzytWindows = nullptr;
     TStringList* ListaProgramowPoprawki = nullptr;
+    // Decides about installed files that other processes hold (the window asks the user, the
+    // unattended run follows its switch); without it such a file fails the unpack as ever.
+    IZajetyPlik* DecyzjaZajetych = nullptr;
+    // The files whose replacement waits for the next restart; later steps for them wait too.
+    std::vector<String> PlikiPoRestarcie;
+    bool CzekaNaRestart(const String& p_Plik) const;
 
     TListaDanychRej* GetListaDanychRej(NrPola nr);
     TListaWPisowKonfCFG* GetListaWPisowKonfCFG(NrPola nr);

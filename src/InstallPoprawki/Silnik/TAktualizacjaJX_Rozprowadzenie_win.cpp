@@ -59,6 +59,34 @@ private:
     int64_t FZostalo;
 };
 
+// The unpacker's questions about held files go to whoever decides for the run; the files it
+// schedules for the restart are kept in the run.
+class TZajetePlikiRozprowadzenia : public IZajetyPlik {
+public:
+    explicit TZajetePlikiRozprowadzenia(TAktualizacjaJX& a) : FA(a) {}
+    TDecyzjaZajetego Zdecyduj(const String& p_Plik,
+                              const std::vector<TProcesTrzymajacy>& p_Trzymajacy,
+                              bool p_PoRestarcie) override {
+        return FA.DecyzjaZajetych ? FA.DecyzjaZajetych->Zdecyduj(p_Plik, p_Trzymajacy, p_PoRestarcie)
+                                  : TDecyzjaZajetego::dzAnuluj;
+    }
+    void Zaplanowany(const String& p_Plik) override {
+        FA.PlikiPoRestarcie.push_back(p_Plik);
+        if (FA.DecyzjaZajetych)
+            FA.DecyzjaZajetych->Zaplanowany(p_Plik);
+    }
+
+private:
+    TAktualizacjaJX& FA;
+};
+
+// The file a step other than an unpack writes or registers.
+String CelKroku(Char kod, const String& folder, const String& plik) {
+    return kod == u'R' || kod == u'r' || kod == u'C' || kod == u'c'
+               ? folder + plik
+               : folder + NazwaPlikuZeSciezki(plik);
+}
+
 // Tells the watcher of the lines a step added to a list.
 void PowiedzONowychLiniach(IPostepRozprowadzenia* postep, const TStringList& lista, int& znane,
                            bool blad) {
@@ -118,11 +146,16 @@ bool TAktualizacjaJX::RozprowadzPoprawki(IPostepRozprowadzenia* p_Postep) {
             if (CzyPakiet(plik)) {
                 DekopresujPlik(FolderSpakowanychPlikow + plik, folder, postep ? &*postep : nullptr);
             } else {
-                const Char kod = operacja.empty() ? u'\0' : operacja[0];
+                Char kod = operacja.empty() ? u'\0' : operacja[0];
+                const String cel = CelKroku(kod, folder, plik);
                 if (p_Postep && kod != u'\0')
-                    p_Postep->Plik(kod == u'R' || kod == u'r' || kod == u'C' || kod == u'c'
-                                       ? folder + plik
-                                       : folder + NazwaPlikuZeSciezki(plik));
+                    p_Postep->Plik(cel);
+                // Replaced only at the restart: a copy now would fail on the held file, and a
+                // registration would register the old one.
+                if (StringView(u"TtNnRrCc").find(kod) != StringView::npos && CzekaNaRestart(cel)) {
+                    kronika->Add(Format(txtKrokPoRestarcie.Daj(CzyEnglish()), {cel}));
+                    kod = u'\0';
+                }
                 switch (kod) {
                 case u'T':
                 case u't':
@@ -164,9 +197,17 @@ bool TAktualizacjaJX::RozprowadzPoprawki(IPostepRozprowadzenia* p_Postep) {
 bool TAktualizacjaJX::DekopresujPlik(const String& P_Spakowany, const String& p_FolderDocelowy,
                                      IPostepRozprowadzenia* p_Postep) {
     String log;
-    bool wynik = RozpakujPak(P_Spakowany, p_FolderDocelowy, log, CzyEnglish(), p_Postep);
+    TZajetePlikiRozprowadzenia zajete(*this);
+    bool wynik = RozpakujPak(P_Spakowany, p_FolderDocelowy, log, CzyEnglish(), p_Postep, &zajete);
     (wynik ? kronika : bledy)->DopiszTekst(log);
     return wynik;
+}
+
+bool TAktualizacjaJX::CzekaNaRestart(const String& p_Plik) const {
+    for (const String& p : PlikiPoRestarcie)
+        if (SameText(p, p_Plik))
+            return true;
+    return false;
 }
 
 void TAktualizacjaJX::Kopiuj(const String& zrodlo, const String& cel, const String& liniaSukcesu,

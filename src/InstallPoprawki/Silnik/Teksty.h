@@ -118,26 +118,55 @@ inline constexpr TTekstDwujezyczny txtBlednaLiniaPolecen = {u"Błędny parametr:
                                                             u"Wrong parameter: %s"};
 inline constexpr TTekstDwujezyczny txtUzycie = {
     u"Użycie: %s /S [/USER=NAZWA] [/LOG=PLIK] [/LANG=PL|EN] "
-    u"[/PROGRAMFOLDER=FOLDER /DATAFOLDER=FOLDER]\r"
+    u"[/PROGRAMFOLDER=FOLDER /DATAFOLDER=FOLDER] [/RESTARTREPLACE]\r"
     u"  /S              aktualizacja bez okna i bez pytań\r"
     u"  /USER=NAZWA     użytkownik Windows (bez niego: ten, który uruchamia aktualizator)\r"
     u"  /LOG=PLIK       dziennik dopisywany do pliku (UTF-8); bez niego na standardowe wyjście\r"
     u"  /LANG=PL|EN     język dziennika\r"
     u"  /PROGRAMFOLDER  folder programu i /DATAFOLDER folder danych, oba razem, zapisywane w "
     u"rejestrze po udanej aktualizacji\r"
+    u"  /RESTARTREPLACE plik używany przez inny program zastępowany przy ponownym uruchomieniu "
+    u"systemu (administrator)\r"
     u"  /?              ten opis\r"
     u"Kody wyjścia: 0 aktualizacja poprawna, 1 aktualizacja z błędami, 2 uszkodzona poprawka, "
-    u"3 brak użytkownika lub jego programów, 4 błędna linia poleceń",
-    u"Usage: %s /S [/USER=NAME] [/LOG=FILE] [/LANG=PL|EN] [/PROGRAMFOLDER=DIR /DATAFOLDER=DIR]\r"
+    u"3 brak użytkownika lub jego programów, 4 błędna linia poleceń, 3010 aktualizacja poprawna, "
+    u"pliki czekają na ponowne uruchomienie systemu",
+    u"Usage: %s /S [/USER=NAME] [/LOG=FILE] [/LANG=PL|EN] [/PROGRAMFOLDER=DIR /DATAFOLDER=DIR] "
+    u"[/RESTARTREPLACE]\r"
     u"  /S              update without a window and without questions\r"
     u"  /USER=NAME      the Windows user (without it: the user running the updater)\r"
     u"  /LOG=FILE       log appended to the file (UTF-8); without it to standard output\r"
     u"  /LANG=PL|EN     language of the log\r"
     u"  /PROGRAMFOLDER  program folder and /DATAFOLDER data folder, both together, written to "
     u"the registry after a successful update\r"
+    u"  /RESTARTREPLACE a file another program holds is replaced at the next restart of the "
+    u"system (administrators)\r"
     u"  /?              this text\r"
     u"Exit codes: 0 update successful, 1 update with errors, 2 damaged patch, 3 no such user or "
-    u"none of the programs, 4 wrong command line"};
+    u"none of the programs, 4 wrong command line, 3010 update successful, files wait for the "
+    u"restart of the system"};
+
+// The window's question about an installed file that other programs hold ("%s" the file; the
+// programs follow, one a line) and its buttons.
+inline constexpr TTekstDwujezyczny txtPlikZajety = {
+    u"Nie można zastąpić pliku %s, bo używa go:", u"The file %s cannot be replaced: it is used by:"};
+inline constexpr TTekstDwujezyczny txtZamknijIPonow = {
+    u"Zamknij program i wybierz Ponów albo przerwij aktualizację tego pliku.",
+    u"Close the program and choose Retry, or cancel the update of this file."};
+inline constexpr TTekstDwujezyczny txtZamknijLubPoRestarcie = {
+    u"Zamknij program i wybierz Ponów, zastąp plik przy ponownym uruchomieniu systemu albo "
+    u"przerwij aktualizację tego pliku.",
+    u"Close the program and choose Retry, replace the file at the next restart of the system, or "
+    u"cancel the update of this file."};
+inline constexpr TTekstDwujezyczny txtPonow = {u"Ponów", u"Retry"};
+inline constexpr TTekstDwujezyczny txtZastapPoRestarcie = {
+    u"Zastąp przy ponownym uruchomieniu", u"Replace at next restart"};
+inline constexpr TTekstDwujezyczny txtAnuluj = {u"Anuluj", u"Cancel"};
+
+// A later step of the plan for a file whose replacement waits for the next restart.
+inline constexpr TTekstDwujezyczny txtKrokPoRestarcie = {
+    u"Pozostawiono na po ponownym uruchomieniu systemu (plik zostanie wtedy zastąpiony): %s",
+    u"Left for after the restart of the system (the file is replaced then): %s"};
 
 // The file names of a patch folder, as the builder checks them; "%s" is a name.
 inline constexpr TTekstDwujezyczny txtNazwaZaDluga = {
