@@ -116,3 +116,26 @@ TEST(JXGaleria, ItsEmptyHourFieldIsNotRedAndAWrongHourIs) {
     ZamknijOkno(okno);
     EXPECT_TRUE(galeria.CzekajNaKoniec());
 }
+
+// F1 in the gallery, which has no help of its own: a message names the place and the help file
+// it looked for.
+TEST(JXGaleria, F1WithoutAHelpFileSaysSoForTheFocusedField) {
+    TProcesOkna galeria(FolderProgramowTestow() + u"JXGaleria.exe");
+    HWND okno = CzekajNaOkno(galeria, u"JXGaleria");
+    HWND nazwa = KontrolkaWgPolozenia(okno, 110, 80 + 76, u"Edit");
+    ASSERT_NE(nazwa, nullptr);
+    KliknijWPunkt(nazwa, {5, 5});
+    EXPECT_TRUE(CzekajAz([&] {
+        GUITHREADINFO w = {};
+        w.cbSize = sizeof(w);
+        return GetGUIThreadInfo(GetWindowThreadProcessId(nazwa, nullptr), &w) && w.hwndFocus == nazwa;
+    }));
+    NacisnijKlawisz(nazwa, VK_F1);
+    HWND komunikat = CzekajNaKomunikat(galeria);
+    const String tekst = TekstKomunikatu(komunikat);
+    EXPECT_NE(tekst.find(u"(frmGaleria.edNazwa)"), String::npos) << TekstNaUTF8(tekst);
+    EXPECT_NE(tekst.find(u"JXGaleria.chm"), String::npos) << TekstNaUTF8(tekst);
+    NacisnijPrzyciskKomunikatu(komunikat);
+    ZamknijOkno(okno);
+    EXPECT_TRUE(galeria.CzekajNaKoniec());
+}

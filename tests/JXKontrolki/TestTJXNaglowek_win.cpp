@@ -13,13 +13,16 @@
 
 #include "JXKontrolki/EdycjaRozszerzona/TJXExtEdit_win.h"
 #include "JXKontrolki/Formularze/LogoFirmy_win.h"
+#include "JXKontrolki/Formularze/PomocProgramu_win.h"
 #include "JXKontrolki/Formularze/TJXForm_win.h"
 #include "JXKontrolki/Formularze/TJXNaglowek_win.h"
+#include "JXKontrolki/Kontrolki/JXMessageDlg_win.h"
 #include "JXKontrolki/Kontrolki/OdswiezPrzyciski_win.h"
 #include "JXKontrolki/Kontrolki/TJXBitBtn_win.h"
 #include "JXKontrolki/Kontrolki/TJXClipBoard_win.h"
 #include "Okna/Edit_win.h"
 #include "OknoTestowe_win.h"
+#include "UruchomPomocnika_win.h"
 
 namespace {
 
@@ -444,6 +447,27 @@ TEST(NaglowekFormy, F1AsksForHelpOnTheFocusedControlByItsPath) {
     PostMessageW(f.pole.Handle(), WM_KEYDOWN, VK_F1, 0);
     HandlePendingMessages();
     EXPECT_EQ(temat, u"frmCel.edtCel");
+}
+
+// Without a handler the program's help file is asked for; with none beside the program the
+// user is told so, with the topic, and nothing else happens.
+TEST(NaglowekFormy, F1WithoutAHandlerOpensTheProgramsHelpFileOrSaysThereIsNone) {
+    FormaZCelem f;
+    std::vector<String> komunikaty;
+    UstawZastepstwoJXMessageDlg([&](const String& k, TMsgDlgType, TMsgDlgButtons, int) {
+        komunikaty.push_back(k);
+        return IDOK;
+    });
+    EXPECT_TRUE(PlikPomocy().ends_with(u"\\TestyJXKontrolki.chm")) << TekstNaUTF8(PlikPomocy());
+    UstawPlikPomocy(FolderProgramowTestow() + u"BrakPomocy.chm");
+    f.pole.Focus();
+    PostMessageW(f.pole.Handle(), WM_KEYDOWN, VK_F1, 0);
+    HandlePendingMessages();
+    UstawZastepstwoJXMessageDlg(nullptr);
+    UstawPlikPomocy(String());
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_NE(komunikaty[0].find(u"(frmCel.edtCel)"), String::npos) << TekstNaUTF8(komunikaty[0]);
+    EXPECT_NE(komunikaty[0].find(u"BrakPomocy.chm"), String::npos) << TekstNaUTF8(komunikaty[0]);
 }
 
 TEST(NaglowekFormy, IdleTimeBringsTheFormsActionsUpToDate) {

@@ -7,6 +7,7 @@
 #include "JXFunkcje/WinTekst_win.h"
 #include "JXKontrolki/Formularze/KomunikatyJX_win.h"
 #include "JXKontrolki/Formularze/LogoFirmy_win.h"
+#include "JXKontrolki/Formularze/PomocProgramu_win.h"
 #include "JXKontrolki/Formularze/TJXForm_win.h"
 #include "JXKontrolki/Kontrolki/JXInputQuery_win.h"
 #include "JXKontrolki/Kontrolki/OdswiezPrzyciski_win.h"
@@ -270,9 +271,12 @@ void UstawObslugeCelownika(TCelownikEvent p_Obsluga) {
 }
 
 bool TJXNaglowek::OtworzPomoc() {
-    if (!OnPomoc)
-        return false;
-    OnPomoc(SciezkaKomponentu(Window::FromHandle(GetFocus())));
+    const String temat = SciezkaKomponentu(Window::FromHandle(GetFocus()));
+    // A program without a handler of its own has its help file.
+    if (OnPomoc)
+        OnPomoc(temat);
+    else
+        OtworzPomocProgramu(temat);
     return true;
 }
 

@@ -55,9 +55,10 @@ public:
     TKodNaglowkaEvent OnKodNaglowka;
     std::function<void()> AfterPlugLoad;
     std::function<void()> OnWindowClose;
-    // Help for a topic: the dotted path of the focused control.
+    // Help for a topic: the dotted path of the focused control. Unset, the program's help file
+    // is opened at the topic.
     std::function<void(const String& p_Temat)> OnPomoc;
-    // F1: help on the focused control; true when someone answers it.
+    // F1: help on the focused control.
     bool OtworzPomoc();
     const TDropFilesEvent& OnDropFiles() const { return FOnDropFiles; }
     // The parent accepts dropped files while it is set.
