@@ -261,7 +261,7 @@ private:
                        TInstalacja& p_Instalacja);
     void PrzygotujInstalacje(int k, const TCzlonRozpakowania& c, const String& p_Cel,
                              TUjsciePliku& p_PlikTmp, TInstalacja& p_Instalacja);
-    bool Zainstaluj(const String& p_Cel, bool p_Odsuniety, const TInstalacja& p_Instalacja,
+    bool Zainstaluj(int k, const String& p_Cel, bool p_Odsuniety, const TInstalacja& p_Instalacja,
                     std::optional<TUjsciePliku>& p_PlikTmp, bool& p_PoRestarcie);
     enum class TOdsuniecie { odOdsuniety, odBlad, odPoRestarcie };
     TOdsuniecie OdsunZainstalowany(const String& p_Cel, const String& p_Kopia);
@@ -439,9 +439,15 @@ bool TRozpakowanie::ZastapPoRestarcie(const String& p_Cel, const String& p_Kopia
             return false;
         }
     }
-    if (!MoveFileExW(W(p_Cel), W(p_Kopia), MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING) ||
-        !MoveFileExW(W(zachowany), W(p_Cel), MOVEFILE_DELAY_UNTIL_REBOOT)) {
+    const DWORD poRestarcie = MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING;
+    const bool odsuniecie = MoveFileExW(W(p_Cel), W(p_Kopia), poRestarcie);
+    if (!odsuniecie || !MoveFileExW(W(zachowany), W(p_Cel), MOVEFILE_DELAY_UNTIL_REBOOT)) {
         const String opisBledu = OpisBleduSystemu(GetLastError());
+        // The installed file would leave its place at the restart with nothing to take it:
+        // it comes straight back instead.
+        if (odsuniecie)
+            MoveFileExW(W(p_Kopia), W(p_Cel), poRestarcie);
+        DeleteFileW(W(zachowany));
         FLog += Format(txtNieMoznaZaplanowac.Daj(FEnglish), {p_Cel}) + CR +
                 txtWynikGetLastError.Daj(FEnglish) + opisBledu + CR;
         return false;
@@ -455,13 +461,14 @@ bool TRozpakowanie::ZastapPoRestarcie(const String& p_Cel, const String& p_Kopia
 // The installed file into StareWersje, then the member into its place. False when either
 // move fails: the run stops, and an installed file moved aside goes back. p_PoRestarcie: both
 // are left for the next restart instead.
-bool TRozpakowanie::Zainstaluj(const String& p_Cel, bool p_Odsuniety,
+bool TRozpakowanie::Zainstaluj(int k, const String& p_Cel, bool p_Odsuniety,
                                const TInstalacja& p_Instalacja,
                                std::optional<TUjsciePliku>& p_PlikTmp, bool& p_PoRestarcie) {
     p_PoRestarcie = false;
     if (p_Odsuniety) {
         switch (OdsunZainstalowany(p_Cel, p_Instalacja.Kopia)) {
         case TOdsuniecie::odOdsuniety:
+            ChwilaTestowa(TPunktUsterki::puOdsuniety, k);
             break;
         case TOdsuniecie::odBlad:
             return false;
@@ -511,7 +518,7 @@ bool TRozpakowanie::RozpakujCzlon(int k, const TCzlonRozpakowania& c, TZrodloWsp
     TInstalacja instalacja;
     if (CzyInstalowac(k, c, cel, zapisany, plikTmp, odsuniety, instalacja)) {
         bool poRestarcie = false;
-        if (!Zainstaluj(cel, odsuniety, instalacja, plikTmp, poRestarcie))
+        if (!Zainstaluj(k, cel, odsuniety, instalacja, plikTmp, poRestarcie))
             return false;
         if (wykonywalny && !poRestarcie)
             FLog += txtUtworzonoPlik.Daj(FEnglish) + cel + CR;

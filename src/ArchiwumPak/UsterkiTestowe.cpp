@@ -18,3 +18,9 @@ void SprawdzUsterke(TPunktUsterki p_Punkt, int p_NrCzlonu) {
     if (usterka && usterka(p_Punkt, p_NrCzlonu))
         throw std::bad_alloc();
 }
+
+void ChwilaTestowa(TPunktUsterki p_Punkt, int p_NrCzlonu) {
+    const TUsterkaTestowa usterka = UsterkaTestowa.load(std::memory_order_relaxed);
+    if (usterka)
+        usterka(p_Punkt, p_NrCzlonu);
+}

@@ -11,6 +11,7 @@ enum class TPunktUsterki {
     puStrumien,      // the streaming inflate of a member starts
     puZapis,         // a piece of a member is written into the temporary file
     puPrzeniesienie, // what installing a member needs is got, before the installed file moves
+    puOdsuniety,     // the installed file has just moved aside (a moment only, never a fault)
 };
 
 // True when the step p_Punkt of member p_NrCzlonu is to fail. Called from any thread.
@@ -21,3 +22,6 @@ void UstawUsterkeTestowa(TUsterkaTestowa p_Usterka);
 
 // Raises std::bad_alloc when the test's hook says that this step of member p_NrCzlonu fails.
 void SprawdzUsterke(TPunktUsterki p_Punkt, int p_NrCzlonu);
+// A moment where nothing may raise: the hook is told of it (a test acts there), its answer is
+// not asked for.
+void ChwilaTestowa(TPunktUsterki p_Punkt, int p_NrCzlonu);

@@ -644,45 +644,35 @@ TEST_P(Rozpakowanie, TargetNameHeldByAFolderIsNotRenamedOnto) {
     EXPECT_EQ(CzytajPlik(Tmp), "new program");
 }
 
-// The moment between moving the installed file aside and renaming the new one onto its name is
-// reached from another thread: it takes the freed name (with a folder) as soon as the installed
-// file has gone. Neither the new file nor the old one can then have the name: the log says where
-// each stays. A run where the unpacker was quicker is tried again in a fresh folder.
+// The moment between moving the installed file aside and renaming the new one onto its name:
+// another program takes the freed name (with a folder) right then. Neither the new file nor the
+// old one can then have the name: the log says where each stays.
+String gNazwaDoZajecia;
+bool ZajmijNazwePoOdsunieciu(TPunktUsterki p_Punkt, int) {
+    if (p_Punkt == TPunktUsterki::puOdsuniety)
+        CreateDirectoryW(W(gNazwaDoZajecia), nullptr);
+    return false;
+}
+
 TEST_P(Rozpakowanie, NameTakenAfterTheOldFileWasMovedAsideKeepsBothFiles) {
     TPakTestowy pak;
     pak.Czlony = {{"Program.exe", "new, longer program"}};
     ZapiszPlik(A, pak.Bajty());
-    for (int proba = 0; proba < 50; ++proba) {
-        const String f = Folder + u"cel" + IntToStr(proba) + u"\\", tmp = f + u"Rozpak.tmp",
-                     cel = f + u"Program.exe", kopia = f + u"StareWersje\\Program.exe";
-        CreateDirectoryW(W(f), nullptr);
-        ZapiszPlik(cel, "old program");
-        std::atomic<bool> koniec{false};
-        bool zajety = false;
-        std::thread straznik([&] {
-            while (!koniec && !zajety)
-                if (GetFileAttributesW(W(cel)) == INVALID_FILE_ATTRIBUTES)
-                    zajety = CreateDirectoryW(W(cel), nullptr) != 0;
-        });
-        String log;
-        const bool wynik = RozpakujPak(A, f, log, GetParam());
-        koniec = true;
-        straznik.join();
-        if (!zajety ||
-            log.find(GetParam() ? u"Cannot rename" : u"Nie można zmienić nazwy") == String::npos)
-            continue; // the name was taken only after the rename
-        const String odmowa =
-            (GetParam() ? u"Cannot rename file " + tmp + u"\ron " + cel + u"\r"
-                        : u"Nie można zmienić nazwy pliku " + tmp + u"\rna " + cel + u"\r") +
-            (GetParam() ? u"The previous file stays in " : u"Poprzedni plik pozostał w ") + kopia +
-            u"\r";
-        ASSERT_TRUE(log.ends_with(odmowa)) << TekstNaUTF8(log);
-        EXPECT_FALSE(wynik);
-        EXPECT_EQ(CzytajPlik(kopia), "old program");
-        EXPECT_EQ(CzytajPlik(tmp), "new, longer program");
-        return;
-    }
-    FAIL() << "the unpacker was always quicker than the thread that takes the name";
+    CreateDirectoryW(W(F), nullptr);
+    const String cel = F + u"Program.exe", kopia = F + u"StareWersje\\Program.exe";
+    ZapiszPlik(cel, "old program");
+    gNazwaDoZajecia = cel;
+    UstawUsterkeTestowa(ZajmijNazwePoOdsunieciu);
+    const bool wynik = RozpakujPak(A, F, Log, GetParam());
+    UstawUsterkeTestowa(nullptr);
+    const String odmowa =
+        (GetParam() ? u"Cannot rename file " + Tmp + u"\ron " + cel + u"\r"
+                    : u"Nie można zmienić nazwy pliku " + Tmp + u"\rna " + cel + u"\r") +
+        (GetParam() ? u"The previous file stays in " : u"Poprzedni plik pozostał w ") + kopia + u"\r";
+    EXPECT_TRUE(Log.ends_with(odmowa)) << TekstNaUTF8(Log);
+    EXPECT_FALSE(wynik);
+    EXPECT_EQ(CzytajPlik(kopia), "old program");
+    EXPECT_EQ(CzytajPlik(Tmp), "new, longer program");
 }
 
 TEST_P(Rozpakowanie, MissingArchiveRaisesAfterTheHeaderLines) {
