@@ -150,3 +150,11 @@ protected:
     std::unique_ptr<TProcesOkna> Proces;
     HWND Okno = nullptr;
 };
+
+// The restart of the test prefix's Windows, which carries out the moves left for it.
+inline void RestartWindows() {
+    wchar_t system[MAX_PATH];
+    const UINT dl = GetSystemDirectoryW(system, MAX_PATH);
+    TWynikProcesu w = UruchomIPrzechwyc(ZW(system, dl) + u"\\wineboot.exe", u"-r");
+    ASSERT_EQ(w.kod, 0u) << w.wyjscie;
+}

@@ -289,13 +289,6 @@ TEST_F(BezObslugi, HeldFileWithoutTheSwitchEndsWithOneAndNamesItsHolderInBothLan
     EXPECT_FALSE(Istnieje(cel + u".1.nowy"));
 }
 
-// The restart of the test prefix's Windows, which carries out the moves left for it.
-void RestartWindows() {
-    wchar_t system[MAX_PATH];
-    const UINT dl = GetSystemDirectoryW(system, MAX_PATH);
-    TWynikProcesu w = UruchomIPrzechwyc(ZW(system, dl) + u"\\wineboot.exe", u"-r");
-    ASSERT_EQ(w.kod, 0u) << w.wyjscie;
-}
 
 TEST_F(BezObslugi, HeldFileWithRestartReplaceEndsWith3010AndIsReplacedAtTheRestart) {
     // The registration of the held library waits for the restart too.
@@ -312,7 +305,11 @@ TEST_F(BezObslugi, HeldFileWithRestartReplaceEndsWith3010AndIsReplacedAtTheResta
                             "Left for after the restart of the system (the file is replaced then): " +
                                 c8}))
         << Wyjscie;
-    EXPECT_EQ(linie.back(), "Update successful.");
+    ASSERT_GE(linie.size(), 2u);
+    EXPECT_EQ(linie[linie.size() - 2], "Update successful.");
+    EXPECT_EQ(linie.back(),
+              "Files will be replaced at the next restart of the system: restart it to finish the "
+              "update.");
     EXPECT_EQ(CzytajPlik(cel + u".1.nowy"), "MZ nowy"); // kept under its own name
     EXPECT_FALSE(Istnieje(Ja() + u"Rozpak.tmp"));
     EXPECT_FALSE(Istnieje(Robocze())); // a good run

@@ -114,3 +114,23 @@ TEST_F(ZajetyPlikOkna, FileRefusedForAnotherReasonAsksNothing) {
     KliknijPrzycisk(Aktualizuj());
     CzekajNaKoniecProcesu();
 }
+
+TEST_F(ZajetyPlikOkna, ReplaceAtTheRestartEndsWellAndAsksForTheRestart) {
+    const String instalator = ZPakietemDll();
+    const String cel = Ja() + u"A.DLL";
+    std::unique_ptr<TProcesOkna> trzyma = TrzymajDll();
+    Uruchom(instalator);
+    KliknijPrzycisk(Aktualizuj());
+    NacisnijPrzyciskKomunikatu(CzekajNaKomunikat(*Proces), IdPoRestarcie);
+    EXPECT_EQ(Odpowiedz(), u"Update successful.\nFiles will be replaced at the next restart of the "
+                           u"system: restart it to finish the update.");
+    ASSERT_TRUE(CzekajNaTekst(Aktualizuj(), u"Finish"));
+    EXPECT_THAT(LinieTekstu(Kronika()), testing::Contains(u"and " + cel + u".1.nowy will take its place"));
+    KliknijPrzycisk(Aktualizuj());
+    CzekajNaKoniecProcesu();
+    trzyma->Zakoncz();
+    EXPECT_EQ(CzytajPlik(cel), "MZ stary"); // nothing moves before the restart
+    RestartWindows();
+    EXPECT_EQ(CzytajPlik(cel), "MZ nowy");
+    EXPECT_EQ(CzytajPlik(Ja() + u"StareWersje\\A.DLL"), "MZ stary");
+}

@@ -432,7 +432,10 @@ void TOknoAktualizatoraJX::ZakonczRozprowadzenie() {
             labKronika.SetCaption(txtAktualizacjaPoprawna.Daj(English()));
             labKronika.SetColor(clGreen);
             AnswerSentMessages();
-            Komunikat(txtAktualizacjaUdana.Daj(English()));
+            Komunikat(a.PlikiPoRestarcie.empty()
+                          ? txtAktualizacjaUdana.Daj(English())
+                          : txtAktualizacjaUdana.Daj(English()) + u"\n" +
+                                txtUruchomPonownie.Daj(English()));
             UsunFolderRoboczy(a);
             if (ZmienionoFolder)
                 ZapiszFolderyWRejestrze(bladRejestru);

@@ -191,6 +191,8 @@ int Aktualizuj(TAktualizacjaJX& a, const TOpcjeBezObslugi& opcje, String& uzytko
     }
     dziennik.Dodaj(*a.kronika);
     dziennik.Dodaj(txtAktualizacjaUdana.Daj(english));
+    if (!a.PlikiPoRestarcie.empty())
+        dziennik.Dodaj(txtUruchomPonownie.Daj(english));
     UsunFolderRoboczy(a);
     String bladRejestru;
     // The files are in place, but the registry does not point to them: a run with errors.

@@ -168,6 +168,12 @@ inline constexpr TTekstDwujezyczny txtKrokPoRestarcie = {
     u"Pozostawiono na po ponownym uruchomieniu systemu (plik zostanie wtedy zastąpiony): %s",
     u"Left for after the restart of the system (the file is replaced then): %s"};
 
+// After a successful run whose files wait for the next restart.
+inline constexpr TTekstDwujezyczny txtUruchomPonownie = {
+    u"Pliki zostaną zastąpione przy ponownym uruchomieniu systemu: uruchom go ponownie, aby "
+    u"zakończyć aktualizację.",
+    u"Files will be replaced at the next restart of the system: restart it to finish the update."};
+
 // The file names of a patch folder, as the builder checks them; "%s" is a name.
 inline constexpr TTekstDwujezyczny txtNazwaZaDluga = {
     u"Nazwa pliku \"%s\" ma %d bajtów UTF-8; mieści się najwyżej %d",
