@@ -229,9 +229,9 @@ TPlanRozpakowania ZaplanujCzlony(const TSpisPak& p_Spis) {
 class TRozpakowanie {
 public:
     TRozpakowanie(const String& p_Archiwum, const String& p_Folder, String& p_Log, bool p_English,
-                  IPostepRozprowadzenia* p_Postep, IZajetyPlik* p_Zajety)
+                  IPostepRozprowadzenia* p_Postep, IZajetyPlik* p_Zajety, IDziennikZmian* p_Dziennik)
         : FArchiwum(p_Archiwum), FFolder(p_Folder), FTmp(p_Folder + u"Rozpak.tmp"), FLog(p_Log),
-          FEnglish(p_English), FPostep(p_Postep), FZajety(p_Zajety) {}
+          FEnglish(p_English), FPostep(p_Postep), FZajety(p_Zajety), FDziennik(p_Dziennik) {}
 
     // False when the run must stop here (no temporary file, or an installed file that cannot
     // be moved aside or replaced); a member that only failed sets Blad and the run goes on.
@@ -262,7 +262,8 @@ private:
     void PrzygotujInstalacje(int k, const TCzlonRozpakowania& c, const String& p_Cel,
                              TUjsciePliku& p_PlikTmp, TInstalacja& p_Instalacja);
     bool Zainstaluj(int k, const String& p_Cel, bool p_Odsuniety, const TInstalacja& p_Instalacja,
-                    std::optional<TUjsciePliku>& p_PlikTmp, bool& p_PoRestarcie);
+                    std::optional<TUjsciePliku>& p_PlikTmp, bool& p_PoRestarcie,
+                    TWynikZmiany& p_Wynik);
     enum class TOdsuniecie { odOdsuniety, odBlad, odPoRestarcie };
     TOdsuniecie OdsunZainstalowany(const String& p_Cel, const String& p_Kopia);
     bool ZastapPoRestarcie(const String& p_Cel, const String& p_Kopia,
@@ -276,6 +277,7 @@ private:
     const bool FEnglish;
     IPostepRozprowadzenia* const FPostep;
     IZajetyPlik* const FZajety;
+    IDziennikZmian* const FDziennik;
 };
 
 bool TRozpakowanie::UtworzTymczasowy(std::optional<TUjsciePliku>& p_PlikTmp) {
@@ -463,8 +465,10 @@ bool TRozpakowanie::ZastapPoRestarcie(const String& p_Cel, const String& p_Kopia
 // are left for the next restart instead.
 bool TRozpakowanie::Zainstaluj(int k, const String& p_Cel, bool p_Odsuniety,
                                const TInstalacja& p_Instalacja,
-                               std::optional<TUjsciePliku>& p_PlikTmp, bool& p_PoRestarcie) {
+                               std::optional<TUjsciePliku>& p_PlikTmp, bool& p_PoRestarcie,
+                               TWynikZmiany& p_Wynik) {
     p_PoRestarcie = false;
+    p_Wynik = TWynikZmiany::wzBezZmian;
     if (p_Odsuniety) {
         switch (OdsunZainstalowany(p_Cel, p_Instalacja.Kopia)) {
         case TOdsuniecie::odOdsuniety:
@@ -474,7 +478,10 @@ bool TRozpakowanie::Zainstaluj(int k, const String& p_Cel, bool p_Odsuniety,
             return false;
         case TOdsuniecie::odPoRestarcie:
             p_PoRestarcie = true;
-            return ZastapPoRestarcie(p_Cel, p_Instalacja.Kopia, p_PlikTmp);
+            if (!ZastapPoRestarcie(p_Cel, p_Instalacja.Kopia, p_PlikTmp))
+                return false;
+            p_Wynik = TWynikZmiany::wzPoRestarcie;
+            return true;
         }
     }
     // From here to the new file's rename only system calls: nothing can raise. Renamed while
@@ -485,10 +492,13 @@ bool TRozpakowanie::Zainstaluj(int k, const String& p_Cel, bool p_Odsuniety,
     if (!przeniesiony && !MoveFileW(W(FTmp), W(p_Cel))) {
         FLog += p_Instalacja.BladZmianyNazwy;
         // The installed file goes back to its place: a program is never left without it.
-        if (p_Odsuniety && !MoveFileExW(W(p_Instalacja.Kopia), W(p_Cel), 0))
+        if (p_Odsuniety && !MoveFileExW(W(p_Instalacja.Kopia), W(p_Cel), 0)) {
             FLog += p_Instalacja.PoprzedniPozostal;
+            p_Wynik = TWynikZmiany::wzBezPliku;
+        }
         return false;
     }
+    p_Wynik = TWynikZmiany::wzZmieniony;
     return true;
 }
 
@@ -518,7 +528,15 @@ bool TRozpakowanie::RozpakujCzlon(int k, const TCzlonRozpakowania& c, TZrodloWsp
     TInstalacja instalacja;
     if (CzyInstalowac(k, c, cel, zapisany, plikTmp, odsuniety, instalacja)) {
         bool poRestarcie = false;
-        if (!Zainstaluj(k, cel, odsuniety, instalacja, plikTmp, poRestarcie))
+        // Told before anything moves, and however the moves end.
+        if (FDziennik)
+            FDziennik->PrzedZmiana(FFolder, c.Nazwa, odsuniety, FTmp);
+        TWynikZmiany wynik = TWynikZmiany::wzBezZmian;
+        const bool zainstalowany =
+            Zainstaluj(k, cel, odsuniety, instalacja, plikTmp, poRestarcie, wynik);
+        if (FDziennik)
+            FDziennik->PoZmianie(FFolder, c.Nazwa, wynik);
+        if (!zainstalowany)
             return false;
         if (wykonywalny && !poRestarcie)
             FLog += txtUtworzonoPlik.Daj(FEnglish) + cel + CR;
@@ -534,7 +552,8 @@ bool TRozpakowanie::RozpakujCzlon(int k, const TCzlonRozpakowania& c, TZrodloWsp
 } // namespace
 
 bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, String& p_Log,
-                 bool p_English, IPostepRozprowadzenia* p_Postep, IZajetyPlik* p_Zajety) {
+                 bool p_English, IPostepRozprowadzenia* p_Postep, IZajetyPlik* p_Zajety,
+                 IDziennikZmian* p_Dziennik) {
     const String& folder = p_FolderDocelowy;
     p_Log +=
         txtZrodlowy.Daj(p_English) + p_Archiwum + CR + txtDoFolderu.Daj(p_English) + folder + CR;
@@ -563,7 +582,8 @@ bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, Strin
                         pamiec.Wejscie, pamiec.WywolujacyInflatuje);
     } catch (const std::exception&) {
     }
-    TRozpakowanie rozpakowanie(p_Archiwum, folder, p_Log, p_English, p_Postep, p_Zajety);
+    TRozpakowanie rozpakowanie(p_Archiwum, folder, p_Log, p_English, p_Postep, p_Zajety,
+                               p_Dziennik);
     for (int k = 0; k < static_cast<int>(plan.Czlony.size()); ++k) {
         if (!rozpakowanie.RozpakujCzlon(k, plan.Czlony[static_cast<size_t>(k)], wspolne,
                                         naprzod ? &*naprzod : nullptr, bufor.get()))

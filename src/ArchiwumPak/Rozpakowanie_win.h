@@ -4,6 +4,7 @@
 // differing one is moved into "StareWersje" before the new file takes its name.
 #include <cstddef>
 
+#include "ArchiwumPak/DziennikZmian.h"
 #include "ArchiwumPak/PodzialPamieci.h"
 #include "ArchiwumPak/PostepRozprowadzenia.h"
 #include "ArchiwumPak/ZajetyPlik.h"
@@ -15,10 +16,10 @@
 // opened. p_Postep, when given, hears of each member as it is written. An installed file that
 // other processes hold is logged with them; p_Zajety, when given, then decides whether the move
 // is tried again or the file replaced at the next restart (a member so scheduled counts as
-// handled).
+// handled). p_Dziennik, when given, hears of each file before it changes and after.
 bool RozpakujPak(const String& p_Archiwum, const String& p_FolderDocelowy, String& p_Log,
                  bool p_English, IPostepRozprowadzenia* p_Postep = nullptr,
-                 IZajetyPlik* p_Zajety = nullptr);
+                 IZajetyPlik* p_Zajety = nullptr, IDziennikZmian* p_Dziennik = nullptr);
 
 // The bytes an unpack writes: the unpacked sizes of the members whose data lie in the archive;
 // 0 for an archive that cannot be opened or whose table is damaged.

@@ -40,7 +40,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
     try {
-        TOknoAktualizatoraJX okno;
+        TOknoAktualizatoraJX okno({}, CzyOknoPrzywracania(argumenty));
         if (okno.KonczPrace)
             return 1;
         return RunMessageLoop(okno);

@@ -6,6 +6,7 @@
 #include "InstallPoprawki/Konfiguracja/CzytnikKonfig.h"
 #include "InstallPoprawki/Konfiguracja/LiniaKonfig.h"
 #include "InstallPoprawki/Silnik/DaneRejJX.h"
+#include "InstallPoprawki/Silnik/DziennikAktualizacji.h"
 #include "JXDane/FormyXMLCSV.h"
 #include "JXDane/KlasyDanych.h"
 #include "JXFunkcje/Format.h"
@@ -44,6 +45,9 @@ void ZnaneKlasy() {
     TListaWPisowKonfCFG::Klasa();
     TDaneRejJX::Klasa();
     TListaDanychRej::Klasa();
+    TDziennikAktualizacji::Klasa();
+    TListaPlikowDziennika::Klasa();
+    TPlikDziennika::Klasa();
     TJXParam::Klasa();
 }
 

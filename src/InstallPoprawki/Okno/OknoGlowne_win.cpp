@@ -44,7 +44,9 @@ void DopiszLinie(std::vector<String>& linie, const TStringList& lista) {
 
 } // namespace
 
-TOknoAktualizatoraJX::TOknoAktualizatoraJX(std::unique_ptr<IFaktyRejestru> fakty) {
+TOknoAktualizatoraJX::TOknoAktualizatoraJX(std::unique_ptr<IFaktyRejestru> fakty,
+                                           bool p_Przywracanie)
+    : TrybPrzywracania(p_Przywracanie) {
     FormCreateArgs a;
     a.Title = NazwaProducenta;
     a.ClientWidth = 854;
@@ -154,6 +156,12 @@ void TOknoAktualizatoraJX::UtworzKontrolki() {
     pbPostep.Create(pb);
 
     etykieta(labKronika, 16, 287, 340, 14);
+    ButtonCreateArgs bp;
+    bp.Parent = this;
+    bp.Place = {372, 282, 240, 28};
+    bp.Visible = false;
+    butPrzywroc.Create(bp);
+    butPrzywroc.OnClick = ZPokazaniemBledu(&TOknoAktualizatoraJX::butPrzywrocClick);
     MemoCreateArgs k;
     k.Parent = this;
     k.Place = {16, 320, 823, 290};
@@ -237,6 +245,10 @@ void TOknoAktualizatoraJX::PrzeliczPlan() {
 void TOknoAktualizatoraJX::OpiszPlan() {
     memAktualizowany.Clear();
     std::vector<String> linie;
+    if (TrybPrzywracania) {
+        memAktualizowany.AddLines(OpisPrzywrocenia(ZaplanujPrzywrocenie(*Aktualizacja), English()));
+        return;
+    }
     String linia;
     for (TLiniaKonfig* pozycja :
          *Aktualizacja->GetListaWPisowKonfCFG(TAktualizacjaJX::AktualPlikiCFG)) {
@@ -281,10 +293,15 @@ void TOknoAktualizatoraJX::rgLanguageClick() {
         (Aktualizacja->TrybAdmin ? txtTrybAdministratora : txtTrybUzytkownika).Daj(english));
     labUserWin.SetCaption(txtUzytkownicyWindows.Daj(english));
     labProgramyJX.SetCaption(txtAktualizowaneProgramy.Daj(english));
-    labAktualizowaneProgr.SetCaption(txtOpisOperacji.Daj(english));
+    labAktualizowaneProgr.SetCaption(
+        (TrybPrzywracania ? txtPlanPrzywrocenia : txtOpisOperacji).Daj(english));
     labKronika.SetCaption(txtPrzebiegOperacji.Daj(english));
     butZmianaFold.SetCaption(txtZmienFoldery.Daj(english));
-    butAktualizuj.SetCaption(txtAktualizuj.Daj(english));
+    // A restore changes no folders.
+    if (TrybPrzywracania)
+        butZmianaFold.SetVisible(false);
+    butAktualizuj.SetCaption((TrybPrzywracania ? txtPrzywroc : txtAktualizuj).Daj(english));
+    butPrzywroc.SetCaption(txtPrzywrocPoprzednie.Daj(english));
     OpiszPlan();
     KomunikatBrakProgramow();
 }
@@ -322,6 +339,11 @@ void TOknoAktualizatoraJX::butAktualizujClick() {
     }
     if (CzyTrwaRozprowadzenie())
         return;
+    if (TrybPrzywracania) {
+        butPrzywrocClick();
+        return;
+    }
+    FPrzywracanie = false;
     FKlepsydra.emplace(*this);
     butAktualizuj.SetCaption(txtCzekaj.Daj(English()));
     UstawDostepnoscNaCzasRozprowadzenia(true);
@@ -359,6 +381,86 @@ void TOknoAktualizatoraJX::butAktualizujClick() {
     });
 }
 
+// The restore on the thread, as the update runs: the window answers, the lines come as they are
+// written, after those of the update when it follows a failed one.
+void TOknoAktualizatoraJX::butPrzywrocClick() {
+    if (CzyTrwaRozprowadzenie())
+        return;
+    butPrzywroc.SetVisible(false);
+    FPrzywracanie = true;
+    FKlepsydra.emplace(*this);
+    butAktualizuj.SetCaption(txtCzekaj.Daj(English()));
+    UstawDostepnoscNaCzasRozprowadzenia(true);
+    // The lines of the update are shown already; the lists take the restore's.
+    Aktualizacja->bledy->Clear();
+    Aktualizacja->kronika->Clear();
+    FPostep = std::make_unique<TPostepOkna>();
+    SetTimer(Handle(), IdZegaraPostepu, CoIleMsPostep, nullptr);
+    TAktualizacjaJX* a = Aktualizacja.get();
+    IPostepRozprowadzenia* postep = FPostep.get();
+    TWynikPrzywrocenia* wynik = &FWynikPrzywrocenia;
+    const HWND okno = Handle();
+    FWatek = std::thread([a, postep, wynik, okno] {
+        SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+        try {
+            *wynik = PrzywrocPoprzednieWersje(*a, postep);
+        } catch (const std::exception& e) {
+            try {
+                a->bledy->Add(KomunikatWyjatku(e));
+                postep->Linia(KomunikatWyjatku(e), true);
+            } catch (...) {
+            }
+            *wynik = TWynikPrzywrocenia::wpZBledami;
+        } catch (...) {
+            *wynik = TWynikPrzywrocenia::wpZBledami;
+        }
+        PostMessageW(okno, WM_KONIEC_ROZPROWADZENIA, 0, 0);
+    });
+}
+
+void TOknoAktualizatoraJX::ZakonczPrzywracanie() {
+    struct TKoniec {
+        TOknoAktualizatoraJX& okno;
+        ~TKoniec() {
+            okno.FKonczenie = false;
+            okno.FKlepsydra.reset();
+            okno.UstawDostepnoscNaCzasRozprowadzenia(false);
+        }
+    } koniec{*this};
+    FKonczenie = true;
+    FWatek.join();
+    KillTimer(Handle(), IdZegaraPostepu);
+    // Every line the restore wrote, in the order it wrote them.
+    PokazPostep(true);
+    FPostep.reset();
+    AnswerSentMessages();
+    const bool english = English();
+    String wynik;
+    switch (FWynikPrzywrocenia) {
+    case TWynikPrzywrocenia::wpPrzywrocono:
+        labKronika.SetCaption(txtPrzywrocenieUdane.Daj(english));
+        labKronika.SetColor(clGreen);
+        wynik = txtPrzywrocenieUdane.Daj(english);
+        break;
+    case TWynikPrzywrocenia::wpZBledami:
+        labKronika.SetCaption(txtPrzywrocenieNiepoprawne.Daj(english));
+        labKronika.SetColor(clRed);
+        wynik = txtPrzywrocenieNieudane.Daj(english);
+        break;
+    case TWynikPrzywrocenia::wpNicDoPrzywrocenia:
+        labKronika.SetCaption(txtNicDoPrzywrocenia.Daj(english));
+        wynik = txtNicDoPrzywrocenia.Daj(english);
+        break;
+    }
+    MemKronika.AddLine(wynik);
+    AnswerSentMessages();
+    Komunikat(wynik);
+    if (FWynikPrzywrocenia != TWynikPrzywrocenia::wpZBledami)
+        UsunFolderRoboczy(*Aktualizacja);
+    butAktualizuj.SetCaption(txtKoniecPracy.Daj(english));
+    KonczPrace = true;
+}
+
 void TOknoAktualizatoraJX::UstawDostepnoscNaCzasRozprowadzenia(bool trwa) {
     // The language and the user would change the update object under the running thread.
     butAktualizuj.SetEnabled(!trwa);
@@ -390,6 +492,10 @@ void TOknoAktualizatoraJX::PokazPostep(bool p_ZLiniami) {
 void TOknoAktualizatoraJX::ZakonczRozprowadzenie() {
     if (!FWatek.joinable())
         return;
+    if (FPrzywracanie) {
+        ZakonczPrzywracanie();
+        return;
+    }
     // The controls come back with the last step, or however the steps end; until then a close
     // is refused.
     struct TKoniecRozprowadzenia {
@@ -426,6 +532,9 @@ void TOknoAktualizatoraJX::ZakonczRozprowadzenie() {
             labKronika.SetCaption(txtAktualizacjaNiepoprawna.Daj(English()));
             labKronika.SetColor(clRed);
             MemKronika.AddLine(txtAktualizacjaNieudanaPrzebieg.Daj(English()));
+            // What the run changed can be put back at once.
+            if (!ZaplanujPrzywrocenie(a).CzyPusty())
+                butPrzywroc.SetVisible(true);
             AnswerSentMessages();
             Komunikat(txtAktualizacjaNieudana.Daj(English()));
         } else {

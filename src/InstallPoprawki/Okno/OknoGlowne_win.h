@@ -9,6 +9,7 @@
 
 #include "InstallPoprawki/Okno/PostepOkna_win.h"
 #include "InstallPoprawki/Okno/PytanieZajetyPlik_win.h"
+#include "InstallPoprawki/Silnik/Przywracanie_win.h"
 #include "InstallPoprawki/Silnik/TAktualizacjaJX.h"
 #include "Okna/Button_win.h"
 #include "Okna/Form_win.h"
@@ -23,11 +24,15 @@
 class TOknoAktualizatoraJX : public Form {
 public:
     // Without registry facts the system's registry is read.
-    explicit TOknoAktualizatoraJX(std::unique_ptr<IFaktyRejestru> fakty = {});
+    // p_Przywracanie: the window restores the previous versions instead of updating (/RESTORE).
+    explicit TOknoAktualizatoraJX(std::unique_ptr<IFaktyRejestru> fakty = {},
+                                  bool p_Przywracanie = false);
     ~TOknoAktualizatoraJX() override;
 
     // The run is over: the start-up failed, or the update has run.
     bool KonczPrace = false;
+    // Opened to restore: the plan shows what goes back, the main button restores.
+    bool TrybPrzywracania = false;
     std::unique_ptr<TAktualizacjaJX> Aktualizacja;
 
     Shape shpNaglowek;
@@ -46,6 +51,8 @@ public:
     ProgressBar pbPostep;
     Label labPlik;
     Label labKronika;
+    // Beside the log after a failed update: restores the previous versions.
+    Button butPrzywroc;
     Memo MemKronika;
 
     void OdswiezOkno();
@@ -62,6 +69,7 @@ public:
     void butAktualizujClick();
     // The folders named by hand, then the plan again, confirmed or not.
     void butZmianaFoldClick();
+    void butPrzywrocClick();
     // Whether the distribution is running on its thread.
     // Until its outcome is shown and logged, the window answers messages between the steps.
     bool CzyTrwaRozprowadzenie() const { return FWatek.joinable() || FKonczenie; }
@@ -75,6 +83,7 @@ private:
     void PokazPostep(bool p_ZLiniami);
     // On the window's thread once the distribution has returned: the outcome and the log.
     void ZakonczRozprowadzenie();
+    void ZakonczPrzywracanie();
     void UstawDostepnoscNaCzasRozprowadzenia(bool trwa);
     bool English() const { return Aktualizacja->CzyEnglish(); }
     void UtworzKontrolki();
@@ -90,4 +99,7 @@ private:
     std::optional<HourglassCursor> FKlepsydra;
     std::thread FWatek;
     bool FKonczenie = false;
+    // What the thread runs: the update, or the restore and its outcome.
+    bool FPrzywracanie = false;
+    TWynikPrzywrocenia FWynikPrzywrocenia = TWynikPrzywrocenia::wpNicDoPrzywrocenia;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "InstallPoprawki/Silnik/PoUdanejAktualizacji_win.h"
+#include "InstallPoprawki/Silnik/Przywracanie_win.h"
 #include "InstallPoprawki/Silnik/TAktualizacjaJX.h"
 #include "InstallPoprawki/Silnik/Teksty.h"
 #include "InstallPoprawki/Silnik/ZmianaFolderow_win.h"
@@ -31,7 +32,8 @@ TPrzelacznik Rozloz(const String& argument) {
 
 const Char* const Przelaczniki[] = {u"/S",          u"/?",         u"/USER",
                                     u"/LOG",        u"/LANG",      u"/HELP",
-                                    u"/PROGRAMFOLDER", u"/DATAFOLDER", u"/RESTARTREPLACE"};
+                                    u"/PROGRAMFOLDER", u"/DATAFOLDER", u"/RESTARTREPLACE",
+                                    u"/RESTORE"};
 
 // Nobody to ask: a held file is replaced at the next restart when the switch says so (and the
 // rights allow), otherwise the unpack fails as ever.
@@ -178,6 +180,22 @@ int Aktualizuj(TAktualizacjaJX& a, const TOpcjeBezObslugi& opcje, String& uzytko
         return kwUzytkownik;
     }
 
+    if (opcje.Przywroc) {
+        const TWynikPrzywrocenia wynik = PrzywrocPoprzednieWersje(a);
+        if (wynik == TWynikPrzywrocenia::wpZBledami) {
+            dziennik.Dodaj(txtPrzywrocenieNieudanePrzebieg.Daj(english));
+            dziennik.Dodaj(*a.bledy);
+            dziennik.Dodaj(*a.kronika);
+            dziennik.Dodaj(txtPrzywrocenieNieudane.Daj(english));
+            return kwBledy;
+        }
+        dziennik.Dodaj(*a.kronika);
+        if (wynik == TWynikPrzywrocenia::wpPrzywrocono)
+            dziennik.Dodaj(txtPrzywrocenieUdane.Daj(english));
+        UsunFolderRoboczy(a);
+        return wynik == TWynikPrzywrocenia::wpPrzywrocono ? kwSukces : kwNicDoPrzywrocenia;
+    }
+
     TZajetePlikiBezObslugi zajete(opcje.ZastapPoRestarcie);
     a.DecyzjaZajetych = &zajete;
     a.RozprowadzPoprawki();
@@ -206,6 +224,8 @@ int Aktualizuj(TAktualizacjaJX& a, const TOpcjeBezObslugi& opcje, String& uzytko
 } // namespace
 
 bool CzyLiniaBezObslugi(const std::vector<String>& p_Argumenty) {
+    if (CzyOknoPrzywracania(p_Argumenty))
+        return false;
     for (const String& argument : p_Argumenty) {
         const String nazwa = Rozloz(argument).Nazwa;
         for (const Char* p : Przelaczniki)
@@ -213,6 +233,10 @@ bool CzyLiniaBezObslugi(const std::vector<String>& p_Argumenty) {
                 return true;
     }
     return false;
+}
+
+bool CzyOknoPrzywracania(const std::vector<String>& p_Argumenty) {
+    return p_Argumenty.size() == 1 && SameText(p_Argumenty[0], u"/RESTORE");
 }
 
 bool CzytajLiniePolecen(const std::vector<String>& p_Argumenty, TOpcjeBezObslugi& p_Opcje,
@@ -254,6 +278,8 @@ bool CzytajLiniePolecen(const std::vector<String>& p_Argumenty, TOpcjeBezObslugi
             p_Opcje.FolderDanych = *p.Wartosc;
         else if (SameText(n, u"/RESTARTREPLACE") && !p_Opcje.ZastapPoRestarcie)
             p_Opcje.ZastapPoRestarcie = true;
+        else if (SameText(n, u"/RESTORE") && !p_Opcje.Przywroc)
+            p_Opcje.Przywroc = true;
         else
             zle(argument);
     }
@@ -261,6 +287,12 @@ bool CzytajLiniePolecen(const std::vector<String>& p_Argumenty, TOpcjeBezObslugi
         return false;
     if (p_Opcje.FolderProgramu.has_value() != p_Opcje.FolderDanych.has_value())
         return zle(p_Opcje.FolderProgramu ? u"/DATAFOLDER" : u"/PROGRAMFOLDER");
+    // A restore undoes the runs in the user's folders as they are: it changes no folder and
+    // replaces nothing at a restart.
+    if (p_Opcje.Przywroc && p_Opcje.ZastapPoRestarcie)
+        return zle(u"/RESTARTREPLACE");
+    if (p_Opcje.Przywroc && p_Opcje.FolderProgramu)
+        return zle(u"/PROGRAMFOLDER");
     // Without /S only the usage may be asked for.
     if (!p_Opcje.Cicho && !p_Opcje.Pomoc)
         return zle(u"/S");
@@ -281,7 +313,7 @@ int UruchomBezObslugi(const std::vector<String>& p_Argumenty) {
     if (!poprawna || opcje.Pomoc) {
         if (!poprawna)
             dziennik.Dodaj(Format(txtBlednaLiniaPolecen.Daj(english), {blad}));
-        dziennik.Dodaj(Format(txtUzycie.Daj(english), {NazwaProgramu()}));
+        dziennik.Dodaj(Format(txtUzycie.Daj(english), {NazwaProgramu(), NazwaProgramu()}));
         kod = poprawna ? kwSukces : kwLiniaPolecen;
     } else {
         try {

@@ -13,6 +13,7 @@ enum TKodWyjscia {
     kwBladStartu = 2,   // damaged payload, unreadable konfig.cfg
     kwUzytkownik = 3,   // no such user, or none of the programs the patch concerns
     kwLiniaPolecen = 4, // a wrong command line
+    kwNicDoPrzywrocenia = 5, // /RESTORE found no run to undo
     kwRestart = 3010,   // successful, and files wait for the next restart (as the system's installer)
 };
 
@@ -25,11 +26,14 @@ struct TOpcjeBezObslugi {
     std::optional<String> FolderProgramu;
     std::optional<String> FolderDanych;
     bool ZastapPoRestarcie = false; // /RESTARTREPLACE
+    bool Przywroc = false;          // /RESTORE
 };
 
 // Whether the command line is meant for the run without a window: it names one of its switches.
-// Any other command line leaves the installer to its window.
+// Any other command line leaves the installer to its window; "/RESTORE" alone opens the window
+// in restore mode.
 bool CzyLiniaBezObslugi(const std::vector<String>& p_Argumenty);
+bool CzyOknoPrzywracania(const std::vector<String>& p_Argumenty);
 
 // False for a wrong command line, p_Blad then naming the argument at fault.
 bool CzytajLiniePolecen(const std::vector<String>& p_Argumenty, TOpcjeBezObslugi& p_Opcje,

@@ -13,6 +13,8 @@
 #include "JXFunkcje/TStringList.h"
 #include "TypyPolBazowe/Obiekty/TObiekt.h"
 
+class TDziennikiRozprowadzenia;
+
 class TAktualizacjaJX : public TObiekt {
     JX_KLASA(TMetaTObiektu)
 public:
@@ -42,6 +44,8 @@ public:
     // The files whose replacement waits for the next restart; later steps for them wait too.
     std::vector<String> PlikiPoRestarcie;
     bool CzekaNaRestart(const String& p_Plik) const;
+    // The Windows user whose programs the plan was made for (ZModProgForUser).
+    String WybranyUzytkownik;
 
     TListaDanychRej* GetListaDanychRej(NrPola nr);
     TListaWPisowKonfCFG* GetListaWPisowKonfCFG(NrPola nr);
@@ -76,8 +80,12 @@ private:
     // Copies over an existing target; the success line to kronika, or the failure's start and
     // the system's description to bledy.
     void Kopiuj(const String& zrodlo, const String& cel, const String& liniaSukcesu, const String& poczatekBledu);
-    void Rejestruj(const String& program, const String& parametry, const String& plik);
+    void Rejestruj(const String& program, const String& parametry, const String& plik,
+                   const Char* kod);
     std::unique_ptr<IFaktyRejestru> FFakty;
+    // The journals of the run in progress (Dziennik_win.h), and the folder of its current step.
+    std::unique_ptr<TDziennikiRozprowadzenia> FDzienniki;
+    String FFolderKroku;
 };
 
 // The folder of the running executable, with its trailing separator, and the working folder.

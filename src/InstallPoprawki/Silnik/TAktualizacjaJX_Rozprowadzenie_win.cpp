@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "ArchiwumPak/Rozpakowanie_win.h"
+#include "InstallPoprawki/Silnik/Dziennik_win.h"
 #include "InstallPoprawki/Silnik/TAktualizacjaJX.h"
 #include "InstallPoprawki/Silnik/Teksty.h"
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
 #include "JXFunkcje/Procesy_win.h"
 #include "JXFunkcje/PrzegladFolderu_win.h"
+#include "JXFunkcje/StrefaCzasowa_win.h"
 #include "JXFunkcje/WinTekst_win.h"
 
 namespace {
@@ -106,6 +108,12 @@ void PowiedzOstatnieLinie(IPostepRozprowadzenia* postep, const TStringList& bled
     }
 }
 
+String NazwaPlikuProgramu() {
+    wchar_t bufor[MAX_PATH];
+    const DWORD dl = GetModuleFileNameW(nullptr, bufor, MAX_PATH);
+    return NazwaPlikuZeSciezki(ZW(bufor, dl));
+}
+
 } // namespace
 
 int64_t TAktualizacjaJX::PracaPozycji(TLiniaKonfig* p_Pozycja) const {
@@ -120,6 +128,23 @@ int64_t TAktualizacjaJX::PracaPozycji(TLiniaKonfig* p_Pozycja) const {
 }
 
 bool TAktualizacjaJX::RozprowadzPoprawki(IPostepRozprowadzenia* p_Postep) {
+    // The journals of the run: however it ends, they are closed as ended, and what could not be
+    // written is said in the log (the update itself goes on as ever).
+    FDzienniki = std::make_unique<TDziennikiRozprowadzenia>(
+        TNaglowekDziennika{NazwaProgram, WersjaProg, WybranyUzytkownik, NazwaPlikuProgramu(),
+                           TerazLokalnie()});
+    struct TKoniecDziennikow {
+        TAktualizacjaJX& a;
+        ~TKoniecDziennikow() {
+            try {
+                a.FDzienniki->Zakoncz();
+                for (const String& b : a.FDzienniki->Bledy)
+                    a.kronika->Add(Format(txtDziennikNiezapisany.Daj(a.CzyEnglish()), {b}));
+            } catch (...) {
+            }
+            a.FDzienniki.reset();
+        }
+    } koniecDziennikow{*this};
     int znaneBledy = bledy->Count();
     int znanaKronika = kronika->Count();
     // The work is measured inside the walk's guard: whatever fails while an entry is prepared
@@ -143,6 +168,7 @@ bool TAktualizacjaJX::RozprowadzPoprawki(IPostepRozprowadzenia* p_Postep) {
             if (p_Postep)
                 postep.emplace(*p_Postep, praca[static_cast<size_t>(i)]);
             UtworzFolderZRodzicamiWymagajacNazwy(folder);
+            FFolderKroku = folder;
             if (CzyPakiet(plik)) {
                 DekopresujPlik(FolderSpakowanychPlikow + plik, folder, postep ? &*postep : nullptr);
             } else {
@@ -198,7 +224,8 @@ bool TAktualizacjaJX::DekopresujPlik(const String& P_Spakowany, const String& p_
                                      IPostepRozprowadzenia* p_Postep) {
     String log;
     TZajetePlikiRozprowadzenia zajete(*this);
-    bool wynik = RozpakujPak(P_Spakowany, p_FolderDocelowy, log, CzyEnglish(), p_Postep, &zajete);
+    bool wynik = RozpakujPak(P_Spakowany, p_FolderDocelowy, log, CzyEnglish(), p_Postep, &zajete,
+                             FDzienniki.get());
     (wynik ? kronika : bledy)->DopiszTekst(log);
     return wynik;
 }
@@ -212,10 +239,30 @@ bool TAktualizacjaJX::CzekaNaRestart(const String& p_Plik) const {
 
 void TAktualizacjaJX::Kopiuj(const String& zrodlo, const String& cel, const String& liniaSukcesu,
                              const String& poczatekBledu) {
-    if (CopyFileW(W(zrodlo), W(cel), FALSE))
+    // In a run with a journal a file copied over is kept in StareWersje first, as an unpack
+    // keeps the file it replaces, so that a restore can put it back.
+    const size_t ukosnik = cel.rfind(u'\\');
+    const String folder = cel.substr(0, ukosnik + 1);
+    const String nazwa = cel.substr(ukosnik + 1);
+    const bool zastepuje = FDzienniki && StanPliku(cel).Jest();
+    if (FDzienniki) {
+        FDzienniki->PrzedZmiana(folder, nazwa, zastepuje, zrodlo);
+        if (zastepuje) {
+            const String kopia = folder + u"StareWersje\\" + nazwa;
+            UtworzFolderZRodzicami(folder + u"StareWersje");
+            SetFileAttributesW(W(kopia), FILE_ATTRIBUTE_NORMAL);
+            CopyFileW(W(cel), W(kopia), FALSE);
+        }
+    }
+    const bool skopiowany = CopyFileW(W(zrodlo), W(cel), FALSE);
+    const DWORD kod = GetLastError();
+    if (FDzienniki)
+        FDzienniki->PoZmianie(folder, nazwa,
+                              skopiowany ? TWynikZmiany::wzZmieniony : TWynikZmiany::wzBezZmian);
+    if (skopiowany)
         kronika->Add(liniaSukcesu);
     else
-        bledy->Add(poczatekBledu + OpisBleduSystemu(GetLastError()));
+        bledy->Add(poczatekBledu + OpisBleduSystemu(kod));
 }
 
 void TAktualizacjaJX::KopiujPlik(const String& zrodlo, const String& folder) {
@@ -238,7 +285,7 @@ void TAktualizacjaJX::KopiujNowszyPlik(const String& zrodlo, const String& folde
 }
 
 void TAktualizacjaJX::Rejestruj(const String& program, const String& parametry,
-                                const String& plik) {
+                                const String& plik, const Char* kod) {
     try {
         if (!CzyPlikIstnieje(plik))
             return;
@@ -248,15 +295,20 @@ void TAktualizacjaJX::Rejestruj(const String& program, const String& parametry,
             bledy->Add(txtBledyRejestracji.Daj(english) + plik + u": " + wynik);
         else
             kronika->Add(txtRejestracjaPomyslna.Daj(english) + plik);
+        // The journal of the file's folder says the file was registered, so that a restore
+        // registers the file it puts back.
+        if (FDzienniki && wynik == u"0" && plik.size() > FFolderKroku.size() &&
+            SameText(plik.substr(0, FFolderKroku.size()), FFolderKroku))
+            FDzienniki->Zarejestrowano(FFolderKroku, plik.substr(FFolderKroku.size()), kod);
     } catch (...) {
         // A failed registration step ends without a line; the walk goes on.
     }
 }
 
 void TAktualizacjaJX::RejestrujBiblioteke(const String& plik) {
-    Rejestruj(FolderWindows() + u"System32\\RegSvr32.exe", u"\"" + plik + u"\" /s", plik);
+    Rejestruj(FolderWindows() + u"System32\\RegSvr32.exe", u"\"" + plik + u"\" /s", plik, u"R");
 }
 
 void TAktualizacjaJX::RejestrujSerwerCom(const String& plik) {
-    Rejestruj(plik, u"  /regserver ", plik);
+    Rejestruj(plik, u"  /regserver ", plik, u"C");
 }

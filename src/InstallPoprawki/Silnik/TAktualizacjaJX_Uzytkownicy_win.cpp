@@ -92,6 +92,7 @@ void TAktualizacjaJX::ZModListeUzytkWindows() {
 }
 
 void TAktualizacjaJX::ZModProgForUser(const String& User) {
+    WybranyUzytkownik = User;
     TListaDanychRej* aktualne = GetListaDanychRej(AktualUzytk);
     aktualne->ZerujDane();
     if (KonfiguracjaNazywa(u"PF32", true)) {

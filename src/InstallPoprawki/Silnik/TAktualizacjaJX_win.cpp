@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "InstallPoprawki/Silnik/Dziennik_win.h"
 #include "JXFunkcje/PlikiFoldery_win.h"
 #include "JXFunkcje/UchwytTokenu_win.h"
 #include "JXFunkcje/WinTekst_win.h"

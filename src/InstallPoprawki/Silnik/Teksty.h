@@ -119,6 +119,7 @@ inline constexpr TTekstDwujezyczny txtBlednaLiniaPolecen = {u"Błędny parametr:
 inline constexpr TTekstDwujezyczny txtUzycie = {
     u"Użycie: %s /S [/USER=NAZWA] [/LOG=PLIK] [/LANG=PL|EN] "
     u"[/PROGRAMFOLDER=FOLDER /DATAFOLDER=FOLDER] [/RESTARTREPLACE]\r"
+    u"       %s /S /RESTORE [/USER=NAZWA] [/LOG=PLIK] [/LANG=PL|EN]\r"
     u"  /S              aktualizacja bez okna i bez pytań\r"
     u"  /USER=NAZWA     użytkownik Windows (bez niego: ten, który uruchamia aktualizator)\r"
     u"  /LOG=PLIK       dziennik dopisywany do pliku (UTF-8); bez niego na standardowe wyjście\r"
@@ -127,12 +128,16 @@ inline constexpr TTekstDwujezyczny txtUzycie = {
     u"rejestrze po udanej aktualizacji\r"
     u"  /RESTARTREPLACE plik używany przez inny program zastępowany przy ponownym uruchomieniu "
     u"systemu (administrator)\r"
+    u"  /RESTORE        przywrócenie poprzednich wersji: ostatni przebieg aktualizacji w każdym "
+    u"folderze planu cofnięty według jego dziennika (bez /S: okno przywracania)\r"
     u"  /?              ten opis\r"
     u"Kody wyjścia: 0 aktualizacja poprawna, 1 aktualizacja z błędami, 2 uszkodzona poprawka, "
     u"3 brak użytkownika lub jego programów, 4 błędna linia poleceń, 3010 aktualizacja poprawna, "
-    u"pliki czekają na ponowne uruchomienie systemu",
+    u"pliki czekają na ponowne uruchomienie systemu; /RESTORE: 0 przywrócono, 1 przywrócono z "
+    u"błędami, 5 nie ma nic do przywrócenia",
     u"Usage: %s /S [/USER=NAME] [/LOG=FILE] [/LANG=PL|EN] [/PROGRAMFOLDER=DIR /DATAFOLDER=DIR] "
     u"[/RESTARTREPLACE]\r"
+    u"       %s /S /RESTORE [/USER=NAME] [/LOG=FILE] [/LANG=PL|EN]\r"
     u"  /S              update without a window and without questions\r"
     u"  /USER=NAME      the Windows user (without it: the user running the updater)\r"
     u"  /LOG=FILE       log appended to the file (UTF-8); without it to standard output\r"
@@ -141,10 +146,12 @@ inline constexpr TTekstDwujezyczny txtUzycie = {
     u"the registry after a successful update\r"
     u"  /RESTARTREPLACE a file another program holds is replaced at the next restart of the "
     u"system (administrators)\r"
+    u"  /RESTORE        restore the previous versions: the latest update run in each folder of "
+    u"the plan undone by its journal (without /S: the restore window)\r"
     u"  /?              this text\r"
     u"Exit codes: 0 update successful, 1 update with errors, 2 damaged patch, 3 no such user or "
     u"none of the programs, 4 wrong command line, 3010 update successful, files wait for the "
-    u"restart of the system"};
+    u"restart of the system; /RESTORE: 0 restored, 1 restored with errors, 5 nothing to restore"};
 
 // The window's question about an installed file that other programs hold ("%s" the file; the
 // programs follow, one a line) and its buttons.
@@ -264,3 +271,55 @@ inline constexpr const Char* NazwaProducenta = u"Jaxtel-Software";
 inline bool JezykAngielskiDlaLocale(unsigned idLocale) {
     return (idLocale & 0x3FF) != 0x15;
 }
+
+// The journal of a run and the restore of the previous versions. "%s" a folder or a file.
+inline constexpr TTekstDwujezyczny txtDziennikNiezapisany = {
+    u"Nie udało się zapisać dziennika aktualizacji: %s",
+    u"The journal of the update could not be written: %s"};
+inline constexpr TTekstDwujezyczny txtPrzywrocPoprzednie = {u"Przywróć poprzednie wersje",
+                                                            u"Restore previous versions"};
+inline constexpr TTekstDwujezyczny txtPrzywroc = {u"Przywróć", u"Restore"};
+inline constexpr TTekstDwujezyczny txtPlanPrzywrocenia = {u"Plan przywrócenia:", u"Restore plan:"};
+// The plan: the folder, the run's number, its date, the patch, its user.
+inline constexpr TTekstDwujezyczny txtPrzywrocenieFolderu = {
+    u"Folder %s: przebieg nr %d z %s (%s %s, użytkownik %s)",
+    u"Folder %s: run no. %d of %s (%s %s, user %s)"};
+inline constexpr TTekstDwujezyczny txtWrociZeStarychWersji = {u"  wróci ze StareWersje: %s",
+                                                              u"  goes back from StareWersje: %s"};
+inline constexpr TTekstDwujezyczny txtZostanieUsuniety = {u"  zostanie usunięty: %s",
+                                                          u"  is removed: %s"};
+inline constexpr TTekstDwujezyczny txtNicDoPrzywrocenia = {u"Nie ma nic do przywrócenia.",
+                                                           u"There is nothing to restore."};
+// A folder refused, then one line per file at fault.
+inline constexpr TTekstDwujezyczny txtFolderNiePrzywrocony = {
+    u"Folder %s nie zostanie przywrócony, nic w nim nie zmieniono:",
+    u"The folder %s is not restored, nothing was changed in it:"};
+inline constexpr TTekstDwujezyczny txtBrakKopii = {u"  %s: brak jego kopii w StareWersje",
+                                                   u"  %s: its backup is missing from StareWersje"};
+inline constexpr TTekstDwujezyczny txtKopiaInna = {
+    u"  %s: jego kopia w StareWersje ma inny rozmiar lub datę niż w dzienniku",
+    u"  %s: its backup in StareWersje differs in size or date from the journal"};
+inline constexpr TTekstDwujezyczny txtPlikZmienionyPoAktualizacji = {
+    u"  %s: plik zmieniono po aktualizacji", u"  %s: the file was changed after the update"};
+inline constexpr TTekstDwujezyczny txtCzekaNaRestart = {
+    u"  %s: jego zastąpienie czeka na ponowne uruchomienie systemu; przywróć folder po nim",
+    u"  %s: its replacement waits for the restart of the system; restore the folder after it"};
+inline constexpr TTekstDwujezyczny txtDziennikNieczytelny = {u"  dziennik %s: %s",
+                                                             u"  journal %s: %s"};
+// The restore's steps.
+inline constexpr TTekstDwujezyczny txtPrzywroconoPlik = {u"Przywrócono %s ze StareWersje",
+                                                         u"%s was put back from StareWersje"};
+inline constexpr TTekstDwujezyczny txtUsunietoPlik = {u"Usunięto %s", u"%s was removed"};
+inline constexpr TTekstDwujezyczny txtNiePrzywroconoPliku = {u"Nie można przywrócić pliku %s: %s",
+                                                             u"Cannot put back the file %s: %s"};
+inline constexpr TTekstDwujezyczny txtNieUsunietoPliku = {u"Nie można usunąć pliku %s: %s",
+                                                          u"Cannot remove the file %s: %s"};
+// The outcome of a restore, as the update's.
+inline constexpr TTekstDwujezyczny txtPrzywrocenieUdane = {u"Przywrócono poprzednie wersje.",
+                                                           u"Previous versions restored."};
+inline constexpr TTekstDwujezyczny txtPrzywrocenieNieudanePrzebieg = {
+    u"Przywracanie z błędami - poniżej jego przebieg", u"Errors in restore - see log below"};
+inline constexpr TTekstDwujezyczny txtPrzywrocenieNieudane = {
+    u"Przywracanie z błędami - zobacz jego przebieg.", u"Errors in restore - see log."};
+inline constexpr TTekstDwujezyczny txtPrzywrocenieNiepoprawne = {u"Przywracanie niepoprawne",
+                                                                 u"Errors in restore"};
