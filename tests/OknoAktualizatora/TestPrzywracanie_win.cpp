@@ -160,6 +160,25 @@ TEST_F(Przywracanie, UpdateThenRestorePutsEveryFolderBackAndRegistersTheLibraryA
     EXPECT_EQ(Migawka(Ja()), ja);
 }
 
+// A library the run brought and registered: the restore takes its registration away before it
+// removes the file, and says so.
+TEST_F(Przywracanie, ANewLibraryTheRunRegisteredIsUnregisteredAndRemoved) {
+    const String instalator = Przygotuj();
+    ASSERT_TRUE(DeleteFileW(W(Ja() + u"PomocnikComDll.dll")));
+    UsunKlucz(HKEY_CURRENT_USER, u"Software\\JXTesty\\ComDll");
+    ASSERT_EQ(UruchomBezOkna(instalator, {u"/S", u"/LANG=EN"}), 0u) << Wyjscie;
+    EXPECT_EQ(Zarejestrowana(), Ja() + u"PomocnikComDll.dll");
+    const String log = Folder + u"przywracanie.log";
+    ASSERT_EQ(UruchomBezOkna(instalator, {u"/S", u"/RESTORE", u"/LANG=EN", u"/LOG=" + log}), 0u)
+        << CzytajPlik(log);
+    EXPECT_FALSE(Istnieje(Ja() + u"PomocnikComDll.dll"));
+    EXPECT_EQ(Zarejestrowana(), u"<no key>");
+    const std::string ja8 = TekstNaUTF8(Ja());
+    EXPECT_THAT(CzytajPlik(log),
+                HasSubstr("Unregistration COM/DLL successful: " + ja8 + "PomocnikComDll.dll\r\n" +
+                          ja8 + "PomocnikComDll.dll was removed\r\n"));
+}
+
 TEST_F(Przywracanie, RunCutShortByAHeldFileIsUndone) {
     const String instalator = Przygotuj();
     const TMigawka ja = Migawka(Ja());

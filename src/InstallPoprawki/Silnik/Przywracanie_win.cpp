@@ -250,6 +250,9 @@ TWynikPrzywrocenia PrzywrocPoprzednieWersje(TAktualizacjaJX& a, IPostepRozprowad
             const String cel = f.Folder + nazwa;
             if (p_Postep)
                 p_Postep->Plik(cel);
+            // Nothing registered stays pointing to a file that is gone.
+            if (const TPlikDziennika* w = WpisONazwie(d, nazwa))
+                a.Wyrejestruj(cel, w->GetTekstPola(TPlikDziennika::Rejestracja));
             SetFileAttributesW(W(cel), FILE_ATTRIBUTE_NORMAL);
             if (!DeleteFileW(W(cel))) {
                 a.bledy->Add(Format(txtNieUsunietoPliku.Daj(english),

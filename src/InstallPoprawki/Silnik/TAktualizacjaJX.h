@@ -71,6 +71,9 @@ public:
     void KopiujNowszyPlik(const String& zrodlo, const String& folder);
     void RejestrujBiblioteke(const String& plik);
     void RejestrujSerwerCom(const String& plik);
+    // A restore takes away the registration of a file the run added, before it removes it:
+    // kod "R" a library (RegSvr32 /u), "C" a COM server (/unregserver).
+    void Wyrejestruj(const String& plik, const String& kod);
 
 private:
     // Whether some configuration line names the program (NazwaProgramRejestru).

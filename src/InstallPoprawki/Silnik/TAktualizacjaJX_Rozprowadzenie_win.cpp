@@ -312,3 +312,18 @@ void TAktualizacjaJX::RejestrujBiblioteke(const String& plik) {
 void TAktualizacjaJX::RejestrujSerwerCom(const String& plik) {
     Rejestruj(plik, u"  /regserver ", plik, u"C");
 }
+
+void TAktualizacjaJX::Wyrejestruj(const String& plik, const String& kod) {
+    if ((kod != u"R" && kod != u"C") || !CzyPlikIstnieje(plik))
+        return;
+    String wynik;
+    const bool uruchomiony =
+        kod == u"R" ? UruchomProces(FolderWindows() + u"System32\\RegSvr32.exe",
+                                    u"\"" + plik + u"\" /u /s", wynik, 3, SW_SHOW)
+                    : UruchomProces(plik, u"  /unregserver ", wynik, 3, SW_SHOW);
+    const bool english = CzyEnglish();
+    if (uruchomiony && wynik == u"0")
+        kronika->Add(txtWyrejestrowaniePomyslne.Daj(english) + plik);
+    else
+        bledy->Add(txtBledyWyrejestrowania.Daj(english) + plik + u": " + wynik);
+}

@@ -99,6 +99,10 @@ inline constexpr TTekstDwujezyczny txtBledyRejestracji = {u"Błędy rejestracji 
                                                           u"Registration errors "};
 inline constexpr TTekstDwujezyczny txtRejestracjaPomyslna = {u"Rejestracja COM/DLL pomyślna: ",
                                                              u"Registration COM/DLL successful: "};
+inline constexpr TTekstDwujezyczny txtBledyWyrejestrowania = {u"Błędy wyrejestrowania ",
+                                                              u"Unregistration errors "};
+inline constexpr TTekstDwujezyczny txtWyrejestrowaniePomyslne = {
+    u"Wyrejestrowanie COM/DLL pomyślne: ", u"Unregistration COM/DLL successful: "};
 // An error that carries no message of its own.
 inline constexpr TTekstDwujezyczny txtNieznanyBlad = {u"Nieznany błąd", u"Unknown error"};
 // After a successful update; "%s" is the key under HKEY_CURRENT_USER.
