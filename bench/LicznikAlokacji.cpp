@@ -13,11 +13,21 @@ namespace {
 size_t Alokacje = 0, ZyweBloki = 0, Bajty = 0, NajwiecejBajtow = 0;
 } // namespace
 
-size_t LicznikAlokacji::Ile() { return Alokacje; }
-size_t LicznikAlokacji::Zywe() { return ZyweBloki; }
-size_t LicznikAlokacji::Zajete() { return Bajty; }
-size_t LicznikAlokacji::Szczyt() { return NajwiecejBajtow; }
-void LicznikAlokacji::ZerujSzczyt() { NajwiecejBajtow = Bajty; }
+size_t LicznikAlokacji::Ile() {
+    return Alokacje;
+}
+size_t LicznikAlokacji::Zywe() {
+    return ZyweBloki;
+}
+size_t LicznikAlokacji::Zajete() {
+    return Bajty;
+}
+size_t LicznikAlokacji::Szczyt() {
+    return NajwiecejBajtow;
+}
+void LicznikAlokacji::ZerujSzczyt() {
+    NajwiecejBajtow = Bajty;
+}
 
 void* operator new(size_t n) {
     void* p = std::malloc(n + Naglowek);
@@ -31,7 +41,9 @@ void* operator new(size_t n) {
         NajwiecejBajtow = Bajty;
     return static_cast<char*>(p) + Naglowek;
 }
-void* operator new[](size_t n) { return operator new(n); }
+void* operator new[](size_t n) {
+    return operator new(n);
+}
 void* operator new(size_t n, const std::nothrow_t&) noexcept {
     try {
         return operator new(n);
@@ -47,6 +59,12 @@ void operator delete(void* p) noexcept {
     --ZyweBloki;
     std::free(blok);
 }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, size_t) noexcept { operator delete(p); }
+void operator delete[](void* p) noexcept {
+    operator delete(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    operator delete(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    operator delete(p);
+}

@@ -85,9 +85,9 @@ template <class T> int Porownaj(const TMoze<T>& a, const TMoze<T>& b) {
 }
 
 int PorownajRekordy(const TRekord& a, const TRekord& b) {
-    for (int w : {Porownaj(a.Nazwa, b.Nazwa), Porownaj(a.Ilosc, b.Ilosc),
-                  Porownaj(a.Aktywny, b.Aktywny), Porownaj(a.Kwota, b.Kwota),
-                  Porownaj(a.Opis, b.Opis)})
+    for (int w :
+         {Porownaj(a.Nazwa, b.Nazwa), Porownaj(a.Ilosc, b.Ilosc), Porownaj(a.Aktywny, b.Aktywny),
+          Porownaj(a.Kwota, b.Kwota), Porownaj(a.Opis, b.Opis)})
         if (w)
             return w;
     return 0;

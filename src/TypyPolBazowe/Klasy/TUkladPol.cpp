@@ -53,4 +53,6 @@ const TUkladPol& TMetaTObiektu::UkladPol() const {
     return *nowy;
 }
 
-TMetaTObiektu::~TMetaTObiektu() { delete FUklad.load(); }
+TMetaTObiektu::~TMetaTObiektu() {
+    delete FUklad.load();
+}
