@@ -1,7 +1,7 @@
 // The same random operations applied to lists of objects and to a plain model of them (structs
 // of optional values in vectors), compared after every step: setting and clearing fields,
-// copies, moves of objects between lists and of fields between objects, sorting, and a write
-// and read in each stored form.
+// copies, moves of objects between lists and of fields between and within objects, sorting,
+// and a write and read in each stored form.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,7 +120,7 @@ public:
         TListaModelowych& lista = FListy[l];
         TModel& model = FModele[l];
         int ile = static_cast<int>(model.size());
-        switch (ile == 0 ? 0 : Liczba(0, 11)) {
+        switch (ile == 0 ? 0 : Liczba(0, 12)) {
         case 0:
         case 1: { // a new object, at any place
             int gdzie = Liczba(0, ile);
@@ -168,6 +168,16 @@ public:
             NrPola nr = static_cast<NrPola>(Liczba(0, TModelowy::IlePol - 1));
             lista.Element(c)->PrzepnijLubKopiuj(lista.Element(z), nr, nr);
             Przepnij(model[static_cast<size_t>(z)], model[static_cast<size_t>(c)], nr);
+            break;
+        }
+        case 12: { // a text moved to the other text field, within one object or to another
+            int z = Liczba(0, ile - 1), c = Czy(50) ? z : Liczba(0, ile - 1);
+            NrPola skad = Czy(50) ? TModelowy::Nazwa : TModelowy::Opis;
+            NrPola gdzie = skad == TModelowy::Nazwa ? TModelowy::Opis : TModelowy::Nazwa;
+            lista.Element(c)->PrzepnijLubKopiuj(lista.Element(z), skad, gdzie);
+            TMoze<String>& zr = Tekstowe(model[static_cast<size_t>(z)], skad);
+            Tekstowe(model[static_cast<size_t>(c)], gdzie) = zr;
+            zr.reset();
             break;
         }
         case 9: { // an object removed
@@ -247,6 +257,10 @@ private:
             o.SetVariantowo(TModelowy::Kwota, TWariant(*r.Kwota));
             break;
         }
+    }
+
+    static TMoze<String>& Tekstowe(TRekord& r, NrPola nr) {
+        return nr == TModelowy::Nazwa ? r.Nazwa : r.Opis;
     }
 
     // The model's values of field nr in two records, handed to f.

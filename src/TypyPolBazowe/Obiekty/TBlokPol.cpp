@@ -34,39 +34,39 @@ void* TBlokPol::Miejsce(const TUkladPol& p_Uklad, NrPola p_Nr, uint32_t p_Przesu
 }
 
 bool TBlokPol::Zniszcz(TPole* p_Pole) {
+    // Lent fields first: a field moved within one object lies in its own block, yet lent.
+    if (FPozyczone)
+        for (auto it = FPozyczone->begin(); it != FPozyczone->end(); ++it)
+            if (it->Pole == p_Pole) {
+                TPozyczone p = *it;
+                FPozyczone->erase(it);
+                p_Pole->~TPole();
+                p.Blok->Wypozyczone.fetch_and(~(uint64_t{1} << p.Nr), std::memory_order_acq_rel);
+                Porzuc(p.Blok);
+                return true;
+            }
     if (FBlok && Lezy(FBlok, p_Pole)) {
         p_Pole->~TPole();
         return true;
     }
-    if (!FPozyczone)
-        return false;
-    for (auto it = FPozyczone->begin(); it != FPozyczone->end(); ++it)
-        if (it->Pole == p_Pole) {
-            TPozyczone p = *it;
-            FPozyczone->erase(it);
-            p_Pole->~TPole();
-            p.Blok->Wypozyczone.fetch_and(~(uint64_t{1} << p.Nr), std::memory_order_acq_rel);
-            Porzuc(p.Blok);
-            return true;
-        }
     return false;
 }
 
 void TBlokPol::Oddaj(TPole* p_Pole, NrPola p_Nr, TBlokPol& p_Cel) {
     if (!p_Cel.FPozyczone)
         p_Cel.FPozyczone = std::make_unique<std::vector<TPozyczone>>();
+    // A field lent already goes on with its entry; one of this block is lent now.
+    if (FPozyczone)
+        for (auto it = FPozyczone->begin(); it != FPozyczone->end(); ++it)
+            if (it->Pole == p_Pole) {
+                TPozyczone p = *it;
+                FPozyczone->erase(it);
+                p_Cel.FPozyczone->push_back(p);
+                return;
+            }
     if (FBlok && Lezy(FBlok, p_Pole)) {
         FBlok->Wypozyczone.fetch_or(uint64_t{1} << p_Nr, std::memory_order_acq_rel);
         FBlok->Uzycia.fetch_add(1, std::memory_order_relaxed);
         p_Cel.FPozyczone->push_back({p_Pole, FBlok, p_Nr});
-        return;
     }
-    if (!FPozyczone)
-        return;
-    for (auto it = FPozyczone->begin(); it != FPozyczone->end(); ++it)
-        if (it->Pole == p_Pole) {
-            p_Cel.FPozyczone->push_back(*it);
-            FPozyczone->erase(it);
-            return;
-        }
 }
