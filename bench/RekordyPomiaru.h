@@ -8,6 +8,7 @@
 #include <random>
 
 #include "InstallPoprawki/Silnik/DaneRejJX.h"
+#include "LicznikAlokacji.h"
 
 const int IleRekordow = 100000;
 
@@ -31,14 +32,17 @@ inline void WypelnijRekordy(TListaDanychRej& lista) {
 }
 
 // Runs the operation for each iteration of the state and keeps its best time in p_Najlepszy
-// (the first touches of fresh memory belong to the process, not to the operation).
-inline void MierzNajlepszy(benchmark::State& p_Stan, double& p_Najlepszy,
+// (the first touches of fresh memory belong to the process, not to the operation) and its
+// allocations per record in p_Alokacje.
+inline void MierzNajlepszy(benchmark::State& p_Stan, double& p_Najlepszy, double& p_Alokacje,
                            const std::function<void()>& p_Praca) {
     for (auto _ : p_Stan) {
+        size_t alokacje = LicznikAlokacji::Ile();
         auto t0 = std::chrono::steady_clock::now();
         p_Praca();
         double sekundy =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        p_Alokacje = static_cast<double>(LicznikAlokacji::Ile() - alokacje) / IleRekordow;
         if (p_Najlepszy == 0 || sekundy < p_Najlepszy)
             p_Najlepszy = sekundy;
         p_Stan.SetIterationTime(sekundy);

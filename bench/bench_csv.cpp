@@ -1,6 +1,6 @@
 // The CSV form of 100,000 TDaneRejJX records (UTF-8, header row): written and read into objects
 // by the library, and the same bytes split into fields by a plain loop, best of three runs each
-// in one run. Prints the library's times as ratios to the split.
+// in one run. Prints the library's times as ratios to the split, and allocations per record.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +18,7 @@ struct TDane {
     TListaDanychRej lista;
     std::string csv;
     double zapis = 0, odczyt = 0, podzial = 0;
+    double alokZapisu = 0, alokOdczytu = 0, alokPodzialu = 0;
     TDane() {
         WypelnijRekordy(lista);
         csv = Zapisz();
@@ -36,11 +37,11 @@ TDane& Dane() {
 }
 
 void WriteCsv(benchmark::State& stan) {
-    MierzNajlepszy(stan, Dane().zapis, [] { Dane().csv = Dane().Zapisz(); });
+    MierzNajlepszy(stan, Dane().zapis, Dane().alokZapisu, [] { Dane().csv = Dane().Zapisz(); });
 }
 
 void ReadCsv(benchmark::State& stan) {
-    MierzNajlepszy(stan, Dane().odczyt, [] {
+    MierzNajlepszy(stan, Dane().odczyt, Dane().alokOdczytu, [] {
         TListaDanychRej kopia;
         TJXReadOnlyRawByteStream s(Dane().csv);
         kopia.WczytajZPlikuCSV(u"bench.csv", {}, {}, Separator, true, tkcUTF8, &s);
@@ -52,7 +53,7 @@ void ReadCsv(benchmark::State& stan) {
 // The fields as views into the bytes, cut at the separator and the line ends (the records hold
 // no quotes).
 void SplitFields(benchmark::State& stan) {
-    MierzNajlepszy(stan, Dane().podzial, [] {
+    MierzNajlepszy(stan, Dane().podzial, Dane().alokPodzialu, [] {
         const std::string& csv = Dane().csv;
         std::vector<std::string_view> pola;
         size_t od = 0;
@@ -81,7 +82,10 @@ int main(int argc, char** argv) {
     UruchomPomiary(argc, argv);
     const TDane& d = Dane();
     std::printf("\n%d TDaneRejJX records, %.1f MB of CSV\n", IleRekordow, d.csv.size() / 1e6);
-    std::printf("read into objects / plain split: %.2f\n", d.odczyt / d.podzial);
-    std::printf("write / plain split of the same bytes: %.2f\n", d.zapis / d.podzial);
+    std::printf("read into objects / plain split: %.2f (goal: at most 4)\n", d.odczyt / d.podzial);
+    std::printf("write / plain split of the same bytes: %.2f (goal: at most 3)\n",
+                d.zapis / d.podzial);
+    std::printf("allocations per record: read %.2f, write %.2f, split %.2f\n", d.alokOdczytu,
+                d.alokZapisu, d.alokPodzialu);
     return 0;
 }

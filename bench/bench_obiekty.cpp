@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "InstallPoprawki/Silnik/DaneRejJX.h"
+#include "LicznikAlokacji.h"
 
 namespace {
 
@@ -22,9 +23,15 @@ const String Wartosci[4] = {u"Administrator", u"VELMORA", u"C:\\Program Files\\J
 
 // Figures of this run, for the ratios printed at the end.
 double BajtyZwykle = 0, BajtyObiekty = 0, CzasZwykle = 0, CzasObiekty = 0;
+double AlokacjeZwykle = 0, AlokacjeObiekty = 0;
 
+// What malloc holds, without what the allocation counter adds to each block.
 size_t ZajetaPamiec() {
-    return mallinfo2().uordblks;
+    return mallinfo2().uordblks - LicznikAlokacji::Naglowek * LicznikAlokacji::Zywe();
+}
+
+double AlokacjeNaRekord(size_t przed, size_t ile) {
+    return static_cast<double>(LicznikAlokacji::Ile() - przed) / static_cast<double>(ile);
 }
 
 void PlainStruct(benchmark::State& stan) {
@@ -32,6 +39,7 @@ void PlainStruct(benchmark::State& stan) {
         size_t przed = ZajetaPamiec();
         std::vector<std::unique_ptr<ZwyklyRekord>> rekordy;
         rekordy.reserve(IleRekordow);
+        size_t alokacje = LicznikAlokacji::Ile();
         for (int i = 0; i < IleRekordow; ++i) {
             auto r = std::make_unique<ZwyklyRekord>();
             r->UzytkWindows = Wartosci[0];
@@ -40,6 +48,7 @@ void PlainStruct(benchmark::State& stan) {
             r->KatalogDanych = Wartosci[3];
             rekordy.push_back(std::move(r));
         }
+        AlokacjeZwykle = AlokacjeNaRekord(alokacje, IleRekordow);
         size_t dlugosc = 0;
         for (const auto& r : rekordy)
             dlugosc += r->UzytkWindows.size() + r->ProgramJX.size() + r->KatalogProgramu.size() +
@@ -59,12 +68,14 @@ void TDaneRejJXRecords(benchmark::State& stan) {
         size_t przed = ZajetaPamiec();
         std::vector<std::unique_ptr<TDaneRejJX>> rekordy;
         rekordy.reserve(IleRekordow);
+        size_t alokacje = LicznikAlokacji::Ile();
         for (int i = 0; i < IleRekordow; ++i) {
             auto r = std::make_unique<TDaneRejJX>();
             for (NrPola n = 0; n < 4; ++n)
                 r->SetTekstPola(n, Wartosci[n]);
             rekordy.push_back(std::move(r));
         }
+        AlokacjeObiekty = AlokacjeNaRekord(alokacje, IleRekordow);
         size_t dlugosc = 0;
         for (const auto& r : rekordy)
             for (NrPola n = 0; n < 4; ++n)
@@ -121,8 +132,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Zbieracz zbieracz;
     benchmark::RunSpecifiedBenchmarks(&zbieracz);
-    std::printf("records: memory %.2f x the plain struct (goal <= 2.5), time %.2f x (goal <= 4)\n",
+    std::printf("records: memory %.2f x the plain struct (goal <= 1.2), time %.2f x (goal <= 1.2)\n",
                 BajtyObiekty / BajtyZwykle, CzasObiekty / CzasZwykle);
+    std::printf("allocations per record made by setters: %.2f (goal <= 2), plain struct %.2f\n",
+                AlokacjeObiekty, AlokacjeZwykle);
     benchmark::Shutdown();
     return 0;
 }

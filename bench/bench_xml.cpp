@@ -1,6 +1,7 @@
 // The XML form of 100,000 TDaneRejJX records (standard kind, UTF-8): written and read into
-// objects by the library, and the same bytes parsed by pugixml into its DOM, best of three runs
-// each in one run. Prints the library's times as ratios to pugixml's parse.
+// objects by the library, and the same bytes parsed by pugixml into its DOM and that DOM saved
+// again, best of three runs each in one run. Prints the library's times as ratios to pugixml's
+// parse and save, and the allocations per record.
 #include <cstdio>
 #include <cstdlib>
 #include <pugixml.hpp>
@@ -13,7 +14,8 @@ namespace {
 struct TDane {
     TListaDanychRej lista;
     std::string xml;
-    double zapis = 0, odczyt = 0, pugixml = 0;
+    double zapis = 0, odczyt = 0, pugixml = 0, pugixmlZapis = 0;
+    double alokZapisu = 0, alokOdczytu = 0, alokPugixml = 0, alokPugixmlZapisu = 0;
     TDane() {
         WypelnijRekordy(lista);
         xml = lista.ZapiszWStringuXML(tzxStandard, tkxUTF8);
@@ -25,12 +27,12 @@ TDane& Dane() {
 }
 
 void WriteXml(benchmark::State& stan) {
-    MierzNajlepszy(stan, Dane().zapis,
+    MierzNajlepszy(stan, Dane().zapis, Dane().alokZapisu,
                    [] { Dane().xml = Dane().lista.ZapiszWStringuXML(tzxStandard, tkxUTF8); });
 }
 
 void ReadXml(benchmark::State& stan) {
-    MierzNajlepszy(stan, Dane().odczyt, [] {
+    MierzNajlepszy(stan, Dane().odczyt, Dane().alokOdczytu, [] {
         TListaDanychRej kopia;
         kopia.WczytajZeStringuXML(Dane().xml, tzxStandard);
         if (kopia.GetIleObiektow() != IleRekordow)
@@ -39,11 +41,29 @@ void ReadXml(benchmark::State& stan) {
 }
 
 void ParsePugixml(benchmark::State& stan) {
-    MierzNajlepszy(stan, Dane().pugixml, [] {
+    MierzNajlepszy(stan, Dane().pugixml, Dane().alokPugixml, [] {
         pugi::xml_document dokument;
         if (!dokument.load_buffer(Dane().xml.data(), Dane().xml.size()))
             std::abort();
         benchmark::DoNotOptimize(dokument.first_child());
+    });
+}
+
+// pugixml's save of its DOM of the same document into a string, as the library writes.
+void SavePugixml(benchmark::State& stan) {
+    pugi::xml_document dokument;
+    if (!dokument.load_buffer(Dane().xml.data(), Dane().xml.size()))
+        std::abort();
+    struct TDoNapisu : pugi::xml_writer {
+        std::string tekst;
+        void write(const void* dane, size_t ile) override {
+            tekst.append(static_cast<const char*>(dane), ile);
+        }
+    };
+    MierzNajlepszy(stan, Dane().pugixmlZapis, Dane().alokPugixmlZapisu, [&] {
+        TDoNapisu napis;
+        dokument.save(napis, "", pugi::format_raw);
+        benchmark::DoNotOptimize(napis.tekst.data());
     });
 }
 
@@ -52,6 +72,7 @@ void ParsePugixml(benchmark::State& stan) {
 BENCHMARK(WriteXml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReadXml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ParsePugixml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SavePugixml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     Dane();
@@ -60,7 +81,9 @@ int main(int argc, char** argv) {
     std::printf("\n%d TDaneRejJX records, %.1f MB of XML\n", IleRekordow, d.xml.size() / 1e6);
     std::printf("read into objects / pugixml parse: %.2f (goal: at most 4)\n",
                 d.odczyt / d.pugixml);
-    std::printf("write / pugixml parse of the same bytes: %.2f (goal: below 1)\n",
-                d.zapis / d.pugixml);
+    std::printf("write / pugixml save of the same document: %.2f (goal: at most 2)\n",
+                d.zapis / d.pugixmlZapis);
+    std::printf("allocations per record: read %.2f, write %.2f; pugixml parse %.2f, save %.2f\n",
+                d.alokOdczytu, d.alokZapisu, d.alokPugixml, d.alokPugixmlZapisu);
     return 0;
 }

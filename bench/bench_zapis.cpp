@@ -1,7 +1,8 @@
 // Writing and reading a list of 100,000 TDaneRejJX records in the text form and in the byte
 // form (best of three runs): throughput in MB/s of the stored form and records per second, the
 // peak memory each operation takes beside the list as a ratio to the list's own size, and the
-// readings against making the same records with the setters (all in one run).
+// readings against making the same records with the setters, and allocations per record (all in
+// one run).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <new>
 #include <random>
 #include <string>
 
@@ -17,40 +17,13 @@
 #include "RekordyPomiaru.h"
 #include "TypyPolBazowe/Formy/Tekst/TZapisywaczTekstu.h"
 
-// Every allocation of the program counted, for the peaks beside the list. The replaced
-// operators pair with each other; inlined into the library's code they only look mismatched.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-size_t Zajete = 0, Szczyt = 0;
-} // namespace
-
-void* operator new(size_t n) {
-    void* p = std::malloc(n + 16);
-    if (!p)
-        throw std::bad_alloc();
-    *static_cast<size_t*>(p) = n;
-    Zajete += n;
-    if (Zajete > Szczyt)
-        Szczyt = Zajete;
-    return static_cast<char*>(p) + 16;
-}
-void operator delete(void* p) noexcept {
-    if (!p)
-        return;
-    char* blok = static_cast<char*>(p) - 16;
-    Zajete -= *reinterpret_cast<size_t*>(blok);
-    std::free(blok);
-}
-void operator delete(void* p, size_t) noexcept {
-    operator delete(p);
-}
-
 namespace {
 
 struct TPomiar {
     double sekundy = 0;
     size_t bajty = 0;
     size_t szczyt = 0; // beside what was taken before the operation
+    double alokacje = 0; // per record
 };
 
 struct TDane {
@@ -59,9 +32,9 @@ struct TDane {
     std::string tekst, bajty;
     TPomiar pomiary[5];
     TDane() {
-        size_t przed = Zajete;
+        size_t przed = LicznikAlokacji::Zajete();
         WypelnijRekordy(lista);
-        rozmiarListy = Zajete - przed;
+        rozmiarListy = LicznikAlokacji::Zajete() - przed;
         // The forms to read, also when a reading is run alone.
         TJXRawByteStringMaker t, b;
         {
@@ -82,8 +55,9 @@ TDane& Dane() {
 void Mierz(benchmark::State& stan, int nr, const std::function<size_t()>& praca) {
     size_t bajty = 0;
     for (auto _ : stan) {
-        size_t przed = Zajete;
-        Szczyt = Zajete;
+        size_t przed = LicznikAlokacji::Zajete();
+        LicznikAlokacji::ZerujSzczyt();
+        size_t alokacje = LicznikAlokacji::Ile();
         auto t0 = std::chrono::steady_clock::now();
         bajty = praca();
         auto t1 = std::chrono::steady_clock::now();
@@ -94,7 +68,8 @@ void Mierz(benchmark::State& stan, int nr, const std::function<size_t()>& praca)
         if (p.sekundy == 0 || sekundy < p.sekundy)
             p.sekundy = sekundy;
         p.bajty = bajty;
-        p.szczyt = std::max(p.szczyt, Szczyt - przed);
+        p.szczyt = std::max(p.szczyt, LicznikAlokacji::Szczyt() - przed);
+        p.alokacje = static_cast<double>(LicznikAlokacji::Ile() - alokacje) / IleRekordow;
         stan.SetIterationTime(sekundy);
     }
     // Totals over every run, as the library divides them by the time of all runs.
@@ -176,13 +151,14 @@ int main(int argc, char** argv) {
     const char* nazwy[] = {"write text", "read text", "write bytes", "read bytes", "setters"};
     std::printf("\n%d TDaneRejJX records; the list itself takes %.1f MB\n", IleRekordow,
                 Dane().rozmiarListy / 1e6);
-    std::printf("%-12s %10s %10s %14s %22s\n", "operation", "form MB", "MB/s", "records/s",
-                "peak memory / list");
+    std::printf("%-12s %10s %10s %14s %22s %14s\n", "operation", "form MB", "MB/s", "records/s",
+                "peak memory / list", "allocs/record");
     for (int i = 0; i < 5; ++i) {
         const TPomiar& p = Dane().pomiary[i];
-        std::printf("%-12s %10.1f %10.1f %14.0f %22.2f\n", nazwy[i], p.bajty / 1e6,
+        std::printf("%-12s %10.1f %10.1f %14.0f %22.2f %14.2f\n", nazwy[i], p.bajty / 1e6,
                     p.bajty / 1e6 / p.sekundy, IleRekordow / p.sekundy,
-                    static_cast<double>(p.szczyt) / static_cast<double>(Dane().rozmiarListy));
+                    static_cast<double>(p.szczyt) / static_cast<double>(Dane().rozmiarListy),
+                    p.alokacje);
     }
     const double ustawienia = Dane().pomiary[4].sekundy;
     std::printf("reading against making the same records with the setters: text %.2f, bytes %.2f\n",

@@ -4,8 +4,9 @@
 #include "TypyPolBazowe/Klasy/TJadroKlas.h"
 #include "TypyPolBazowe/Obiekty/TObiekt.h"
 
-TMetaPola::TMetaPola(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka)
-    : FNazwa(nazwa), FBaza(baza), FFabryka(fabryka) {}
+TMetaPola::TMetaPola(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
+                     const TMiejscePola& miejsce)
+    : FNazwa(nazwa), FBaza(baza), FFabryka(fabryka), FMiejsce(miejsce) {}
 
 bool TMetaPola::DziedziczyPo(const TMetaPola* przodek) const {
     for (const TMetaPola* k = this; k; k = k->FBaza)
@@ -50,6 +51,13 @@ const TOpisPolaKlasy* TMetaTObiektu::WlasnePole(NrPola nr) const {
         if (p.Nr == nr)
             return &p;
     return nullptr;
+}
+
+std::vector<NrPola> TMetaTObiektu::NumeryWlasnychPol() const {
+    std::vector<NrPola> numery;
+    for (const TOpisPolaKlasy& p : FPola)
+        numery.push_back(p.Nr);
+    return numery;
 }
 
 const TOpisPolaKlasy* TMetaTObiektu::OpisPola(NrPola nr) const {

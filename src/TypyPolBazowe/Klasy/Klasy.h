@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <vector>
 
 #include "JXFunkcje/Tekst.h"
@@ -24,6 +25,7 @@ class TMetaTObiektu;
 class TMetaListy;
 class TOpisKlasy;
 class TZapisywaczXML;
+class TUkladPol;
 
 using TKlasaPola = const TMetaPola*;
 using TKlasaObiektu = const TMetaObiektu*;
@@ -33,11 +35,19 @@ using TKlasaListyObiektow = const TMetaListy*;
 // How elements and attributes of a class's namespace are qualified in XML.
 enum TFormDefaultXML : uint8_t { fdxUnknown, fdxDefault, fdxQualified, fdxUnqualified };
 
+// How a plain field class is made in place, inside its object's block of fields.
+struct TMiejscePola {
+    size_t Rozmiar = 0;
+    size_t Wyrownanie = 0;
+    TPole* (*Umiesc)(void* miejsce) = nullptr;
+};
+
 // Descriptor of a field class (and the base of every other descriptor).
 class TMetaPola {
 public:
     using Fabryka = TPole* (*)(TObiektBazowy* rodzic);
-    TMetaPola(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka);
+    TMetaPola(const Char* nazwa, const TMetaPola* baza, Fabryka fabryka,
+              const TMiejscePola& miejsce = {});
     TMetaPola(const TMetaPola&) = delete;
     TMetaPola& operator=(const TMetaPola&) = delete;
     virtual ~TMetaPola() = default;
@@ -49,11 +59,15 @@ public:
     bool Abstrakcyjna() const { return FFabryka == nullptr; }
     // The virtual constructor.
     TPole* Utworz(TObiektBazowy* rodzic) const;
+    // Size, alignment and constructor in place of a plain field class (Umiesc nil for the
+    // classes made only on their own).
+    const TMiejscePola& Miejsce() const { return FMiejsce; }
 
 private:
     String FNazwa;
     const TMetaPola* FBaza;
     Fabryka FFabryka;
+    TMiejscePola FMiejsce;
 };
 
 class TMetaObiektu : public TMetaPola {
@@ -153,6 +167,13 @@ public:
     void DajWlasciwosci(std::vector<const TDeklWlasciwosci*>& lista) const;
     const TMetaTObiektu* BazaTObiektu() const { return FBazaTObiektu; }
 
+    // Where the class's plain fields lie in an object's block of fields (TUkladPol.cpp): made on
+    // the first question and kept for the class's life.
+    const TUkladPol& UkladPol() const;
+    // The numbers of the fields the class's own table describes.
+    std::vector<NrPola> NumeryWlasnychPol() const;
+    ~TMetaTObiektu() override;
+
 protected:
     // The class-level functions that end in the class kernel. "self" is the class asked: a
     // class answers its own numbers and passes the rest to its base with the same self, and
@@ -175,6 +196,7 @@ private:
     TUstawieniaKlasy FUstawienia;
     String FModul;
     std::vector<TDeklWlasciwosci> FWlasciwosci;
+    mutable std::atomic<const TUkladPol*> FUklad{nullptr};
     // The kernel's description of this class once built, valid for the kernel of that
     // generation: a description never changes, so later questions need no lock.
     mutable std::atomic<const TOpisKlasy*> FOpis{nullptr};
@@ -194,6 +216,15 @@ private:
 
 template <class T> TPole* FabrykaKlasy(TObiektBazowy* rodzic) {
     return new T(rodzic);
+}
+
+template <class T> TPole* UmiescPole(void* miejsce) {
+    return new (miejsce) T(nullptr);
+}
+
+// The in-place making of a plain field class T, for its descriptor.
+template <class T> TMiejscePola MiejscePola() {
+    return {sizeof(T), alignof(T), UmiescPole<T>};
 }
 
 // Describes a data class or list: defines Klasa_::Klasa(), which answers the class's descriptor

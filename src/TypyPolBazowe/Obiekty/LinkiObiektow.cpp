@@ -75,7 +75,7 @@ void UstawPole(TObiekt* Obiekt, NrPola nr, TPole* Wartosc, bool ZwolnijCel) {
     } else if (ZwolnijCel) {
         TPole* stare = Obiekt->FPola[i];
         Obiekt->FPola[i] = nullptr;
-        ZwolnijPole(stare);
+        Obiekt->ZwolnijWlasnePole(stare);
     }
     Obiekt->FPola[i] = Wartosc;
     if (!Wartosc)

@@ -4,6 +4,7 @@
 
 #include "JXFunkcje/Format.h"
 #include "JXFunkcje/Wyjatki.h"
+#include "TypyPolBazowe/Klasy/TUkladPol.h"
 #include "TypyPolBazowe/Obiekty/KrokSciezki.h"
 #include "TypyPolBazowe/Obiekty/PodzialSciezki.h"
 #include "TypyPolBazowe/Pola/TPoleBoolean.h"
@@ -51,7 +52,13 @@ bool TObiekt::ZapewnijPole(NrPola nr, TKlasaPola klasaPola, bool tworz) {
             FPola.reserve(std::max<size_t>({static_cast<size_t>(nr) + 1, 2 * FPola.capacity(), 4}));
         FPola.resize(static_cast<size_t>(nr) + 1);
     }
-    TPole* pole = klasa->Utworz(nullptr);
+    const TUkladPol& uklad = KlasaObiektu()->UkladPol();
+    TPole* pole = nullptr;
+    if (const TUkladPol::TMiejsce* m = uklad.Miejsce(nr, klasa))
+        if (void* miejsce = FBlok.Miejsce(uklad, nr, m->Przesuniecie))
+            pole = klasa->Miejsce().Umiesc(miejsce);
+    if (!pole)
+        pole = klasa->Utworz(nullptr);
     if (TObiektBazowy* o = pole->JakoObiekt())
         o->UstawRodzica(this);
     FPola[static_cast<size_t>(nr)] = pole;
@@ -652,8 +659,13 @@ void TObiekt::ZwolnijPola() {
     for (int i = OstUzywanePole(); i >= 0; --i) {
         TPole* p = FPola[static_cast<size_t>(i)];
         FPola[static_cast<size_t>(i)] = nullptr;
-        ZwolnijPole(p);
+        ZwolnijWlasnePole(p);
     }
+}
+
+void TObiekt::ZwolnijWlasnePole(TPole* pole) {
+    if (pole && !FBlok.Zniszcz(pole))
+        ZwolnijPole(pole);
 }
 
 void TObiekt::ZerujDane() {

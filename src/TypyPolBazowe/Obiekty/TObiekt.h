@@ -1,10 +1,12 @@
 #pragma once
 // An object whose data live in numbered fields. The class describes the fields (name, field
 // class, XML name); field objects are made on first write and owned by the object, and a bit
-// per plain field says whether it holds a value.
+// per plain field says whether it holds a value. The plain fields the class describes are made
+// in one block of the object, laid out by the class.
 #include <vector>
 
 #include "TypyPolBazowe/Obiekty/TBityWartosci.h"
+#include "TypyPolBazowe/Obiekty/TBlokPol.h"
 #include "TypyPolBazowe/Obiekty/TObiektBazowy.h"
 #include "TypyPolBazowe/Obiekty/TTablicaPol.h"
 #include "TypyPolBazowe/Wartosci/TWartoscOznaczona.h"
@@ -182,7 +184,10 @@ private:
     void KopiujPoleNr(const TObiekt& zrodlo, NrPola nr, TTrybKopiowaniaPol tryb);
     void SprawdzZrodloKopii(const TObiekt* zrodlo) const;
     void ZwolnijPola();
+    // Frees a field of this object: one in the block only runs its destructor.
+    void ZwolnijWlasnePole(TPole* pole);
     bool Bit(NrPola nr) const { return FMaWartosc.Czy(static_cast<size_t>(nr)); }
     TTablicaPol FPola;
     TBityWartosci FMaWartosc;
+    TBlokPol FBlok;
 };

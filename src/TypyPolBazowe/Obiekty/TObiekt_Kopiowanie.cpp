@@ -283,13 +283,14 @@ void TObiekt::PrzepnijLubKopiuj(TObiekt* zrodlo, NrPola skad, NrPola gdzie) {
     if (pz->JakoObiekt() || zrodlo->MaWartoscPola(skad)) {
         // The field object itself moves over.
         zrodlo->FPola[static_cast<size_t>(skad)] = nullptr;
+        zrodlo->FBlok.Oddaj(pz, skad, FBlok);
         if (static_cast<size_t>(gdzie) >= FPola.size())
             FPola.resize(static_cast<size_t>(gdzie) + 1);
         TPole* stare = FPola[static_cast<size_t>(gdzie)];
         FPola[static_cast<size_t>(gdzie)] = pz;
         if (TObiektBazowy* o = pz->JakoObiekt())
             o->UstawRodzica(this);
-        ZwolnijPole(stare);
+        ZwolnijWlasnePole(stare);
         if (!pz->JakoObiekt())
             UstawMaWartosc(gdzie, true);
         zrodlo->UstawMaWartosc(skad, false);

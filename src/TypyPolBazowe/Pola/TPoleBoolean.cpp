@@ -6,7 +6,8 @@
 #include "TypyPolBazowe/Formy/Bajty/FormaBajtowa.h"
 
 const TMetaPola& TPoleBoolean::Klasa() {
-    static const TMetaPola k(u"TPoleBoolean", &TPole::Klasa(), FabrykaKlasy<TPoleBoolean>);
+    static const TMetaPola k(u"TPoleBoolean", &TPole::Klasa(), FabrykaKlasy<TPoleBoolean>,
+                             MiejscePola<TPoleBoolean>());
     return k;
 }
 

@@ -2,6 +2,7 @@
 
 const TMetaPola& TPoleByte::Klasa() {
     static const TMetaPola k(u"TPoleByte", &TPoleCalkowitoliczbowe::Klasa(),
-                             FabrykaKlasy<TPoleByte>);
+                             FabrykaKlasy<TPoleByte>,
+                             MiejscePola<TPoleByte>());
     return k;
 }

@@ -6,7 +6,8 @@
 
 const TMetaPola& TPoleCardinal::Klasa() {
     static const TMetaPola k(u"TPoleCardinal", &TPoleCalkowitoliczbowe::Klasa(),
-                             FabrykaKlasy<TPoleCardinal>);
+                             FabrykaKlasy<TPoleCardinal>,
+                             MiejscePola<TPoleCardinal>());
     return k;
 }
 

@@ -4,7 +4,8 @@
 #include "TypyPolBazowe/Klasy/TJadroKlas.h"
 
 const TMetaPola& TPoleDate::Klasa() {
-    static const TMetaPola k(u"TPoleDate", &TPoleDateTimeBazowe::Klasa(), FabrykaKlasy<TPoleDate>);
+    static const TMetaPola k(u"TPoleDate", &TPoleDateTimeBazowe::Klasa(), FabrykaKlasy<TPoleDate>,
+                             MiejscePola<TPoleDate>());
     return k;
 }
 

@@ -14,7 +14,8 @@ TDateTime Polacz(TDateTime data, TDateTime czas) {
 
 const TMetaPola& TPoleDateTime::Klasa() {
     static const TMetaPola k(u"TPoleDateTime", &TPoleDateTimeBazowe::Klasa(),
-                             FabrykaKlasy<TPoleDateTime>);
+                             FabrykaKlasy<TPoleDateTime>,
+                             MiejscePola<TPoleDateTime>());
     return k;
 }
 

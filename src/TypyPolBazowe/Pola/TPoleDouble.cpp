@@ -8,7 +8,8 @@
 
 const TMetaPola& TPoleDouble::Klasa() {
     static const TMetaPola k(u"TPoleDouble", &TPoleZmiennoprzecinkowe::Klasa(),
-                             FabrykaKlasy<TPoleDouble>);
+                             FabrykaKlasy<TPoleDouble>,
+                             MiejscePola<TPoleDouble>());
     return k;
 }
 

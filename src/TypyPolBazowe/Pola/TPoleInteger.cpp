@@ -2,6 +2,7 @@
 
 const TMetaPola& TPoleInteger::Klasa() {
     static const TMetaPola k(u"TPoleInteger", &TPoleCalkowitoliczbowe::Klasa(),
-                             FabrykaKlasy<TPoleInteger>);
+                             FabrykaKlasy<TPoleInteger>,
+                             MiejscePola<TPoleInteger>());
     return k;
 }

@@ -6,7 +6,8 @@
 
 const TMetaPola& TPoleRawByteString::Klasa() {
     static const TMetaPola k(u"TPoleRawByteString", &TPole::Klasa(),
-                             FabrykaKlasy<TPoleRawByteString>);
+                             FabrykaKlasy<TPoleRawByteString>,
+                             MiejscePola<TPoleRawByteString>());
     return k;
 }
 

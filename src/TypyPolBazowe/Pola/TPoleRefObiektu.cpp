@@ -4,7 +4,8 @@
 
 const TMetaPola& TPoleRefObiektu::Klasa() {
     static const TMetaPola k(u"TPoleRefObiektu", &TPoleWskObiektu::Klasa(),
-                             FabrykaKlasy<TPoleRefObiektu>);
+                             FabrykaKlasy<TPoleRefObiektu>,
+                             MiejscePola<TPoleRefObiektu>());
     return k;
 }
 

@@ -2,6 +2,7 @@
 
 const TMetaPola& TPoleSmallint::Klasa() {
     static const TMetaPola k(u"TPoleSmallint", &TPoleCalkowitoliczbowe::Klasa(),
-                             FabrykaKlasy<TPoleSmallint>);
+                             FabrykaKlasy<TPoleSmallint>,
+                             MiejscePola<TPoleSmallint>());
     return k;
 }

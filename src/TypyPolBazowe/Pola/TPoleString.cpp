@@ -4,7 +4,8 @@
 #include "TypyPolBazowe/Listy/PorownanieTekstow.h"
 
 const TMetaPola& TPoleString::Klasa() {
-    static const TMetaPola k(u"TPoleString", &TPole::Klasa(), FabrykaKlasy<TPoleString>);
+    static const TMetaPola k(u"TPoleString", &TPole::Klasa(), FabrykaKlasy<TPoleString>,
+                             MiejscePola<TPoleString>());
     return k;
 }
 

@@ -4,7 +4,8 @@
 #include "TypyPolBazowe/Klasy/TJadroKlas.h"
 
 const TMetaPola& TPoleTime::Klasa() {
-    static const TMetaPola k(u"TPoleTime", &TPoleDateTimeBazowe::Klasa(), FabrykaKlasy<TPoleTime>);
+    static const TMetaPola k(u"TPoleTime", &TPoleDateTimeBazowe::Klasa(), FabrykaKlasy<TPoleTime>,
+                             MiejscePola<TPoleTime>());
     return k;
 }
 

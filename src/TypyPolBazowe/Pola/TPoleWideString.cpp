@@ -5,7 +5,8 @@
 #include "TypyPolBazowe/Listy/PorownanieTekstow.h"
 
 const TMetaPola& TPoleWideString::Klasa() {
-    static const TMetaPola k(u"TPoleWideString", &TPole::Klasa(), FabrykaKlasy<TPoleWideString>);
+    static const TMetaPola k(u"TPoleWideString", &TPole::Klasa(), FabrykaKlasy<TPoleWideString>,
+                             MiejscePola<TPoleWideString>());
     return k;
 }
 

@@ -2,6 +2,7 @@
 
 const TMetaPola& TPoleWord::Klasa() {
     static const TMetaPola k(u"TPoleWord", &TPoleCalkowitoliczbowe::Klasa(),
-                             FabrykaKlasy<TPoleWord>);
+                             FabrykaKlasy<TPoleWord>,
+                             MiejscePola<TPoleWord>());
     return k;
 }

@@ -13,7 +13,8 @@
 #include "TypyPolBazowe/Obiekty/TObiektBazowy.h"
 
 const TMetaPola& TPoleWskObiektu::Klasa() {
-    static const TMetaPola k(u"TPoleWskObiektu", &TPole::Klasa(), FabrykaKlasy<TPoleWskObiektu>);
+    static const TMetaPola k(u"TPoleWskObiektu", &TPole::Klasa(), FabrykaKlasy<TPoleWskObiektu>,
+                             MiejscePola<TPoleWskObiektu>());
     return k;
 }
 
