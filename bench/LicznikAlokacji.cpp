@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "JXFunkcje/PulaPamieci.h"
+
 using LicznikAlokacji::Naglowek;
 
 // The replaced operators pair with each other; inlined into the library's code they only look
@@ -19,11 +21,12 @@ size_t LicznikAlokacji::Ile() {
 size_t LicznikAlokacji::Zywe() {
     return ZyweBloki;
 }
+// The pool's slabs are taken from the system here; what counts is what the pool hands out.
 size_t LicznikAlokacji::Zajete() {
-    return Bajty;
+    return Bajty - PulaPamieci::Plyty() + PulaPamieci::Uzywane();
 }
 size_t LicznikAlokacji::Szczyt() {
-    return NajwiecejBajtow;
+    return NajwiecejBajtow - PulaPamieci::Plyty() + PulaPamieci::Uzywane();
 }
 void LicznikAlokacji::ZerujSzczyt() {
     NajwiecejBajtow = Bajty;

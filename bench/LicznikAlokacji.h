@@ -8,7 +8,8 @@ namespace LicznikAlokacji {
 size_t Ile();
 // Blocks taken now (not yet freed).
 size_t Zywe();
-// Bytes taken now, and the most taken since the last ZerujSzczyt.
+// Bytes taken now, and the most taken since the last ZerujSzczyt: the blocks the memory pool
+// hands out count in place of its slabs (for the peak, the pool's part as it is now).
 size_t Zajete();
 size_t Szczyt();
 void ZerujSzczyt();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "InstallPoprawki/Silnik/DaneRejJX.h"
+#include "JXFunkcje/PulaPamieci.h"
 #include "LicznikAlokacji.h"
 
 namespace {
@@ -25,9 +26,11 @@ const String Wartosci[4] = {u"Administrator", u"VELMORA", u"C:\\Program Files\\J
 double BajtyZwykle = 0, BajtyObiekty = 0, CzasZwykle = 0, CzasObiekty = 0;
 double AlokacjeZwykle = 0, AlokacjeObiekty = 0;
 
-// What malloc holds, without what the allocation counter adds to each block.
+// What malloc holds, without what the allocation counter adds to each block, with the blocks the
+// memory pool hands out in place of its slabs.
 size_t ZajetaPamiec() {
-    return mallinfo2().uordblks - LicznikAlokacji::Naglowek * LicznikAlokacji::Zywe();
+    return mallinfo2().uordblks - LicznikAlokacji::Naglowek * LicznikAlokacji::Zywe() -
+           PulaPamieci::Plyty() + PulaPamieci::Uzywane();
 }
 
 double AlokacjeNaRekord(size_t przed, size_t ile) {

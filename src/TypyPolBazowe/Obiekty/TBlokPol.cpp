@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "JXFunkcje/PulaPamieci.h"
+
 #include "TypyPolBazowe/Klasy/TUkladPol.h"
 #include "TypyPolBazowe/Pola/TPole.h"
 
@@ -12,8 +14,9 @@ TBlokPol::~TBlokPol() {
 
 void TBlokPol::Porzuc(TNaglowek* blok) {
     if (blok->Uzycia.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        const size_t rozmiar = sizeof(TNaglowek) + blok->Rozmiar;
         blok->~TNaglowek();
-        ::operator delete(blok);
+        PulaPamieci::Zwolnij(blok, rozmiar);
     }
 }
 
@@ -25,7 +28,7 @@ bool TBlokPol::Lezy(const TNaglowek* blok, const TPole* pole) {
 
 void* TBlokPol::Miejsce(const TUkladPol& p_Uklad, NrPola p_Nr, uint32_t p_Przesuniecie) {
     if (!FBlok) {
-        FBlok = new (::operator new(sizeof(TNaglowek) + p_Uklad.Rozmiar())) TNaglowek();
+        FBlok = new (PulaPamieci::Przydziel(sizeof(TNaglowek) + p_Uklad.Rozmiar())) TNaglowek();
         FBlok->Rozmiar = static_cast<uint32_t>(p_Uklad.Rozmiar());
     } else if ((FBlok->Wypozyczone.load(std::memory_order_acquire) >> p_Nr) & 1) {
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The abstract field: one value of one type, converted to and from text, 8-bit text and the
 // tagged value. Field objects are owned by their object and never freed through references.
+#include "JXFunkcje/PulaPamieci.h"
 #include "JXFunkcje/TObject.h"
 #include "TypyPolBazowe/Klasy/Klasy.h"
 #include "TypyPolBazowe/Klasy/Wyliczenia.h"
@@ -28,6 +29,15 @@ public:
     TPole& operator=(const TPole&) = delete;
     // Destruction of objects can raise (their references and data are released first).
     ~TPole() noexcept(false) override;
+    // Fields and objects are many and small: their memory comes from the pool (the size given
+    // back is the made class's, as the destructor is virtual).
+    static void* operator new(size_t p_Rozmiar) { return PulaPamieci::Przydziel(p_Rozmiar); }
+    static void operator delete(void* p_Blok, size_t p_Rozmiar) noexcept {
+        PulaPamieci::Zwolnij(p_Blok, p_Rozmiar);
+    }
+    // Fields made in place in their object's block.
+    static void* operator new(size_t, void* p_Miejsce) noexcept { return p_Miejsce; }
+    static void operator delete(void*, void*) noexcept {}
 
     const String& NazwaKlasy() const { return DajKlase()->NazwaKlasy(); }
     bool JestKlasy(TKlasaPola klasa) const { return DajKlase()->DziedziczyPo(klasa); }
