@@ -311,6 +311,18 @@ String AnsiNaTekst(std::string_view dane, unsigned stronaKodowa) {
 
 String PolskiAnsiNaTekst(std::string_view dane) { return AnsiNaTekst(dane, CP_WIN1250); }
 
+void UTF8NaTekstDo(std::string_view dane, String& out) {
+    out.clear();
+    if (!DopiszPoprawnyUTF8(out, dane))
+        out = UTF8NaTekst(dane);
+}
+
+void PolskiAnsiNaTekstDo(std::string_view dane, String& out) {
+    out.resize(dane.size());
+    for (size_t i = 0; i < dane.size(); ++i)
+        out[i] = ZnakStrony(static_cast<unsigned char>(dane[i]), CP_WIN1250);
+}
+
 AnsiString TekstNaAnsi(StringView tekst, unsigned stronaKodowa, char znakZastepczy,
                        bool* uzytoZastepczego) {
     if (uzytoZastepczego)

@@ -33,6 +33,9 @@ bool DopiszPoprawnyUTF8(String& out, std::string_view dane);
 // 8-bit text of a code page to UTF-16.
 String AnsiNaTekst(std::string_view dane, unsigned stronaKodowa);
 String PolskiAnsiNaTekst(std::string_view dane);
+// The same into out (replaced), so that one buffer serves every value of a reader.
+void UTF8NaTekstDo(std::string_view dane, String& out);
+void PolskiAnsiNaTekstDo(std::string_view dane, String& out);
 
 // UTF-16 to a code page; characters it cannot hold become znakZastepczy (UTF-7 and UTF-8 hold
 // every character).

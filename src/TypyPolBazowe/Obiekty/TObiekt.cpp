@@ -90,7 +90,7 @@ String TObiekt::GetTekstPola(NrPola nr) const {
     TBlokadaObiektu blokada(this);
     if (!const_cast<TObiekt*>(this)->ZapewnijPole(nr, &TPoleString::Klasa(), false))
         return String();
-    return static_cast<TPoleString*>(IstniejacePole(nr))->Wartosc;
+    return String(static_cast<TPoleString*>(IstniejacePole(nr))->Wartosc);
 }
 
 void TObiekt::SetTekstPola(NrPola nr, const String& wartosc) {

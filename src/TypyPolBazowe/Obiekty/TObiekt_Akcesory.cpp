@@ -36,7 +36,7 @@ template <class T> T* Zapewnione(TObiekt* o, NrPola nr) {
 String TObiekt::GetTekstWidePola(NrPola nr) const {
     TBlokadaObiektu blokada(this);
     auto* p = Istniejace<TPoleWideString>(this, nr);
-    return p ? p->Wartosc : String();
+    return p ? String(p->Wartosc) : String();
 }
 
 void TObiekt::SetTekstWidePola(NrPola nr, const String& wartosc) {

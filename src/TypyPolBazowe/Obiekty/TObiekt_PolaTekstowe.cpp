@@ -82,13 +82,13 @@ bool ZmienTeksty(TObiekt& o, const std::function<bool(TObiektBazowy&)>& wObiekci
             continue;
         // A text that comes back empty loses its value, as the setters make it.
         if (auto* t = dynamic_cast<TPoleString*>(p)) {
-            String n = zmien(nr, t->Wartosc, false);
+            String n = zmien(nr, String(t->Wartosc), false);
             if (n != t->Wartosc) {
                 o.SetTekstPola(nr, n);
                 zmiana = true;
             }
         } else if (auto* w = dynamic_cast<TPoleWideString*>(p)) {
-            String n = zmien(nr, w->Wartosc, true);
+            String n = zmien(nr, String(w->Wartosc), true);
             if (n != w->Wartosc) {
                 o.SetTekstWidePola(nr, n);
                 zmiana = true;

@@ -20,17 +20,26 @@ void TObiekt::DajObiektyDoZapisu(TZapisywaczDanych& p_Zapisywacz) {
 
 void TObiekt::WykonajZapis(TStream& p_Strumien, TZapisywaczDanych& p_Zapisywacz) const {
     TBlokadaObiektu blokada(this);
-    std::vector<uint8_t> obecne;
+    // The bitmap of a usual object fits on the stack.
+    const size_t najwiecej = static_cast<size_t>(OstUzywanePole() + 1) / 8 + 1;
+    uint8_t naStosie[32] = {};
+    std::vector<uint8_t> duza;
+    uint8_t* obecne = naStosie;
+    if (najwiecej > sizeof naStosie) {
+        duza.resize(najwiecej, 0);
+        obecne = duza.data();
+    }
+    size_t ile = 0;
     for (int i = 0; i <= OstUzywanePole(); ++i)
         if (p_Zapisywacz.ZapisacPole(*this, static_cast<NrPola>(i))) {
-            obecne.resize(static_cast<size_t>(i) / 8 + 1, 0);
+            ile = static_cast<size_t>(i) / 8 + 1;
             obecne[static_cast<size_t>(i) / 8] |= static_cast<uint8_t>(1u << (i % 8));
         }
-    ZapiszLicznik(p_Strumien, static_cast<int32_t>(obecne.size()));
-    if (obecne.empty())
+    ZapiszLicznik(p_Strumien, static_cast<int32_t>(ile));
+    if (ile == 0)
         return;
-    p_Strumien.WriteBuffer(obecne.data(), static_cast<int32_t>(obecne.size()));
-    for (size_t i = 0; i < obecne.size() * 8; ++i)
+    p_Strumien.WriteBuffer(obecne, static_cast<int32_t>(ile));
+    for (size_t i = 0; i < ile * 8; ++i)
         if ((obecne[i / 8] >> (i % 8)) & 1)
             FPola[i]->ZapiszWStrumieniu(p_Strumien, &p_Zapisywacz);
 }
@@ -82,7 +91,7 @@ void TObiekt::ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const {
         if (!p_Zapisywacz.ZapisacPole(*this, nr))
             continue;
         const TPole* pole = FPola[static_cast<size_t>(i)];
-        AnsiString nazwa = PolskiAnsi(klasa->NazwaPolaNr(nr));
+        const AnsiString& nazwa = p_Zapisywacz.NazwaPola(klasa, nr);
         p_Zapisywacz.ZapisObiekt = this;
         p_Zapisywacz.ZapisPole = nr;
         if (pole->JakoObiekt()) {

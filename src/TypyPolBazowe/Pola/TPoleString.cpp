@@ -32,5 +32,5 @@ void TPoleString::ZapiszWStrumieniu(TStream& p_Strumien, TZapisywaczDanych* p_Za
 
 void TPoleString::WczytajZeStrumienia(TStream& p_Strumien, TOdczytywaczDanych* p_Odczytywacz) {
     ZglosOdczyt(p_Odczytywacz);
-    Wartosc = WczytajTekst(p_Strumien, p_Odczytywacz);
+    Wartosc = WczytajTekstWidok(p_Strumien, p_Odczytywacz);
 }

@@ -1,16 +1,17 @@
 #pragma once
 // A text field.
 #include "TypyPolBazowe/Pola/TPole.h"
+#include "TypyPolBazowe/Pola/TTekstPola.h"
 
 class TPoleString : public TPole {
     JX_KLASA(TMetaPola)
 public:
     explicit TPoleString(TObiektBazowy* = nullptr) {}
-    String Wartosc;
+    TTekstPola Wartosc;
 
-    TWariant GetJakoVariant() const override { return TWariant(Wartosc); }
+    TWariant GetJakoVariant() const override { return TWariant(String(Wartosc)); }
     void SetJakoVariant(const TWariant& wartosc) override { Wartosc = wartosc.DoTekstu(); }
-    String GetJakoString() const override { return Wartosc; }
+    String GetJakoString() const override { return String(Wartosc); }
     void SetJakoString(const String& wartosc) override { Wartosc = wartosc; }
     void ZerujDane() override { Wartosc.clear(); }
     bool MaDefWartosc() const override { return Wartosc.empty(); }

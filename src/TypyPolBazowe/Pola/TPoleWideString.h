@@ -1,12 +1,13 @@
 #pragma once
 // A wide text field: its text passes through UTF-8, and its byte form is always UTF-8.
 #include "TypyPolBazowe/Pola/TPole.h"
+#include "TypyPolBazowe/Pola/TTekstPola.h"
 
 class TPoleWideString : public TPole {
     JX_KLASA(TMetaPola)
 public:
     explicit TPoleWideString(TObiektBazowy* = nullptr) {}
-    String Wartosc;
+    TTekstPola Wartosc;
 
     TWariant GetJakoVariant() const override { return TWariant(GetJakoString()); }
     void SetJakoVariant(const TWariant& wartosc) override { SetJakoString(wartosc.DoTekstu()); }

@@ -123,26 +123,40 @@ AnsiString WczytajBajty(TStream& s) {
     return wynik;
 }
 
-void ZapiszTekst(TStream& s, const String& tekst, const TZapisywaczDanych* zapisywacz) {
-    const String* t = &tekst;
-    String znormalizowany;
+void ZapiszTekst(TStream& s, StringView tekst, const TZapisywaczDanych* zapisywacz) {
     if (zapisywacz && zapisywacz->NormalizujTekst) {
-        znormalizowany = zapisywacz->NormalizujTekst(tekst);
-        t = &znormalizowany;
+        String znormalizowany = zapisywacz->NormalizujTekst(String(tekst));
+        if (zapisywacz->DaneOsmiobitowe)
+            ZapiszBajty(s, PolskiAnsi(znormalizowany));
+        else
+            ZapiszBajty(s, TekstNaUTF8(znormalizowany));
+        return;
     }
-    if (zapisywacz && zapisywacz->DaneOsmiobitowe)
-        ZapiszBajty(s, PolskiAnsi(*t));
+    if (zapisywacz && zapisywacz->DaneOsmiobitowe) {
+        ZapiszBajty(s, PolskiAnsi(tekst));
+        return;
+    }
+    // The bytes pass through a buffer kept for the thread: a text costs no allocation.
+    thread_local AnsiString bajty;
+    bajty.clear();
+    DopiszTekstUTF8(bajty, tekst);
+    ZapiszBajty(s, bajty);
+}
+
+StringView WczytajTekstWidok(TStream& s, const TOdczytywaczDanych* odczytywacz) {
+    // The bytes and the text pass through buffers kept for the thread.
+    thread_local AnsiString bajty;
+    thread_local String tekst;
+    WczytajBajtyDo(s, bajty);
+    if (odczytywacz && odczytywacz->FOdczytANSI)
+        PolskiAnsiNaTekstDo(bajty, tekst);
     else
-        ZapiszBajty(s, TekstNaUTF8(*t));
+        UTF8NaTekstDo(bajty, tekst);
+    return tekst;
 }
 
 String WczytajTekst(TStream& s, const TOdczytywaczDanych* odczytywacz) {
-    // The bytes pass through a buffer kept for the thread: a text costs one allocation.
-    thread_local AnsiString bajty;
-    WczytajBajtyDo(s, bajty);
-    if (odczytywacz && odczytywacz->FOdczytANSI)
-        return PolskiAnsiNaTekst(bajty);
-    return UTF8NaTekst(bajty);
+    return String(WczytajTekstWidok(s, odczytywacz));
 }
 
 void ZapiszTekstUTF8(TStream& s, StringView tekst) {

@@ -30,8 +30,10 @@ double WczytajDouble(TStream& s);
 void ZapiszBajty(TStream& s, std::string_view bajty);
 AnsiString WczytajBajty(TStream& s);
 // A text: UTF-8, or code page 1250 for a writer of 8-bit data; the writer's normaliser first.
-void ZapiszTekst(TStream& s, const String& tekst, const TZapisywaczDanych* zapisywacz);
+void ZapiszTekst(TStream& s, StringView tekst, const TZapisywaczDanych* zapisywacz);
 String WczytajTekst(TStream& s, const TOdczytywaczDanych* odczytywacz);
+// The same into a buffer kept for the thread: the view lasts until the thread's next text.
+StringView WczytajTekstWidok(TStream& s, const TOdczytywaczDanych* odczytywacz);
 // Always UTF-8 (wide texts).
 void ZapiszTekstUTF8(TStream& s, StringView tekst);
 String WczytajTekstUTF8(TStream& s);

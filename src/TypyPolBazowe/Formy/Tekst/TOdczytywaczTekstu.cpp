@@ -113,18 +113,22 @@ NrPola TOdczytywaczTekstu::NrPolaWgNazwy(TKlasaTObiekt p_Klasa, std::string_view
     return nr;
 }
 
-String TOdczytywaczTekstu::CzytajTekst() {
+StringView TOdczytywaczTekstu::CzytajTekstWidok() {
     int t = Parser.Token();
     if (t == TJXParser::toString || t == TJXParser::toWString) {
         bool utf8;
         std::string_view bajty = CzytajBajtyWidok(utf8);
-        return utf8 ? UTF8NaTekst(bajty) : PolskiAnsiNaTekst(bajty);
+        if (utf8)
+            UTF8NaTekstDo(bajty, FTekst);
+        else
+            PolskiAnsiNaTekstDo(bajty, FTekst);
+        return FTekst;
     }
     if (t == TJXParser::toEOF)
         Blad(u"Nieoczekiwany koniec pliku");
-    String wynik = PolskiAnsiNaTekst(Parser.TokenString());
+    PolskiAnsiNaTekstDo(Parser.TokenString(), FTekst);
     Parser.NextToken();
-    return wynik;
+    return FTekst;
 }
 
 int64_t TOdczytywaczTekstu::CzytajCalkowita() {

@@ -50,7 +50,9 @@ public:
     // Values; each leaves the parser on the token after the value.
     // A text with its "+" parts: 8-bit parts decoded from code page 1250, UTF-8 ones from UTF-8;
     // any other single token as it stands.
-    String CzytajTekst();
+    String CzytajTekst() { return String(CzytajTekstWidok()); }
+    // The same in a buffer of the reader: the view lasts until the next text is read.
+    StringView CzytajTekstWidok();
     // The bytes of a text with its "+" parts; utf8 when a part was in double quotes. The view
     // lasts until the next text is read.
     AnsiString CzytajBajty(bool& utf8) { return AnsiString(CzytajBajtyWidok(utf8)); }
@@ -73,4 +75,5 @@ public:
 private:
     TPamiecNazwPol FZnaneNazwy;
     AnsiString FBajty;
+    String FTekst;
 };

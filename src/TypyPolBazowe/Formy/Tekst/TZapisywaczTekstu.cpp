@@ -114,19 +114,39 @@ void TZapisywaczTekstu::ZapiszKawalki(std::string_view bajty, char cudzyslow) {
         ZmniejszAkapit();
 }
 
-void TZapisywaczTekstu::ZapiszTekst(const String& p_Tekst) {
+void TZapisywaczTekstu::ZapiszTekst(StringView p_Tekst) {
     if (DaneOsmiobitowe)
         ZapiszKawalki(PolskiAnsi(p_Tekst), '\'');
     else
-        ZapiszKawalki(TekstNaUTF8(p_Tekst), '"');
+        ZapiszTekstUTF8(p_Tekst);
 }
 
-void TZapisywaczTekstu::ZapiszTekstUTF8(const String& p_Tekst) {
-    ZapiszKawalki(TekstNaUTF8(p_Tekst), '"');
+void TZapisywaczTekstu::ZapiszTekstUTF8(StringView p_Tekst) {
+    FBajtyTekstu.clear();
+    DopiszTekstUTF8(FBajtyTekstu, p_Tekst);
+    ZapiszKawalki(FBajtyTekstu, '"');
 }
 
 void TZapisywaczTekstu::ZapiszTekst8(std::string_view p_Tekst) {
     ZapiszKawalki(p_Tekst, '\'');
+}
+
+const AnsiString& TZapisywaczTekstu::NazwaPola(TKlasaTObiekt p_Klasa, NrPola p_Nr) {
+    if (p_Klasa != FKlasaNazw) {
+        FKlasaNazw = p_Klasa;
+        FNazwy.clear();
+        FZnaneNazwy.clear();
+    }
+    const size_t nr = static_cast<size_t>(p_Nr);
+    if (nr >= FNazwy.size()) {
+        FNazwy.resize(nr + 1);
+        FZnaneNazwy.resize(nr + 1);
+    }
+    if (!FZnaneNazwy[nr]) {
+        FNazwy[nr] = PolskiAnsi(p_Klasa->NazwaPolaNr(p_Nr));
+        FZnaneNazwy[nr] = true;
+    }
+    return FNazwy[nr];
 }
 
 void TZapisywaczTekstu::ZapiszLiczbe(int64_t p_Liczba) {

@@ -2,10 +2,12 @@
 // The writer of the object text form: blocks opened by "object" and closed by "end", a field
 // per line as its name, "=" and its value, texts in quotes, references by number.
 #include <string>
+#include <vector>
 
 #include "JXFunkcje/Format.h"
 #include "TypyPolBazowe/Formy/Bajty/TZapisywaczDanych.h"
 #include "TypyPolBazowe/Formy/Pliki/TBuforZapisu.h"
+#include "TypyPolBazowe/Klasy/Klasy.h"
 
 class TPole;
 
@@ -44,10 +46,12 @@ public:
     void ZapiszLinie(StringView p_Maska, std::initializer_list<FormatArg> p_Parametry);
     // A text as UTF-8 in double quotes (in single quotes, code page 1250, for 8-bit readers);
     // 8-bit text in single quotes.
-    void ZapiszTekst(const String& p_Tekst);
-    void ZapiszTekstUTF8(const String& p_Tekst);
+    void ZapiszTekst(StringView p_Tekst);
+    void ZapiszTekstUTF8(StringView p_Tekst);
     void ZapiszTekst8(std::string_view p_Tekst);
     void ZapiszLiczbe(int64_t p_Liczba);
+    // A field's name as written (code page 1250), made once per class of a run of objects.
+    const AnsiString& NazwaPola(TKlasaTObiekt p_Klasa, NrPola p_Nr);
     void Flush() { FBufor.Flush(); }
     int64_t Zapisane() const { return FBufor.Zapisane(); }
     void PrzewidzZapis(int64_t p_Ile) { FBufor.PrzewidzZapis(p_Ile); }
@@ -55,5 +59,10 @@ public:
 private:
     void ZapiszKawalki(std::string_view bajty, char cudzyslow);
     TBuforZapisu FBufor;
+    // The bytes of the text being written: one buffer for every value.
+    AnsiString FBajtyTekstu;
+    TKlasaTObiekt FKlasaNazw = nullptr;
+    std::vector<AnsiString> FNazwy;
+    std::vector<bool> FZnaneNazwy;
     std::string FAkapitStr;
 };

@@ -24,7 +24,7 @@ void TPoleString::ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const {
 }
 
 void TPoleString::WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) {
-    Wartosc = p_Odczytywacz.CzytajTekst();
+    Wartosc = p_Odczytywacz.CzytajTekstWidok();
 }
 
 void TPoleRawByteString::ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const {
@@ -55,7 +55,7 @@ void TPoleWideString::ZapiszTekstowo(TZapisywaczTekstu& p_Zapisywacz) const {
 void TPoleWideString::WczytajTekstowo(TOdczytywaczTekstu& p_Odczytywacz) {
     TJXParser& parser = p_Odczytywacz.Parser;
     if (parser.Token() != TJXParser::toString && parser.Token() != TJXParser::toWString) {
-        Wartosc = p_Odczytywacz.CzytajTekst();
+        Wartosc = p_Odczytywacz.CzytajTekstWidok();
         return;
     }
     // A quoted 8-bit text is UTF-8 content, unless the field was a text field before.
