@@ -43,9 +43,9 @@ void TObiektBazowy::ZakonczZycie() {
 }
 
 void TObiektBazowy::ZwolnijReferencje() {
-    while (!FListaRef.empty()) {
-        TPole* p = FListaRef.back();
-        FListaRef.pop_back();
+    while (MaJakiesRef()) {
+        TPole* p = FListaRef->back();
+        FListaRef->pop_back();
         p->ZerujRefDo(this);
     }
     if (FRodzic) {
@@ -55,19 +55,24 @@ void TObiektBazowy::ZwolnijReferencje() {
 }
 
 void TObiektBazowy::DodajRef(TPole* pole) {
-    auto it = std::lower_bound(FListaRef.begin(), FListaRef.end(), pole);
-    if (it == FListaRef.end() || *it != pole)
-        FListaRef.insert(it, pole);
+    if (!FListaRef)
+        FListaRef = std::make_unique<std::vector<TPole*>>();
+    auto it = std::lower_bound(FListaRef->begin(), FListaRef->end(), pole);
+    if (it == FListaRef->end() || *it != pole)
+        FListaRef->insert(it, pole);
 }
 
 void TObiektBazowy::UsunRef(TPole* pole) {
-    auto it = std::lower_bound(FListaRef.begin(), FListaRef.end(), pole);
-    if (it != FListaRef.end() && *it == pole)
-        FListaRef.erase(it);
+    if (!FListaRef)
+        return;
+    auto it = std::lower_bound(FListaRef->begin(), FListaRef->end(), pole);
+    if (it != FListaRef->end() && *it == pole)
+        FListaRef->erase(it);
 }
 
 bool TObiektBazowy::MaRefOd(const TPole* pole) const {
-    return std::binary_search(FListaRef.begin(), FListaRef.end(), const_cast<TPole*>(pole));
+    return FListaRef &&
+           std::binary_search(FListaRef->begin(), FListaRef->end(), const_cast<TPole*>(pole));
 }
 
 void TObiektBazowy::ZerujRefDo(TObiektBazowy* obiekt) {

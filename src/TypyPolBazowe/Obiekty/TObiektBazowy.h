@@ -1,6 +1,7 @@
 #pragma once
 // An object that can itself be the value of a field: it has a parent (never owning) and the set
 // of fields and objects that point at it, so that they can be told when it dies.
+#include <memory>
 #include <vector>
 
 #include "TypyPolBazowe/Formy/XML/TypyXML.h"
@@ -25,7 +26,7 @@ public:
     void DodajRef(TPole* pole);
     void UsunRef(TPole* pole);
     bool MaRefOd(const TPole* pole) const;
-    bool MaJakiesRef() const { return !FListaRef.empty(); }
+    bool MaJakiesRef() const { return FListaRef && !FListaRef->empty(); }
     void ZerujRefDo(TObiektBazowy* obiekt) override;
 
     virtual void ZablokujObiekt() {}
@@ -132,7 +133,8 @@ private:
     friend void ZwolnijLinki(TObiektBazowy* p_ObiektBazowy);
     void ZwolnijReferencje();
     TObiektBazowy* FRodzic;
-    std::vector<TPole*> FListaRef; // sorted by pointer value
+    // Sorted by pointer value; made on the first reference, as most objects have none.
+    std::unique_ptr<std::vector<TPole*>> FListaRef;
     bool FZakonczony = false;
 };
 
