@@ -179,6 +179,15 @@ void TObiekt::GetTekstowoDo(NrPola nr, String& p_Wynik) const {
         p_Wynik = p->GetJakoString();
 }
 
+StringView TObiekt::GetTekstowoWidok(NrPola nr, String& p_Bufor) const {
+    TBlokadaObiektu blokada(this);
+    TPole* p = IstniejacePole(nr);
+    if (p && p->DajKlase() == &TPoleString::Klasa() && MaWartoscPola(nr))
+        return static_cast<const TPoleString*>(p)->Wartosc.Widok();
+    GetTekstowoDo(nr, p_Bufor);
+    return p_Bufor;
+}
+
 void TObiekt::SetTekstowo(NrPola nr, const String& wartosc) {
     TBlokadaObiektu blokada(this);
     if (wartosc.empty()) {

@@ -73,6 +73,9 @@ public:
     String GetTekstowo(NrPola nr) const;
     // The same into p_Wynik, so that one buffer serves a whole run of values.
     void GetTekstowoDo(NrPola nr, String& p_Wynik) const;
+    // The same as a view: of a text field's own characters (until the field changes), else of
+    // p_Bufor, which then holds the text.
+    StringView GetTekstowoWidok(NrPola nr, String& p_Bufor) const;
     void SetTekstowo(NrPola nr, const String& wartosc);
     TWariant GetVariantowo(NrPola nr) const;
     void SetVariantowo(NrPola nr, const TWariant& wartosc);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "JXFunkcje/Format.h"
+#include "JXFunkcje/KonwersjaTekstu.h"
 #include "JXFunkcje/Wyjatki.h"
 #include "TypyPolBazowe/Formy/Bajty/TZapisywaczDanych.h"
 #include "TypyPolBazowe/Formy/CSV/TypyCSV.h"
@@ -45,9 +46,16 @@ void TListaBazowa::ZapiszWPlikuCSV(const String& p_NazwaPliku, const TListaWarto
                 const int najwyzsze = p_KtorePola.empty() ? klasa->RozmPolaNr(-1) : -1;
                 AnsiString bajty;
                 String tekstPola;
-                auto pole = [&](const String& tekst, bool pierwsze) {
+                // A UTF-8 field that needs no quotes goes into the row at once.
+                const bool wprost =
+                    kodowanie == tkcUTF8 && static_cast<unsigned char>(p_Separator) < 0x80;
+                auto pole = [&](StringView tekst, bool pierwsze) {
                     if (!pierwsze)
                         wiersz += p_Separator;
+                    if (wprost && !PoleCSVWCudzyslowie(tekst, p_Separator)) {
+                        DopiszTekstUTF8(wiersz, tekst);
+                        return;
+                    }
                     TekstNaBajtyCSV(tekst, kodowanie, bajty);
                     DopiszPoleCSV(wiersz, bajty, p_Separator);
                 };
@@ -91,15 +99,16 @@ void TListaBazowa::ZapiszWPlikuCSV(const String& p_NazwaPliku, const TListaWarto
                     if (p_KtorePola.empty()) {
                         int ostatnie = p_WszystkiePola ? najwyzsze : element.OstUzywanePole();
                         for (int k = 0; k <= ostatnie; ++k) {
-                            element.GetTekstowoDo(NrPolaCSV(element, k), tekstPola);
-                            pole(tekstPola, k == 0);
+                            pole(element.GetTekstowoWidok(NrPolaCSV(element, k), tekstPola),
+                                 k == 0);
                         }
                     } else {
                         for (size_t k = 0; k < p_KtorePola.size(); ++k) {
                             const TWartoscOznaczona& w = p_KtorePola[k];
                             if (KluczLiczbowyCSV(w)) {
-                                element.GetTekstowoDo(NrPolaCSV(element, w.Calkowita), tekstPola);
-                                pole(tekstPola, k == 0);
+                                pole(element.GetTekstowoWidok(NrPolaCSV(element, w.Calkowita),
+                                                              tekstPola),
+                                     k == 0);
                             } else if (w.JestKluczemTekstowym())
                                 pole(const_cast<TObiekt&>(element).GetTekstowoWgSciezki(
                                          w.JakoTekst()),

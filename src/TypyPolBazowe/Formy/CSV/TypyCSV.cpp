@@ -58,6 +58,13 @@ void BajtyCSVNaTekst(std::string_view p_Bajty, TTypKodowaniaCSV p_Kodowanie, Str
         p_Wynik = BajtyCSVNaTekst(p_Bajty, p_Kodowanie);
 }
 
+bool PoleCSVWCudzyslowie(StringView p_Tekst, char p_Separator) {
+    for (Char c : p_Tekst)
+        if (c == u'\r' || c == u'\n' || c == u'"' || c == static_cast<Char>(p_Separator))
+            return true;
+    return false;
+}
+
 void DopiszPoleCSV(AnsiString& p_Wiersz, std::string_view p_Bajty, char p_Separator) {
     bool cytat = false;
     for (char c : p_Bajty)

@@ -21,6 +21,8 @@ void BajtyCSVNaTekst(std::string_view p_Bajty, TTypKodowaniaCSV p_Kodowanie, Str
 // The bytes of one field as written: between double quotes (inner ones doubled, a lone
 // carriage return made a line end) when they hold a line break, a quote or the separator.
 void DopiszPoleCSV(AnsiString& p_Wiersz, std::string_view p_Bajty, char p_Separator);
+// Whether a text goes into quotes: it holds a line break, a quote or the (ASCII) separator.
+bool PoleCSVWCudzyslowie(StringView p_Tekst, char p_Separator);
 
 // Whether a key of a column or field list names a field by its number.
 bool KluczLiczbowyCSV(const TWartoscOznaczona& p_Klucz);
