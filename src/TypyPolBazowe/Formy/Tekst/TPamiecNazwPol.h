@@ -20,10 +20,19 @@ public:
 
     // The entry of that class and name; nil when the name has not been met in that class.
     const TWpis* Znajdz(TKlasaTObiekt p_Klasa, std::string_view p_Nazwa) const {
-        auto it = FNazwy.find(p_Nazwa);
-        if (it == FNazwy.end())
+        // The names of a run of records come in the same order: the name that followed the last
+        // one before is tried first, without hashing.
+        const TWezel* wezel = FOstatni ? FOstatni->second.Nastepny : nullptr;
+        if (!wezel || wezel->first != p_Nazwa) {
+            auto it = FNazwy.find(p_Nazwa);
+            wezel = it == FNazwy.end() ? nullptr : &*it;
+            if (FOstatni && wezel)
+                FOstatni->second.Nastepny = wezel;
+        }
+        FOstatni = wezel;
+        if (!wezel)
             return nullptr;
-        for (const auto& [klasa, wpis] : it->second)
+        for (const auto& [klasa, wpis] : wezel->second.Klasy)
             if (klasa == p_Klasa)
                 return &wpis;
         return nullptr;
@@ -35,8 +44,9 @@ public:
         ++FIle;
         auto it = FNazwy.find(p_Nazwa);
         if (it == FNazwy.end())
-            it = FNazwy.emplace(std::string(p_Nazwa), TKlasy()).first;
-        it->second.emplace_back(p_Klasa, p_Wpis);
+            it = FNazwy.emplace(std::string(p_Nazwa), TNazwa()).first;
+        it->second.Klasy.emplace_back(p_Klasa, p_Wpis);
+        FOstatni = &*it;
     }
 
     static constexpr size_t MaksWpisow = 65536;
@@ -46,8 +56,15 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
+    struct TNazwa;
+    using TWezel = std::pair<const std::string, TNazwa>;
     // A name usually belongs to one class; the classes of a document are few.
-    using TKlasy = std::vector<std::pair<TKlasaTObiekt, TWpis>>;
-    std::unordered_map<std::string, TKlasy, THash, std::equal_to<>> FNazwy;
+    struct TNazwa {
+        std::vector<std::pair<TKlasaTObiekt, TWpis>> Klasy;
+        // The name met after this one the last time (elements of the map keep their place).
+        mutable const TWezel* Nastepny = nullptr;
+    };
+    std::unordered_map<std::string, TNazwa, THash, std::equal_to<>> FNazwy;
+    mutable const TWezel* FOstatni = nullptr;
     size_t FIle = 0;
 };
