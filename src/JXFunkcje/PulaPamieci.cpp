@@ -1,6 +1,7 @@
 #include "JXFunkcje/PulaPamieci.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <thread>
 
@@ -41,10 +42,12 @@ TPulaPamieci::~TPulaPamieci() {
 void* TPulaPamieci::NowaPlyta(size_t p_Rozmiar) {
     std::lock_guard<std::mutex> z(FZamekPlyt);
     FPlyty.reserve(FPlyty.size() + 1);
-    void* p = ::operator new(p_Rozmiar);
+    // The system aligns to 8 bytes on 32-bit Windows: the start is moved up to 16.
+    void* p = ::operator new(p_Rozmiar + Krok);
     FPlyty.push_back(p);
-    FPlyty_Bajty.fetch_add(p_Rozmiar, std::memory_order_relaxed);
-    return p;
+    FPlyty_Bajty.fetch_add(p_Rozmiar + Krok, std::memory_order_relaxed);
+    const uintptr_t adres = reinterpret_cast<uintptr_t>(p);
+    return static_cast<char*>(p) + (Krok - adres % Krok) % Krok;
 }
 
 void* TPulaPamieci::Przydziel(size_t p_Rozmiar) {

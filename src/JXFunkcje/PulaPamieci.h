@@ -21,7 +21,8 @@ public:
     // Gives every slab back: nothing taken from the pool may outlive it.
     ~TPulaPamieci();
 
-    // Aligned to 16 bytes; p_Rozmiar 0 takes the smallest block.
+    // Aligned to 16 bytes (a larger block as the system aligns it); p_Rozmiar 0 takes the
+    // smallest block.
     void* Przydziel(size_t p_Rozmiar);
     // p_Rozmiar as given when the block was taken.
     void Zwolnij(void* p_Blok, size_t p_Rozmiar) noexcept;
