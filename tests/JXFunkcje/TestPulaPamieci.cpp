@@ -39,8 +39,9 @@ TEST(PulaPamieci, BlocksOfEverySizeAreAlignedApartAndKeepTheirBytes) {
             for (int i = 0; i < 300; ++i) {
                 TBlok b{static_cast<unsigned char*>(pula.Przydziel(r)), r,
                         static_cast<unsigned char>(bloki.size() * 7 + 1)};
-                if (r <= TPulaPamieci::Najwiekszy)
+                if (r <= TPulaPamieci::Najwiekszy) {
                     ASSERT_EQ(reinterpret_cast<uintptr_t>(b.p) % 16, 0u) << r;
+                }
                 Wypelnij(b);
                 bloki.push_back(b);
             }
