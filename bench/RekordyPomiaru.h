@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "InstallPoprawki/Silnik/DaneRejJX.h"
 #include "LicznikAlokacji.h"
@@ -29,6 +31,29 @@ inline void WypelnijRekordy(TListaDanychRej& lista) {
         r->SetTekstPola(2, u"C:\\Program Files\\" + LosowyTekst(los, 12) + u"\\");
         r->SetTekstPola(3, u"C:\\Dane\\" + LosowyTekst(los, 14) + u"\\");
     }
+}
+
+// The records' values in order, to make the same records again with the setters.
+inline std::vector<String> WartosciRekordow(const TListaDanychRej& lista) {
+    std::vector<String> wartosci;
+    for (const TDaneRejJX* r : lista)
+        for (NrPola k = 0; k < 4; ++k)
+            wartosci.push_back(r->GetTekstPola(k));
+    return wartosci;
+}
+
+// The records made with the setters from those values and freed, as a reading makes and frees
+// them: what the objects cost by themselves, under every reading of a stored form.
+inline void ZbudujSetterami(const std::vector<String>& p_Wartosci) {
+    TListaDanychRej lista;
+    size_t i = 0;
+    for (size_t n = 0; n < p_Wartosci.size() / 4; ++n) {
+        TDaneRejJX* r = lista.DodajWpisRejestru();
+        for (NrPola k = 0; k < 4; ++k)
+            r->SetTekstPola(k, p_Wartosci[i++]);
+    }
+    if (lista.GetIleObiektow() != IleRekordow)
+        std::abort();
 }
 
 // Runs the operation for each iteration of the state and keeps its best time in p_Najlepszy

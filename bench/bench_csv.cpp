@@ -1,6 +1,8 @@
 // The CSV form of 100,000 TDaneRejJX records (UTF-8, header row): written and read into objects
 // by the library, and the same bytes split into fields by a plain loop, best of three runs each
-// in one run. Prints the library's times as ratios to the split, and allocations per record.
+// in one run. Prints the library's times as ratios to the split, and allocations per record;
+// beside them the same records made with the setters, the share of a reading that is the
+// objects' own.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,11 +19,13 @@ const char Separator = ';';
 struct TDane {
     TListaDanychRej lista;
     std::string csv;
-    double zapis = 0, odczyt = 0, podzial = 0;
-    double alokZapisu = 0, alokOdczytu = 0, alokPodzialu = 0;
+    std::vector<String> wartosci;
+    double zapis = 0, odczyt = 0, podzial = 0, settery = 0;
+    double alokZapisu = 0, alokOdczytu = 0, alokPodzialu = 0, alokSetterow = 0;
     TDane() {
         WypelnijRekordy(lista);
         csv = Zapisz();
+        wartosci = WartosciRekordow(lista);
     }
     std::string Zapisz() const {
         TJXRawByteStringMaker s;
@@ -71,11 +75,18 @@ void SplitFields(benchmark::State& stan) {
     });
 }
 
+// The floor under the reading: the same records made with the setters, and freed.
+void BuildWithSetters(benchmark::State& stan) {
+    MierzNajlepszy(stan, Dane().settery, Dane().alokSetterow,
+                   [] { ZbudujSetterami(Dane().wartosci); });
+}
+
 } // namespace
 
 BENCHMARK(WriteCsv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReadCsv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SplitFields)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BuildWithSetters)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     Dane();
@@ -85,6 +96,9 @@ int main(int argc, char** argv) {
     std::printf("read into objects / plain split: %.2f (goal: at most 4)\n", d.odczyt / d.podzial);
     std::printf("write / plain split of the same bytes: %.2f (goal: at most 3)\n",
                 d.zapis / d.podzial);
+    std::printf("the same records made with the setters and freed / plain split: %.2f (the "
+                "objects' own share of a reading)\n",
+                d.settery / d.podzial);
     std::printf("allocations per record: read %.2f, write %.2f, split %.2f\n", d.alokOdczytu,
                 d.alokZapisu, d.alokPodzialu);
     return 0;

@@ -1,7 +1,8 @@
 // The XML form of 100,000 TDaneRejJX records (standard kind, UTF-8): written and read into
 // objects by the library, and the same bytes parsed by pugixml into its DOM and that DOM saved
 // again, best of three runs each in one run. Prints the library's times as ratios to pugixml's
-// parse and save, and the allocations per record.
+// parse and save, and the allocations per record; beside them the same records made with the
+// setters, the share of a reading that is the objects' own.
 #include <cstdio>
 #include <cstdlib>
 #include <pugixml.hpp>
@@ -14,11 +15,14 @@ namespace {
 struct TDane {
     TListaDanychRej lista;
     std::string xml;
-    double zapis = 0, odczyt = 0, pugixml = 0, pugixmlZapis = 0;
-    double alokZapisu = 0, alokOdczytu = 0, alokPugixml = 0, alokPugixmlZapisu = 0;
+    std::vector<String> wartosci;
+    double zapis = 0, odczyt = 0, pugixml = 0, pugixmlZapis = 0, settery = 0;
+    double alokZapisu = 0, alokOdczytu = 0, alokPugixml = 0, alokPugixmlZapisu = 0,
+           alokSetterow = 0;
     TDane() {
         WypelnijRekordy(lista);
         xml = lista.ZapiszWStringuXML(tzxStandard, tkxUTF8);
+        wartosci = WartosciRekordow(lista);
     }
 };
 TDane& Dane() {
@@ -67,12 +71,19 @@ void SavePugixml(benchmark::State& stan) {
     });
 }
 
+// The floor under the reading: the same records made with the setters, and freed.
+void BuildWithSetters(benchmark::State& stan) {
+    MierzNajlepszy(stan, Dane().settery, Dane().alokSetterow,
+                   [] { ZbudujSetterami(Dane().wartosci); });
+}
+
 } // namespace
 
 BENCHMARK(WriteXml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReadXml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ParsePugixml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SavePugixml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BuildWithSetters)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     Dane();
@@ -83,6 +94,9 @@ int main(int argc, char** argv) {
                 d.odczyt / d.pugixml);
     std::printf("write / pugixml save of the same document: %.2f (goal: at most 2)\n",
                 d.zapis / d.pugixmlZapis);
+    std::printf("the same records made with the setters and freed / pugixml parse: %.2f (the "
+                "objects' own share of a reading)\n",
+                d.settery / d.pugixml);
     std::printf("allocations per record: read %.2f, write %.2f; pugixml parse %.2f, save %.2f\n",
                 d.alokOdczytu, d.alokZapisu, d.alokPugixml, d.alokPugixmlZapisu);
     return 0;
