@@ -1,5 +1,5 @@
 // The CSV form of 100,000 TDaneRejJX records (UTF-8, header row): written and read into objects
-// by the library, and the same bytes split into fields by a plain loop, best of three runs each
+// by the library, and the same bytes split into fields by a plain loop, best of seven runs each
 // in one run. Prints the library's times as ratios to the split, and allocations per record;
 // beside them the same records made with the setters, the share of a reading that is the
 // objects' own.
@@ -83,16 +83,18 @@ void BuildWithSetters(benchmark::State& stan) {
 
 } // namespace
 
-BENCHMARK(WriteCsv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ReadCsv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(SplitFields)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BuildWithSetters)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WriteCsv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(ReadCsv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(SplitFields)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BuildWithSetters)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 int main(int argc, char** argv) {
     Dane();
     UruchomPomiary(argc, argv);
     const TDane& d = Dane();
     std::printf("\n%d TDaneRejJX records, %.1f MB of CSV\n", IleRekordow, d.csv.size() / 1e6);
+    std::printf("best times (ms): read %.1f, write %.1f, split %.1f, setters %.1f\n",
+                d.odczyt * 1e3, d.zapis * 1e3, d.podzial * 1e3, d.settery * 1e3);
     std::printf("read into objects / plain split: %.2f (goal: at most 4)\n", d.odczyt / d.podzial);
     std::printf("write / plain split of the same bytes: %.2f (goal: at most 3)\n",
                 d.zapis / d.podzial);

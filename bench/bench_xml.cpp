@@ -1,6 +1,6 @@
 // The XML form of 100,000 TDaneRejJX records (standard kind, UTF-8): written and read into
 // objects by the library, and the same bytes parsed by pugixml into its DOM and that DOM saved
-// again, best of three runs each in one run. Prints the library's times as ratios to pugixml's
+// again, best of seven runs each in one run. Prints the library's times as ratios to pugixml's
 // parse and save, and the allocations per record; beside them the same records made with the
 // setters, the share of a reading that is the objects' own.
 #include <cstdio>
@@ -79,17 +79,21 @@ void BuildWithSetters(benchmark::State& stan) {
 
 } // namespace
 
-BENCHMARK(WriteXml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ReadXml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ParsePugixml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(SavePugixml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BuildWithSetters)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WriteXml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(ReadXml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(ParsePugixml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(SavePugixml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BuildWithSetters)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 int main(int argc, char** argv) {
     Dane();
     UruchomPomiary(argc, argv);
     const TDane& d = Dane();
     std::printf("\n%d TDaneRejJX records, %.1f MB of XML\n", IleRekordow, d.xml.size() / 1e6);
+    std::printf("best times (ms): read %.1f, write %.1f, pugixml parse %.1f, save %.1f, setters "
+                "%.1f\n",
+                d.odczyt * 1e3, d.zapis * 1e3, d.pugixml * 1e3, d.pugixmlZapis * 1e3,
+                d.settery * 1e3);
     std::printf("read into objects / pugixml parse: %.2f (goal: at most 4)\n",
                 d.odczyt / d.pugixml);
     std::printf("write / pugixml save of the same document: %.2f (goal: at most 2)\n",

@@ -1,5 +1,5 @@
 // Writing and reading a list of 100,000 TDaneRejJX records in the text form and in the byte
-// form (best of three runs): throughput in MB/s of the stored form and records per second, the
+// form (best of seven runs): throughput in MB/s of the stored form and records per second, the
 // peak memory each operation takes beside the list as a ratio to the list's own size, and the
 // readings against making the same records with the setters, and allocations per record (all in
 // one run).
@@ -137,11 +137,11 @@ void ReadBytes(benchmark::State& stan) {
 
 } // namespace
 
-BENCHMARK(BuildList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(WriteText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ReadText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(WriteBytes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ReadBytes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BuildList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(WriteText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(ReadText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(WriteBytes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(ReadBytes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 int main(int argc, char** argv) {
     Dane();

@@ -193,6 +193,13 @@ bool DopiszPoprawnyUTF8(String& out, std::string_view dane) {
             ++p;
             continue;
         }
+        // Two-byte letters (every Polish one) at once.
+        if (b >= 0xC2 && b <= 0xDF && p + 1 < dane.size() &&
+            (static_cast<unsigned char>(dane[p + 1]) & 0xC0) == 0x80) {
+            *cel++ = static_cast<Char>(((b & 0x1F) << 6) | (dane[p + 1] & 0x3F));
+            p += 2;
+            continue;
+        }
         uint32_t cp;
         size_t dl = ZnakUTF8(dane, p, cp);
         if (dl == 0) {
