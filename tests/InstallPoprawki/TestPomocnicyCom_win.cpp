@@ -81,10 +81,10 @@ TEST_F(PomocnicyCom, TheLibraryRefusesWhenOdmowLiesBesideIt) {
     EXPECT_EQ(Zarejestrowano(L"ComDll"), u"<none>");
 }
 
-TEST_F(PomocnicyCom, TheServerRegistersOnlyWithItsSwitch) {
+TEST_F(PomocnicyCom, TheServerRegistersOnlyWithItsSwitchAndUnregistersWithTheOther) {
     const String serwer = Kopia(u"PomocnikSerwerCom.exe");
     String wynik;
-    EXPECT_TRUE(UruchomProces(serwer, u"/unregserver", wynik, 3, SW_SHOW));
+    EXPECT_TRUE(UruchomProces(serwer, u"/inny", wynik, 3, SW_SHOW));
     EXPECT_EQ(wynik, u"1");
     EXPECT_EQ(Zarejestrowano(L"SerwerCom"), u"<none>");
 
@@ -92,6 +92,10 @@ TEST_F(PomocnicyCom, TheServerRegistersOnlyWithItsSwitch) {
     EXPECT_EQ(wynik, u"0");
     EXPECT_EQ(Zarejestrowano(L"SerwerCom"), serwer);
     EXPECT_EQ(Zarejestrowano(L"SerwerCom", L"Proces"), serwer);
+
+    EXPECT_TRUE(UruchomProces(serwer, u"  /unregserver ", wynik, 3, SW_SHOW));
+    EXPECT_EQ(wynik, u"0");
+    EXPECT_EQ(Zarejestrowano(L"SerwerCom"), u"<none>");
 }
 
 TEST_F(PomocnicyCom, TheSlowServerOutlivesTheWaitAndRegistersLater) {

@@ -33,8 +33,13 @@ inline bool ZapiszRejestracje(const wchar_t* p_Podklucz, const std::wstring& p_S
 }
 
 // The body of the COM server programs: with "/regserver" in the command line, after the delay,
-// the registration is written and the exit code is 0; without the switch it is 1.
+// the registration is written and the exit code is 0; "/unregserver" removes it (0 as well);
+// without either switch the exit code is 1.
 inline int RejestrujSerwerTestowy(const wchar_t* p_Podklucz, DWORD p_OpoznienieMs) {
+    if (std::wcsstr(GetCommandLineW(), L"/unregserver")) {
+        const LONG wynik = RegDeleteKeyW(HKEY_CURRENT_USER, KluczRejestracji(p_Podklucz).c_str());
+        return wynik == ERROR_SUCCESS || wynik == ERROR_FILE_NOT_FOUND ? 0 : 2;
+    }
     if (!std::wcsstr(GetCommandLineW(), L"/regserver"))
         return 1;
     Sleep(p_OpoznienieMs);
