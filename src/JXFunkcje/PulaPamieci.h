@@ -46,7 +46,6 @@ private:
         // Written under the lock, read by Uzywane without it.
         std::atomic<size_t> Uzywane{0};
     };
-    static void Zablokuj(TKlasa& k);
     void* NowaPlyta(size_t p_Rozmiar);
     TKlasa FKlasy[IleKlas];
     std::mutex FZamekPlyt;

@@ -3,7 +3,6 @@
 #include <new>
 
 #include "JXFunkcje/PulaPamieci.h"
-
 #include "TypyPolBazowe/Klasy/TUkladPol.h"
 #include "TypyPolBazowe/Pola/TPole.h"
 
